@@ -1,0 +1,47 @@
+#pragma once
+// The page archive: folder list, per-entry and per-page tables of the last scan,
+// the TOP tables and the state of the change watch.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/typen.hpp"
+
+namespace orvendo::archive {
+
+struct archiv_tafeln {
+    std::string pfadliste;   // each folder with its trailing separator, followed by ";"
+    std::filesystem::path programm_ordner;  // where the index file goes
+
+    std::vector<std::string> eintrag_datei = std::vector<std::string>(eintraege_max);
+    std::vector<std::string> eintrag_tafel = std::vector<std::string>(eintraege_max);
+    std::vector<bool> eintrag_mot = std::vector<bool>(eintraege_max);
+    int eintrag_anzahl = 0;
+    std::array<int, seiten_anzahl> tafel_eintrag = [] {
+        std::array<int, seiten_anzahl> a{};
+        a.fill(kein_eintrag);
+        return a;
+    }();
+    std::array<int, seiten_anzahl> tafel_unterseiten{};
+    int start_eintrag = kein_eintrag;
+};
+
+struct top_tafeln {
+    std::array<int, 800> top_btt{};               // type code of page 100 + i
+    std::array<std::string, 800> top_titel;       // title of page 100 + i
+    std::string top_btt_seite = "000";            // "1F0" once a page table was read
+    std::array<std::string, 10> top_ait_seiten = {"000", "000", "000", "000", "000",
+                                                  "000", "000", "000", "000", "000"};
+};
+
+struct wacht_zustand {
+    bool begonnen = false;            // the first tick has taken its stamps
+    std::int64_t neuester_stempel = 0;
+    std::int64_t stempel_geladen = 0;
+    int wacht_takte = 0;
+    int meldung_takte = 0;
+};
+
+}  // namespace orvendo::archive

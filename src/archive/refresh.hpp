@@ -1,0 +1,14 @@
+#pragma once
+#include <string_view>
+
+#include "common/programm.hpp"
+
+namespace orvendo::archive {
+
+void suchlauf(programm& p);                                // folder scan, index, page list
+void top_lesen(programm& p);                               // TOP page and title tables
+void auffrischen(programm& p);                             // refresh sequence
+void tmr2_Timer(programm& p);                              // watch-timer tick
+void liste_klick(programm& p, std::string_view eintrag);   // item click: text of column 0
+
+}  // namespace orvendo::archive

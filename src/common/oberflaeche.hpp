@@ -1,0 +1,83 @@
+#pragma once
+// The one interface between the core and the window. The Qt shell implements it;
+// tests use the recording fake in tests/support. The core never asks the window
+// for anything but the page list selection and whether the window is shown.
+#include <string>
+
+#include "common/typen.hpp"
+
+namespace orvendo {
+
+// Controls named as in the window design.
+enum class steuerelement {
+    Liste, lbl1, frSettings,
+    k0, k1, k2, k3, k4, k5, k6, k7, k8, k9,
+    kred, kgreen, kyellow, kblue, kindex, kback, kfore,
+    reveal, ksteuerz, klevel, aktualisieren,
+};
+
+// Menu items that carry check marks or are greyed.
+enum class menue_punkt {
+    verdecktes_anzeigen,     // "Verdecktes anzeigen"
+    steuerzeichen_anzeigen,  // "Steuerzeichen anzeigen"
+    level_10, level_15, level_25, level_35,
+};
+
+enum class zeitgeber { tmr1, tmr2 };  // flash timer, watch timer
+
+enum class symbol { stopp, warnung, frage, information };
+enum class knoepfe { ok, ja_nein };
+enum class antwort { ok, ja, nein };
+
+enum class listen_bild { lop = 1, hex = 2 };  // small icons of the page list
+
+// State of the page-number label lbl1 over the header row.
+struct etikett {
+    std::string text;
+    int breite = 32;        // 32 normally, 320 while it shows the page-not-found message
+    int links = 0;          // x in framebuffer pixels
+    farbe vordergrund = rgb(255, 255, 255);
+    farbe hintergrund = 0;
+    bool sichtbar = true;
+};
+
+struct oberflaeche {
+    virtual ~oberflaeche() = default;
+
+    // Page list Liste.
+    virtual int liste_auswahl_anzahl() = 0;  // selected entries: 0 or 1
+    virtual void liste_leeren() = 0;
+    virtual void liste_hinzufuegen(const std::string& text, listen_bild bild,
+                                   const std::string& tafel, const std::string& datei) = 0;
+    virtual void liste_fertig() = 0;         // apply display order, fit columns, header disabled
+    virtual void liste_aktiv(bool aktiv) = 0;
+    virtual void liste_fokus() = 0;
+
+    // Caption of frSettings: the page information line.
+    virtual void info_zeile(const std::string& text) = 0;
+
+    // lbl1: the whole label state after every change.
+    virtual void lbl1_zeigen(const etikett& e) = 0;
+
+    // Buttons and menu items.
+    virtual void knopf_aktiv(steuerelement knopf, bool aktiv) = 0;
+    virtual void knopf_tooltip(steuerelement knopf, const std::string& text) = 0;
+    virtual void menue_haken(menue_punkt punkt, bool haken) = 0;
+    virtual void menue_grau(menue_punkt punkt, bool grau) = 0;
+
+    // Timers.
+    virtual void zeitgeber_aktiv(zeitgeber z, bool aktiv) = 0;
+
+    // The framebuffer changed: show it.
+    virtual void bild_zeigen() = 0;
+
+    // Main window.
+    virtual bool fenster_sichtbar() = 0;
+    virtual void fenster_neu_zeichnen() = 0;
+
+    // Message box; returns the button pressed.
+    virtual antwort meldung(const std::string& text, const std::string& titel, symbol s,
+                            knoepfe k) = 0;
+};
+
+}  // namespace orvendo

@@ -1,0 +1,41 @@
+#pragma once
+// Everything the program keeps, in one place. Operations take the part they need;
+// only the orchestrators (display driver, scan, refresh, key handler) take it all.
+// Large: always allocate it on the heap (std::make_unique<programm>(ui)).
+#include <filesystem>
+#include <functional>
+
+#include "archive/archiv.hpp"
+#include "common/oberflaeche.hpp"
+#include "common/typen.hpp"
+#include "common/zustand.hpp"
+#include "compose/zellmodell.hpp"
+#include "navigation/eingabe.hpp"
+#include "render/zeichenflaeche.hpp"
+#include "store/dauerspeicher.hpp"
+#include "store/seitenspeicher.hpp"
+
+namespace orvendo {
+
+uhrzeit systemzeit();  // local wall-clock time
+
+struct programm {
+    explicit programm(oberflaeche& ui_) : ui(ui_) {}
+    programm(const programm&) = delete;
+    programm& operator=(const programm&) = delete;
+
+    oberflaeche& ui;
+    std::function<uhrzeit()> uhr = systemzeit;
+
+    anzeige_zustand anzeige;
+    store::seitenspeicher seite;
+    store::dauerspeicher caches;
+    compose::zellmodell zellen;
+    render::zeichenflaeche bild;
+    archive::archiv_tafeln archiv;
+    archive::top_tafeln top;
+    archive::wacht_zustand wache;
+    navigation::eingabe_zustand eingabe;
+};
+
+}  // namespace orvendo

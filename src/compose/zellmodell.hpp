@@ -1,0 +1,53 @@
+#pragma once
+// The cell model: one value per character cell in planes, columns 0..71 (40..71 are
+// side-panel cells that enhancements may address) and rows 0..24, plus per-row and
+// per-page values. Composition writes it, rendering reads it; it lives for one call.
+#include <array>
+#include <cstdint>
+
+namespace orvendo::compose {
+
+template <class T>
+struct ebene {
+    static constexpr int spalten = 72, zeilen = 25;
+    std::array<T, spalten * zeilen> werte;
+    explicit constexpr ebene(T grundwert) { werte.fill(grundwert); }
+    constexpr T& operator()(int spalte, int zeile) { return werte[zeile * spalten + spalte]; }
+    constexpr T operator()(int spalte, int zeile) const { return werte[zeile * spalten + spalte]; }
+};
+
+// Several planes use 2 for "not given" beside 0 and 1; only 1 counts as set.
+struct zellmodell {
+    ebene<std::int8_t> vordergrund{7};     // final foreground palette index
+    ebene<std::int8_t> hintergrund{0};     // final background palette index
+    ebene<std::int8_t> vg_stufe1{7};       // level 1 foreground 0..7, without CLUT base
+    ebene<std::int8_t> hg_stufe1{0};       // level 1 background 0..7, without CLUT base
+    ebene<bool> vg_wechsel{false};         // a level 1 foreground colour code stands here
+    ebene<bool> hg_wechsel{false};         // a level 1 Black or New Background code stands here
+    ebene<std::int8_t> verdeckt{2};        // 2 never, 1 concealed, 0 the colour code that ended it
+    ebene<std::int8_t> verdeckt_x26{2};
+    ebene<std::int8_t> blinken{2};         // 0 steady, 1 level 1 flash, else mode + 4 * rate
+    ebene<std::int8_t> doppelhoch{2};
+    ebene<std::int8_t> doppelbreit{2};
+    ebene<std::int8_t> doppelhoch_x26{2};
+    ebene<std::int8_t> doppelbreit_x26{2};
+    ebene<std::int8_t> getrennt{2};
+    ebene<std::int8_t> unterstrich{2};
+    ebene<bool> invers{false};
+    ebene<std::int8_t> kasten{0};
+    ebene<bool> fett{false};
+    ebene<bool> kursiv{false};
+    ebene<bool> proportional{false};
+    ebene<std::int8_t> objekt_art{-1};     // 1 active, 2 adaptive, 0 none, -1 outside the level 1 area
+    ebene<double> zeichen_rang{-1.0};      // 0 none, 1 active run, 1.5 page, 2 adaptive, 3 passive
+    ebene<bool> aktiv_zeichen{false};
+    ebene<bool> seiten_zeichen{false};
+    ebene<bool> adaptiv_zeichen{false};
+    ebene<bool> passiv_zeichen{false};
+    ebene<bool> zeichen_anfang{true};      // false for the right half of a double-width character
+
+    std::array<std::int8_t, 25> zeilenfarbe{};  // full row colour per row
+    int kopf_hintergrund = 0;                   // background of the header row
+};
+
+}  // namespace orvendo::compose

@@ -12,6 +12,7 @@
 #include "compose/zellmodell.hpp"
 #include "navigation/eingabe.hpp"
 #include "render/zeichenflaeche.hpp"
+#include "render/zeichenlauf.hpp"
 #include "store/dauerspeicher.hpp"
 #include "store/seitenspeicher.hpp"
 
@@ -32,6 +33,7 @@ struct programm {
     store::dauerspeicher caches;
     compose::zellmodell zellen;
     render::zeichenflaeche bild;
+    render::zeichenlauf lauf;  // state of the draw in progress
     archive::archiv_tafeln archiv;
     archive::top_tafeln top;
     archive::wacht_zustand wache;

@@ -50,4 +50,19 @@ struct zellmodell {
     int kopf_hintergrund = 0;                   // background of the header row
 };
 
+// Every plane back to its reset value.
+void zellen_zuruecksetzen(zellmodell& zellen);
+
+}  // namespace orvendo::compose
+
+namespace orvendo {
+struct programm;
+}
+
+namespace orvendo::compose {
+
+// Before a page file is read: the planes, the stored rows 0..24 (columns 0..71 become
+// spaces) and the triplet table (every slot the filler triplet).
+void zellen_zuruecksetzen(programm& p);
+
 }  // namespace orvendo::compose

@@ -15,6 +15,7 @@
 #include "render/zeichenlauf.hpp"
 #include "store/dauerspeicher.hpp"
 #include "store/seitenspeicher.hpp"
+#include "update/update_zustand.hpp"
 
 namespace orvendo {
 
@@ -38,6 +39,7 @@ struct programm {
     archive::top_tafeln top;
     archive::wacht_zustand wache;
     navigation::eingabe_zustand eingabe;
+    update::update_zustand update;
 };
 
 }  // namespace orvendo

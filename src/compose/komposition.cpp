@@ -5,8 +5,6 @@
 
 namespace orvendo::compose {
 
-void objektseite_dekodieren(programm&) {}      // placeholder until object pages land
-
 // Row colours and panels come first because Black Background reads the row colour;
 // the enhancement passes come last because they overwrite level 1 attributes.
 void seite_komponieren(programm& p, int modus) {

@@ -30,7 +30,7 @@ std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) {
     const std::string bytes = anfang_lesen(datei, 11);
     if (bytes.size() < 11) return std::nullopt;
     auto h = [&](std::size_t stelle) {
-        return hamming84_gespeichert(static_cast<std::uint8_t>(bytes[stelle]));
+        return store::hamming84_gespeichert(static_cast<std::uint8_t>(bytes[stelle]));
     };
     kopf_werte k;
     k.magazin = h(3) & 7;

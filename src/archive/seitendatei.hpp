@@ -9,29 +9,17 @@
 #include <optional>
 #include <string>
 
+#include "store/hamming.hpp"
+
 namespace orvendo::archive {
 
 inline constexpr int satz_laenge = 45;
 using satz = std::array<std::uint8_t, satz_laenge>;
 
-// Hamming 8/4 on a byte in stored (reversed) bit order: the data bits sit in
-// bits 6, 4, 2 and 0. No error is corrected or detected.
-constexpr int hamming84_gespeichert(std::uint8_t x) {
-    return ((x >> 6) & 1) | (((x >> 4) & 1) << 1) | (((x >> 2) & 1) << 2) | ((x & 1) << 3);
-}
-static_assert(hamming84_gespeichert(0xA8) == 0);
-static_assert(hamming84_gespeichert(0x0B) == 8);
-
-constexpr std::uint8_t bits_spiegeln(std::uint8_t x) {
-    unsigned r = 0;
-    for (int i = 0; i < 8; ++i) r |= ((x >> i) & 1u) << (7 - i);
-    return static_cast<std::uint8_t>(r);
-}
-
 // Row number of a record: bit 3 of the first address byte, then the four bits
 // of the second one above it.
 constexpr int zeile_von_satz(std::uint8_t adresse1, std::uint8_t adresse2) {
-    return ((hamming84_gespeichert(adresse1) >> 3) & 1) + 2 * hamming84_gespeichert(adresse2);
+    return ((store::hamming84_gespeichert(adresse1) >> 3) & 1) + 2 * store::hamming84_gespeichert(adresse2);
 }
 
 // The seven sort characters: the stored codes at offsets 5, 6, 7 (units, tens,

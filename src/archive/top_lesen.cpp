@@ -16,7 +16,7 @@ namespace {
 
 using ergebnis = satz_leser::ergebnis;
 
-int h(const satz& s, int stelle) { return hamming84_gespeichert(s[static_cast<std::size_t>(stelle)]); }
+int h(const satz& s, int stelle) { return store::hamming84_gespeichert(s[static_cast<std::size_t>(stelle)]); }
 
 std::string hex3(int wert) {
     char text[8];
@@ -75,7 +75,7 @@ bool titeltabelle_lesen(satz_leser& leser, top_tafeln& top) {
             if (i < 0 || i >= 800) return false;
             std::string titel;
             for (int k = 0; k < 12; ++k)
-                titel.push_back(static_cast<char>(bits_spiegeln(s[static_cast<std::size_t>(b + 8 + k)]) & 0x7F));
+                titel.push_back(static_cast<char>(store::bits_spiegeln(s[static_cast<std::size_t>(b + 8 + k)]) & 0x7F));
             top.top_titel[static_cast<std::size_t>(i)] = std::move(titel);
         }
     }

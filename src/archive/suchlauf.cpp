@@ -69,7 +69,7 @@ void auflisten(programm& p, const std::vector<std::string>& zeilen) {
     for (const std::string& zeile : zeilen) {
         const fs::path datei = pfad_aus_text(zeile);
         std::error_code ec;
-        if (!fs::exists(datei, ec)) continue;
+        if (!fs::is_regular_file(datei, ec)) continue;
         if (a.eintrag_anzahl >= eintraege_max) return;  // the tables are full: stop listing
         const auto kopf = kopf_lesen(datei);
         if (!kopf) continue;

@@ -87,7 +87,7 @@ bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
     for (const std::string& zeile : zeilen) {
         const fs::path datei = pfad_aus_text(zeile);
         std::error_code ec;
-        if (!fs::exists(datei, ec)) continue;
+        if (!fs::is_regular_file(datei, ec)) continue;
         satz_leser leser(datei);
         if (leser.naechster(s) != ergebnis::satz) return false;
         if (h(s, 6) == 15 && h(s, 5) == 0) {
@@ -98,7 +98,7 @@ bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
     for (const std::string& zeile : zeilen) {
         const fs::path datei = pfad_aus_text(zeile);
         std::error_code ec;
-        if (!fs::exists(datei, ec)) continue;
+        if (!fs::is_regular_file(datei, ec)) continue;
         satz_leser leser(datei);
         if (leser.naechster(s) != ergebnis::satz) return false;
         int magazin = h(s, 3) & 7;

@@ -42,29 +42,34 @@ struct wacht_test : archiv_test {
     int suchlaeufe() const { return ui.liste_fertig_aufrufe; }
 };
 
-TEST_F(archiv_test, RefreshShowsPage100OrFallsBackToTheChosenEntry) {
+TEST_F(archiv_test, RefreshShowsPage100OrFallsBackToTheStartEntry) {
     const struct {
         const char* name;
-        std::vector<int> seiten;
-        int erwartet;  // aktueller_eintrag afterwards
+        std::vector<std::pair<int, int>> seiten;  // page, S1
+        int gezeigt;                              // entry on screen afterwards
     } faelle[] = {
-        {"page 100 is there", {0x200, 0x100}, 0},  // equal codes: the file name decides
-        {"no page 100", {0x200, 0x300}, kein_eintrag},
+        // S1 codes: 0 gives 0x28, 1 gives 0x40, so 200/0 is listed before 100/1
+        {"page 100 is there", {{0x200, 0}, {0x100, 1}}, 1},
+        // units 0 (0x28) before units 1 (0x40): 201 is the lowest page, the second entry
+        {"no page 100: the lowest page", {{0x201, 0}, {0x300, 0}}, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
+        p = std::make_unique<programm>(ui);
+        p->archiv.programm_ordner = wurzel / "programm";
         const fs::path o = ordner(f.name);
-        for (int s : f.seiten) schreiben(o, seite(s));
+        for (const auto& [s, s1] : f.seiten) schreiben(o, seite(s, s1));
         p->archiv.pfadliste = eintrag(o);
         p->anzeige.unterseite_zaehler = 5;
         p->anzeige.rotation_takte = 7;
         const int neu = ui.neu_gezeichnet, fokus = ui.liste_fokus_aufrufe;
         auffrischen(*p);
         EXPECT_EQ(p->archiv.eintrag_anzahl, 2);
-        EXPECT_EQ(p->anzeige.aktueller_eintrag, f.erwartet);
+        EXPECT_EQ(p->anzeige.angezeigter_eintrag, f.gezeigt);
         EXPECT_EQ(p->anzeige.rotation_takte, 0);
         EXPECT_EQ(ui.neu_gezeichnet, neu + 1);
         EXPECT_EQ(ui.liste_fokus_aufrufe, fokus + 1);
+        EXPECT_EQ(ui.zeitgeber_an[zeitgeber::tmr1], true);
         EXPECT_EQ(ui.zeitgeber_an[zeitgeber::tmr2], true);
     }
 }
@@ -159,7 +164,8 @@ TEST_F(archiv_test, SubpagesRotateOneStepPerInterval) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const fs::path o = ordner(f.name);
-        for (int s = 0; s <= f.unterseiten; ++s) schreiben(o, seite(0x100, s));
+        // the dwell time is part of the file name; the display driver reads it from there
+        for (int s = 0; s <= f.unterseiten; ++s) schreiben(o, seite(0x100, s), bauer::dateiname(0x100, s, f.intervall));
         p->archiv.pfadliste = eintrag(o);
         archive::auffrischen(*p);
         p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x100];

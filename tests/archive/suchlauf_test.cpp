@@ -100,14 +100,17 @@ TEST_F(suchlauf_beispiel, ListsEveryReadableFileWithLabelsIconsAndTables) {
 
 TEST_F(suchlauf_beispiel, FinishEnablesTheListChoosesTheStartEntryAndRestartsTimers) {
     p->caches.magazine[3].magazin_panel_spalten = 3;
-    p->anzeige.info_zeile = " Tafel 100";
     suchlauf(*p);
     EXPECT_TRUE(ui.liste_ist_aktiv);
     EXPECT_EQ(ui.liste_fertig_aufrufe, 1);
     EXPECT_EQ(p->anzeige.gewaehlter_eintrag, 3);
-    EXPECT_EQ(ui.info, "");
     EXPECT_EQ(p->anzeige.aktueller_eintrag, 7);  // the last entry handed to the driver
     EXPECT_EQ(p->caches.magazine[3].magazin_panel_spalten, 8);
+    // every entry went through the display driver: its rows are in the row cache
+    for (auto [seite, s1] : {std::pair{0x100, 1}, {0x100, 2}, {0x100, 3}, {0x300, 1}, {0x200, 1}, {0x850, 1}}) {
+        SCOPED_TRACE(seite);
+        EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, s1, 1, 0), 'S');
+    }
     EXPECT_EQ(p->caches.magazine[1].magazin_clut[17], rgb(0xFF, 0x7F, 0x00));
     ASSERT_GE(ui.protokoll.size(), 4u);
     EXPECT_EQ(ui.protokoll.front(), "tmr1 aus");
@@ -147,6 +150,7 @@ TEST_F(archiv_test, FolderListsWithoutPageFilesLeaveNoIndexAndAnEmptyDisabledLis
         SCOPED_TRACE(f.name);
         bauer::datei_schreiben(index_pfad(), seite(0x100));  // a stale index
         ui.protokoll.clear();
+        ui.info = " Tafel 100";
         p->archiv.pfadliste = f.pfadliste;
         suchlauf(*p);
         EXPECT_FALSE(fs::exists(index_pfad()));
@@ -154,6 +158,7 @@ TEST_F(archiv_test, FolderListsWithoutPageFilesLeaveNoIndexAndAnEmptyDisabledLis
         EXPECT_TRUE(ui.liste.empty());
         EXPECT_FALSE(ui.liste_ist_aktiv);
         EXPECT_EQ(p->anzeige.gewaehlter_eintrag, kein_eintrag);
+        EXPECT_EQ(ui.info, "");  // nothing chosen yet: the information line is cleared
         EXPECT_EQ(ui.protokoll.back(), "tmr2 an");
     }
 }

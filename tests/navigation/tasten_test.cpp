@@ -100,17 +100,24 @@ TEST_F(tasten_test, PreviousInAnEmptyArchiveEndsAfterOnePass) {
 }
 
 TEST_F(tasten_test, ColouredKeysAndIndexKeyFollowTheLinks) {
+    const struct {
+        int taste;
+        int rot, gruen, gelb, blau, index;
+        int eintrag;
+    } faelle[] = {
+        {0x70, 0x112, 0x100, 0x100, 0x100, 0x100, 1},
+        {0x71, 0x100, 0x1F0, 0x100, 0x100, 0x100, 2},
+        {0x72, 0x100, 0x100, 0x899, 0x100, 0x100, 4},
+        {0x73, 0x100, 0x100, 0x100, 0x555, 0x100, kein_eintrag},  // not in the archive
+        {0x74, 0x200, 0x200, 0x200, 0x200, 0x112, 1},
+    };
     auto& z = p->anzeige;
-    z.link_rot = 0x112;
-    z.link_gruen = 0x1F0;
-    z.link_gelb = 0x899;
-    z.link_blau = 0x555;  // not in the archive
-    z.link_index = 0x100;
-    const int erwartet[] = {1, 2, 4, kein_eintrag, 0};
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        tippen({0x70 + i});
-        EXPECT_EQ(z.aktueller_eintrag, erwartet[i]);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.taste);
+        // links as the page on screen left them; each display call resets them
+        z.link_rot = f.rot, z.link_gruen = f.gruen, z.link_gelb = f.gelb, z.link_blau = f.blau, z.link_index = f.index;
+        tippen({f.taste});
+        EXPECT_EQ(z.aktueller_eintrag, f.eintrag);
     }
 }
 

@@ -1,5 +1,10 @@
 #pragma once
-// The program version: shown in the menu title and the Info box, compared by the update check.
+// The program's own version: shown in the menu title and the Info box, compared by the
+// update check.
+#include <string_view>
+
 namespace orvendo {
-inline constexpr const char* programm_version = "1.44.1029";
-}
+
+inline constexpr std::string_view programm_version = "1.44.1029";
+
+}  // namespace orvendo

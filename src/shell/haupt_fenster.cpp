@@ -262,7 +262,7 @@ void haupt_fenster::menue_bauen() {
         const QString text = QString::fromUtf8(z.text);
         switch (z.art) {
             case menue_art::titel:
-                offen = menuBar()->addMenu(i == 0 ? text + QString::fromLatin1(programm_version) : text);
+                offen = menuBar()->addMenu(i == 0 ? text + QString::fromLatin1(programm_version.data(), static_cast<int>(programm_version.size())) : text);
                 break;
             case menue_art::ende: offen = nullptr; break;
             case menue_art::trenner:
@@ -430,7 +430,7 @@ void haupt_fenster::menue_befehl(int befehl) {
         case befehl_steuerzeichen: navigation::steuerzeichen_umschalten(*p); break;
         case befehl_verbergen: verbergen(); break;
         case befehl_info:
-            meldung(std::string("Orvendo\nVersion ") + programm_version + "\n\n" + copyright_vermerk, "Info",
+            meldung(std::string("Orvendo\nVersion ") + std::string(programm_version) + "\n\n" + copyright_vermerk, "Info",
                     symbol::information, knoepfe::ok);
             break;
         case befehl_update: nach_updates_suchen_Click(); break;

@@ -262,7 +262,7 @@ void haupt_fenster::menue_bauen() {
         const QString text = QString::fromUtf8(z.text);
         switch (z.art) {
             case menue_art::titel:
-                offen = menuBar()->addMenu(i == 0 ? text + QString::fromLatin1(programm_version.data(), static_cast<int>(programm_version.size())) : text);
+                offen = menuBar()->addMenu(i == 0 ? text + QString::fromStdString(std::string(programm_version)) : text);
                 break;
             case menue_art::ende: offen = nullptr; break;
             case menue_art::trenner:

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     using namespace orvendo::shell;
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Orvendo"));
-    app.setApplicationVersion(QString::fromLatin1(orvendo::programm_version.data(), static_cast<int>(orvendo::programm_version.size())));
+    app.setApplicationVersion(QString::fromStdString(std::string(orvendo::programm_version)));
     // Hidden in the notification area is not closed: only quitting ends the program.
     app.setQuitOnLastWindowClosed(false);
 

@@ -14,6 +14,7 @@
 #include "render/zeichenflaeche.hpp"
 #include "store/dauerspeicher.hpp"
 #include "store/seitenspeicher.hpp"
+#include "update/update_zustand.hpp"
 
 namespace orvendo {
 
@@ -36,6 +37,7 @@ struct programm {
     archive::top_tafeln top;
     archive::wacht_zustand wache;
     navigation::eingabe_zustand eingabe;
+    update::update_zustand update;
 };
 
 }  // namespace orvendo

@@ -16,6 +16,22 @@ struct ebene {
     constexpr T operator()(int spalte, int zeile) const { return werte[zeile * spalten + spalte]; }
 };
 
+// A cell address (column, row); enhancement walks can produce any value.
+struct position {
+    int spalte = 0, zeile = 0;
+};
+
+// What the walk over the triplet table keeps from one composition pass to the next
+// (zero when the display call starts, never reset between passes).
+struct lauf_stand {
+    int aufruf_typ = 0;       // most recent invocation: 1 active, 2 adaptive, 3 passive
+    int definition_typ = 0;   // most recent object definition, same values
+    position objekt_anfang, objekt_ende;
+    bool gerade_aufgerufen = false;  // an invocation jumped; the next definition opens the object
+    bool rueckkehr_offen = false;
+    int rueck_satz = 0, rueck_tripel = 0;  // the invoking triplet
+};
+
 // Several planes use 2 for "not given" beside 0 and 1; only 1 counts as set.
 struct zellmodell {
     ebene<std::int8_t> vordergrund{7};     // final foreground palette index
@@ -48,6 +64,12 @@ struct zellmodell {
 
     std::array<std::int8_t, 25> zeilenfarbe{};  // full row colour per row
     int kopf_hintergrund = 0;                   // background of the header row
+
+    // Enhancement walk: kept between the composition passes; the priority left by the
+    // last object pass (-1, or the type of its last object definition) starts the
+    // enhancement character pass.
+    lauf_stand erweiterung_lauf;
+    double erweiterung_rang = -1.0;
 };
 
 }  // namespace orvendo::compose

@@ -1,5 +1,7 @@
 #include "store/dauerspeicher.hpp"
 
+#include <algorithm>
+
 namespace orvendo::store {
 
 std::uint8_t zeilen_cache_tafel::lesen(int seite, int unterseite, int zeile, int spalte) const {
@@ -21,6 +23,19 @@ void zeilen_cache_tafel::schreiben(int seite, int unterseite, int zeile, int spa
         b->fill(0x20);
     }
     (*b)[(unterseite * zeilen + zeile) * spalten + spalte] = wert;
+}
+
+void zeilen_cache_tafel::zeile_schreiben(int seite, int unterseite, int zeile,
+                                         std::span<const std::uint8_t, 40> werte) {
+    if (seite < 0 || seite >= seiten_anzahl || unterseite < 0 || unterseite >= unterseiten || zeile < 0 ||
+        zeile >= zeilen)
+        return;
+    auto& b = bloecke[static_cast<std::size_t>(seite)];
+    if (!b) {
+        b = std::make_unique<block>();
+        b->fill(0x20);
+    }
+    std::copy(werte.begin(), werte.end(), b->begin() + (unterseite * zeilen + zeile) * spalten);
 }
 
 void magazine_zuruecksetzen(std::array<magazin_daten, 9>& magazine) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "common/typen.hpp"
@@ -21,6 +22,8 @@ struct zeilen_cache_tafel {
     // Reading a slot never stored gives 0x20, as the fixed table would after its fill.
     std::uint8_t lesen(int seite, int unterseite, int zeile, int spalte) const;
     void schreiben(int seite, int unterseite, int zeile, int spalte, std::uint8_t wert);
+    // Columns 0..39 of one row; out-of-range page, subpage or row numbers are ignored.
+    void zeile_schreiben(int seite, int unterseite, int zeile, std::span<const std::uint8_t, 40> werte);
 };
 
 // Per-magazine values from M/29, index = magazine digit 0..8.

@@ -1,7 +1,185 @@
 #include "store/liste_mausklick.hpp"
 
+#include <algorithm>
+
+#include "compose/komposition.hpp"
+#include "render/seite_zeichnen.hpp"
+#include "render/zeichenflaeche.hpp"
+#include "store/bezeichnung.hpp"
+#include "store/dateiname.hpp"
+#include "store/datei_lesen.hpp"
+#include "store/dienstpakete.hpp"
+#include "store/info_zeile.hpp"
+#include "store/kopf.hpp"
+#include "store/top_zeile.hpp"
+
 namespace orvendo::store {
 
-void liste_mausklick(programm&, const int&) {}  // placeholder until the driver lands
+namespace {
+
+// The closing steps run on every way out of a call except the normal end of a
+// mode-4 call: the reveal controls follow the page, the flash timer runs again.
+class abschluss {
+public:
+    explicit abschluss(programm& p) : p_(p) {}
+    abschluss(const abschluss&) = delete;
+    abschluss& operator=(const abschluss&) = delete;
+    void auslassen() { aktiv_ = false; }
+    ~abschluss() {
+        if (!aktiv_) return;
+        const bool verdeckt = p_.anzeige.verdeckt_anzeiger != 0;
+        p_.ui.knopf_aktiv(steuerelement::reveal, verdeckt);
+        p_.ui.menue_grau(menue_punkt::verdecktes_anzeigen, !verdeckt);
+        p_.ui.menue_haken(menue_punkt::verdecktes_anzeigen, !p_.anzeige.verdecken);
+        p_.ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
+    }
+
+private:
+    programm& p_;
+    bool aktiv_ = true;
+};
+
+bool eintrag_gueltig(const programm& p, int e) {
+    return e >= 0 && e < static_cast<int>(p.archiv.eintrag_datei.size()) &&
+           e < static_cast<int>(p.archiv.eintrag_tafel.size());
+}
+
+// Everything a display call starts from; the header fields of the last page stay
+// until a new header is read (the clock redraw of the header row uses them).
+void arbeitsspeicher_zuruecksetzen(programm& p) {
+    auto& a = p.anzeige;
+    a.link_rot = a.link_gruen = a.link_gelb = a.link_blau = a.link_index = 0x100;
+    a.verdeckt_anzeiger = 0;
+    p.seite.bez.g0_code = kein_eintrag;
+    p.seite.bez.zweit_code = kein_eintrag;
+    p.seite.zeile_von = 24;
+    p.seite.zeile_bis = 0;
+    p.seite.erweiterung_da = false;
+}
+
+void seite_leeren(programm& p) {
+    auto& s = p.seite;
+    for (auto& satz : s.tripel) satz.fill(fuell_tripel);
+    s.tripel_ende_satz = kein_eintrag;
+    s.tripel_ende_tripel = 12;
+    for (int y = 0; y <= 24; ++y) std::fill_n(s.zeilen[static_cast<std::size_t>(y)].begin(), 72, std::uint8_t{0x20});
+    s.pakete_anzahl = 0;
+    p.zellen = compose::zellmodell{};
+    s.bez.x28_quelle = false;
+    s.bez.letzte_bezeichnung = 0;
+    s.bez.bezeichnung0_gelesen = false;
+    s.bez.zweit_nachgeschlagen = false;
+}
+
+void hintergrund_loeschen(programm& p, int level) {
+    const auto& pal = p.anzeige.palette;
+    const int zeilenfarbe = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_zeilenfarbe;
+    const farbe fuellung = level >= level_25 ? pal[static_cast<std::size_t>(std::clamp(zeilenfarbe, 0, palette_groesse - 1))]
+                                             : pal[0];
+    if (p.seite.kopf.loeschen) {
+        render::vordergrund_setzen(p.bild, fuellung);
+        render::rechteck_fuellen(p.bild, seite_x0, seite_y0, seite_x1, seite_y1);
+    }
+    render::vordergrund_setzen(p.bild, pal[7]);
+    render::hintergrund_setzen(p.bild, fuellung);
+}
+
+}  // namespace
+
+void liste_mausklick(programm& p, const int& modus) {
+    auto& a = p.anzeige;
+    auto& ui = p.ui;
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    abschluss schluss(p);
+
+    if (a.erster_aufruf) {
+        a.erster_aufruf = false;
+        a.g2_familie = "Latin";
+    }
+    arbeitsspeicher_zuruecksetzen(p);
+    const int auswahl = ui.liste_auswahl_anzahl();
+    if (auswahl == 0 && modus != 4) a.angezeigter_eintrag = kein_eintrag;
+
+    if (a.aktueller_eintrag == kein_eintrag) a.aktueller_eintrag = a.gewaehlter_eintrag;
+    if (a.aktueller_eintrag == kein_eintrag) return;
+    const int eintrag = a.aktueller_eintrag;
+    if (!a.blink_aktiv) a.blink_phase = 2;
+
+    const std::string tafel = eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_tafel[static_cast<std::size_t>(eintrag)] : "";
+    if (modus < 3) {
+        a.angezeigter_eintrag = eintrag;
+        a.blink_aktiv = false;
+        if (auswahl != 1 && modus != 2) return;
+        a.info_zeile = " Tafel " + tafel.substr(0, 3);
+        ui.info_zeile(a.info_zeile);
+        a.dekodierter_eintrag = kein_eintrag;
+    }
+    p.seite.art = seiten_art{};
+
+    const std::string eigene = eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_datei[static_cast<std::size_t>(eintrag)] : "";
+    if (!datei_existiert(eigene)) {
+        if (modus == 4) a.aktueller_eintrag = kein_eintrag;
+        return;
+    }
+
+    seite_leeren(p);
+    a.blink_phase = a.blink_phase >= 5 ? 0 : a.blink_phase + 1;
+
+    std::string pfad;
+    if (modus == 2) {
+        const auto r = unterseite_suchen(eigene, a.unterseite_zaehler, datei_existiert);
+        a.unterseite_zaehler = r.unterseite;
+        a.rotation_intervall = r.intervall;
+        pfad = r.pfad;
+    } else if (modus == 1) {
+        pfad = eigene;
+        a.rotation_intervall = intervall_aus_name(eigene);
+    } else {
+        pfad = unterseiten_name(eigene, a.unterseite_zaehler, a.rotation_intervall);
+    }
+
+    const int level = std::clamp(a.ttx_level, level_10, level_35);
+    const auto inhalt = datei_laden(pfad);  // the file is open only inside datei_laden
+    if (!inhalt || !seite_lesen(p, *inhalt, modus)) {
+        // The failure rule: the next rotation step tries the next subpage.
+        if (modus == 2) ++a.unterseite_zaehler;
+        if (modus == 4) a.aktueller_eintrag = kein_eintrag;
+        return;
+    }
+    top_zeile_bauen(p);
+
+    if (modus != 4 && eintrag != a.dekodierter_eintrag) {
+        a.dekodierter_eintrag = eintrag;
+        hintergrund_loeschen(p, level);
+    }
+
+    const auto wahl = zeichensatz_ableiten(p.seite.bez, level);
+    p.seite.bez.g0_nos = wahl.g0_nos;
+    p.seite.bez.zweit_nos = wahl.zweit_nos;
+    p.seite.bez.zweit_nachgeschlagen = wahl.zweit_nachgeschlagen;
+    a.g0_familie = wahl.g0_familie;
+    a.g2_familie = wahl.g2_familie;
+    if (modus < 3) {
+        a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
+        const int magazin_g0 = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_g0;
+        a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, datei_zeit(eigene));
+        ui.info_zeile(a.info_zeile);
+    }
+
+    schluss_klassifizieren(p.seite.art, p.seite.werte);
+    if (modus <= 2) compose::objektseite_dekodieren(p);
+    if (modus == 4) {
+        schluss.auslassen();
+        return;
+    }
+    compose::seite_komponieren(p, modus);
+    if (modus == 1 || (modus == 2 && a.lbl1.breite < 320)) {
+        render::kopfzeile_zeichnen(p);
+        a.lbl1.text = " " + p.seite.kopf.tafel_nummer;
+        ui.lbl1_zeigen(a.lbl1);
+    }
+    render::seite_zeichnen(p, modus);
+    ui.bild_zeigen();
+}
 
 }  // namespace orvendo::store

@@ -1,0 +1,117 @@
+// Default screen and row colours, black background substitution, enhancement pass A
+// (full screen colour, full row colour, address display row 0) and the side panels.
+#include <algorithm>
+
+#include "compose/erweiterung.hpp"
+#include "compose/tripel_lauf.hpp"
+#include "render/zeichenflaeche.hpp"
+
+namespace orvendo::compose {
+
+namespace {
+
+// Both side panels, rows y1..y2, in the colour of palette index `farbe`; newsflash and
+// subtitle pages show the outside colour there. The panel enable bits are not consulted.
+void panels_malen(programm& p, int farbe, int y1, int y2) {
+    const auto& kopf = p.seite.kopf;
+    if (kopf.eilmeldung || kopf.untertitel) farbe = farbe_aussen;
+    farbe = std::clamp(farbe, 0, palette_groesse - 1);
+    const int L = std::clamp(p.seite.werte.panel_spalten, 0, 16);
+    render::vordergrund_setzen(p.bild, p.anzeige.palette[static_cast<std::size_t>(farbe)]);
+    if (L > 0) render::rechteck_fuellen(p.bild, seite_x0, y1, seite_x0 - 1 + 8 * L, y2);
+    if (L < 16) render::rechteck_fuellen(p.bild, 504 + 8 * L, y1, seite_x1, y2);
+}
+
+// Background of columns 0..71 of rows r1..r2 (black background substitution).
+void hintergrund_fuellen(zellmodell& z, int r1, int r2, int farbe) {
+    for (int r = r1; r <= r2; ++r)
+        for (int c = 0; c < 72; ++c) z.hintergrund(c, r) = static_cast<std::int8_t>(farbe);
+}
+
+struct pass_a : lauf_haken {
+    programm& p;
+    explicit pass_a(programm& p_) : p(p_) {}
+
+    void nach_zeile(const tripel_teile& v, const tripel_lauf& l) {
+        auto& z = p.zellen;
+        const bool ersatz = p.seite.werte.schwarzersatz != 0;
+        // Inside an object only an active object may set screen and row colours.
+        const bool erlaubt = !l.im_objekt || l.stand.definition_typ == 1;
+        const int farbe = farbindex(v.daten);
+        const int umfang = (v.daten >> 5) & 3;  // 0 this row, 3 this row and all below
+        const auto f8 = static_cast<std::int8_t>(farbe);
+
+        switch (v.modus) {
+            case 0x00:  // Full Screen Colour
+                if (farbe_gueltig(v.daten) && erlaubt) {
+                    z.zeilenfarbe.fill(f8);
+                    if (ersatz) hintergrund_fuellen(z, 0, 24, farbe);
+                    z.kopf_hintergrund = farbe;
+                    panels_malen(p, farbe, 0, seite_y1);
+                } else {
+                    z.kopf_hintergrund = 0;
+                    z.zeilenfarbe[24] = 0;
+                }
+                break;
+            case 0x01: {  // Full Row Colour
+                if (!erlaubt) break;
+                const int R = l.ursprung.zeile + l.aktiv.zeile;
+                if (R < 0 || R > 24) break;
+                if (umfang == 3 || umfang == 0) {
+                    const int bis = umfang == 3 ? 24 : R;
+                    for (int r = R; r <= bis; ++r) z.zeilenfarbe[static_cast<std::size_t>(r)] = f8;
+                    if (ersatz) hintergrund_fuellen(z, R, bis, farbe);
+                }
+                panels_malen(p, z.zeilenfarbe[static_cast<std::size_t>(R)], 10 * R,
+                             umfang == 3 ? seite_y1 : 10 * R + 9);
+                break;
+            }
+            case 0x07: {  // Address Display Row 0
+                if (umfang == 3) {
+                    z.zeilenfarbe.fill(f8);
+                    if (ersatz && erlaubt) hintergrund_fuellen(z, 0, 24, farbe);
+                } else if (umfang == 0) {
+                    z.zeilenfarbe[0] = f8;
+                    if (ersatz && erlaubt) hintergrund_fuellen(z, 0, 0, farbe);
+                }
+                z.kopf_hintergrund = z.zeilenfarbe[0];
+                const int R = l.ursprung.zeile + l.aktiv.zeile;
+                if (R >= 0 && R <= 24)
+                    panels_malen(p, z.zeilenfarbe[static_cast<std::size_t>(R)], 0,
+                                 umfang == 3 ? seite_y1 : 9);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+void farben_und_panels(programm& p, int modus) {
+    const auto& seite = p.seite;
+    auto& z = p.zellen;
+    const int vorgabe = seite.werte.zeilenfarbe_vorgabe;
+
+    if (!seite.art.objekt_seite && !seite.art.top_seite && seite.art.drcs_kennung == 0) {
+        z.kopf_hintergrund = vorgabe;
+        z.zeilenfarbe.fill(static_cast<std::int8_t>(vorgabe));
+        if (!p.anzeige.blink_aktiv) panels_malen(p, vorgabe, 0, seite_y1);
+        if (seite.werte.schwarzersatz != 0) {
+            // The header row keeps its first eight columns (page number and status).
+            for (int c = 8; c < 72; ++c) z.hintergrund(c, 0) = static_cast<std::int8_t>(vorgabe);
+            hintergrund_fuellen(z, 1, 24, vorgabe);
+        }
+    }
+
+    if (p.anzeige.ttx_level >= level_25 && modus < 3 && (seite.erweiterung_da || seite.art.objekt_seite)) {
+        tripel_lauf l;
+        l.stand = z.erweiterung_lauf;
+        pass_a haken(p);
+        tripel_laufen(seite, l, haken);
+        z.erweiterung_lauf = l.stand;
+    }
+}
+
+}  // namespace orvendo::compose

@@ -1,0 +1,198 @@
+#pragma once
+// The one walker over the triplet table. Every enhancement pass of the composition
+// and the enhancement character pass walk the triplets by the same rules (Active
+// Position, origin modifier, local objects, termination); they differ only in what
+// they do with the triplets, which the walker hands to a small set of hooks.
+//
+// Triplets are taken without error correction, so an invocation pointer can lead
+// back to its own triplet or before it. Each invoking triplet is followed at most
+// once per walk, and a walk ends after a fixed number of steps far above the
+// 38 x 13 triplets one straight pass needs.
+#include <array>
+#include <cstdint>
+
+#include "compose/zellmodell.hpp"
+#include "store/seitenspeicher.hpp"
+
+namespace orvendo::compose {
+
+inline constexpr int tripel_saetze = 38, tripel_je_satz = 13;
+inline constexpr int lauf_schritte_max = 4096;
+
+struct tripel_teile {
+    int adresse = 0;  // D1-D6: 0-39 column, 40-63 row
+    int modus = 0;    // D7-D11
+    int daten = 0;    // D12-D18
+};
+
+constexpr tripel_teile zerlegen(std::int32_t v) {
+    return {static_cast<int>(v & 0x3F), static_cast<int>((v >> 6) & 0x1F), static_cast<int>((v >> 11) & 0x7F)};
+}
+
+// Row address 40 means row 24; 41..63 mean rows 1..23.
+constexpr int zeile_der_adresse(int adresse) { return adresse == 40 ? 24 : adresse - 40; }
+
+// Colour data: bits 0-2 the entry, bits 3-4 the CLUT; palette index = CLUT base + entry.
+constexpr int farbindex(int daten) {
+    constexpr int basis[4] = {0, 20, 30, 40};
+    return basis[(daten >> 3) & 3] + (daten & 7);
+}
+// A foreground or background colour needs bits 5-6 clear.
+constexpr bool farbe_gueltig(int daten) { return (daten & 0x60) == 0; }
+
+// Modes of a column triplet that place a character.
+constexpr bool zeichen_modus(int m) {
+    return m == 0x01 || m == 0x02 || m == 0x09 || m == 0x0B || m == 0x0D || m >= 0x0F;
+}
+
+// The walk state of one pass; `stand` is what the composition keeps between passes.
+struct tripel_lauf {
+    position aktiv;     // Active Position
+    position ursprung;  // offset from the last Origin Modifier
+    position gemerkt;   // Active Position saved at an Origin Modifier or an invocation
+    bool im_objekt = false;
+    lauf_stand stand;
+    bool stufe15 = false;  // the reduced walk of the level 1.5 character pass
+
+    // The cell a column triplet acts on; may lie outside the cell model.
+    position ziel() const { return {ursprung.spalte + aktiv.spalte, ursprung.zeile + aktiv.zeile}; }
+};
+
+constexpr bool im_zellmodell(position z) {
+    return z.spalte >= 0 && z.spalte < 72 && z.zeile >= 0 && z.zeile < 25;
+}
+
+// Hooks a pass may give; the walker calls each where noted. Passes derive from
+// this and hide what they need.
+struct lauf_haken {
+    void vor_zeile(const tripel_teile&, const tripel_lauf&) {}   // row triplet, before the walker acts
+    void nach_zeile(const tripel_teile&, const tripel_lauf&) {}  // row triplet, after it
+    void spalte(const tripel_teile&, const tripel_lauf&) {}      // column triplet, Active Position set
+    void objekt_schluss(const tripel_lauf&) {}                   // an object closes, before the reset
+    void fremdes_objekt(const tripel_teile&, const tripel_lauf&) {}  // invocation of a POP/GPOP object
+};
+
+template <class H>
+void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken) {
+    int s = seite.art.objekt_seite ? 0 : 21, t = 0;
+    const int ende_s = seite.tripel_ende_satz, ende_t = seite.tripel_ende_tripel;
+    std::array<bool, tripel_saetze * tripel_je_satz> gefolgt{};
+
+    // Sequential step after (ps, pt); false when the walk ends there.
+    auto danach = [&](int ps, int pt) {
+        if (ps == ende_s && pt == ende_t) return false;
+        s = ps;
+        t = pt + 1;
+        if (t >= tripel_je_satz) { ++s; t = 0; }
+        return s < tripel_saetze;
+    };
+
+    for (int schritt = 0; schritt < lauf_schritte_max; ++schritt) {
+        const tripel_teile v = zerlegen(seite.tripel[s][t]);
+        auto& st = l.stand;
+
+        if (v.adresse < 40) {
+            l.aktiv.spalte = v.adresse + (l.im_objekt ? l.gemerkt.spalte : 0);
+            haken.spalte(v, l);
+            if (!danach(s, t)) return;
+            continue;
+        }
+
+        haken.vor_zeile(v, l);
+        if (l.stufe15) {
+            l.aktiv.zeile = zeile_der_adresse(v.adresse);
+            if (v.modus == 0x07 && v.adresse == 63) l.aktiv = {};
+            haken.nach_zeile(v, l);
+            if (v.modus == 0x1F || !danach(s, t)) return;
+            continue;
+        }
+
+        enum class weiter { folgen, sprung, rueckkehr, ende } w = weiter::folgen;
+        switch (v.modus) {
+            case 0x01:
+                l.aktiv = {0, zeile_der_adresse(v.adresse)};
+                break;
+            case 0x04:
+                if (!l.im_objekt) l.ursprung = {};
+                l.aktiv.zeile = zeile_der_adresse(v.adresse) + (l.im_objekt ? l.gemerkt.zeile : 0);
+                if (v.daten < 40) l.aktiv.spalte = v.daten;
+                break;
+            case 0x07:
+                if (v.adresse == 63) l.aktiv = {};
+                break;
+            case 0x10:
+                l.gemerkt = l.aktiv;
+                l.ursprung = {v.daten, v.adresse - 40};
+                break;
+            case 0x11: case 0x12: case 0x13: {
+                st.aufruf_typ = v.modus & 3;
+                const int quelle = (v.adresse >> 3) & 3;
+                const int zeiger = (v.adresse & 3) * 128 + v.daten;
+                st.gerade_aufgerufen = false;
+                l.gemerkt = l.aktiv;
+                if (quelle != 1) {
+                    haken.fremdes_objekt(v, l);
+                } else if (!gefolgt[s * tripel_je_satz + t]) {
+                    gefolgt[s * tripel_je_satz + t] = true;
+                    st.rueck_satz = s;
+                    st.rueck_tripel = t;
+                    st.gerade_aufgerufen = true;
+                    st.rueckkehr_offen = true;
+                    s = 21 + ((zeiger >> 4) & 15);
+                    t = zeiger & 15;
+                    // Triplet numbers 13-15 do not exist: go on at the next set.
+                    if (t >= tripel_je_satz) { ++s; t = 0; }
+                    w = weiter::sprung;
+                }
+                break;
+            }
+            case 0x15: case 0x16: case 0x17: {
+                l.im_objekt = true;
+                st.definition_typ = v.modus & 3;
+                if (st.gerade_aufgerufen) {
+                    st.gerade_aufgerufen = false;
+                    st.objekt_anfang = l.ziel();
+                    break;
+                }
+                // Met in sequence: the definition closes the object in progress.
+                haken.objekt_schluss(l);
+                l.im_objekt = false;
+                l.aktiv = l.gemerkt;
+                l.ursprung = {};
+                if (((v.adresse >> 3) & 3) == 1) w = st.rueckkehr_offen ? weiter::rueckkehr : weiter::ende;
+                break;
+            }
+            case 0x1F:
+                if (st.gerade_aufgerufen) {
+                    st.gerade_aufgerufen = false;
+                } else {
+                    if (l.im_objekt) haken.objekt_schluss(l);
+                    l.im_objekt = false;
+                    l.aktiv = l.gemerkt;
+                    l.ursprung = {};
+                }
+                w = st.rueckkehr_offen ? weiter::rueckkehr : weiter::ende;
+                break;
+            default:
+                break;
+        }
+        haken.nach_zeile(v, l);
+
+        switch (w) {
+            case weiter::folgen:
+                if (!danach(s, t)) return;
+                break;
+            case weiter::sprung:
+                if (s >= tripel_saetze) return;
+                break;
+            case weiter::rueckkehr:
+                st.rueckkehr_offen = false;
+                if (!danach(st.rueck_satz, st.rueck_tripel)) return;
+                break;
+            case weiter::ende:
+                return;
+        }
+    }
+}
+
+}  // namespace orvendo::compose

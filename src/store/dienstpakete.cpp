@@ -1,0 +1,104 @@
+#include "store/dienstpakete.hpp"
+
+#include "store/hamming.hpp"
+
+namespace orvendo::store {
+
+namespace {
+
+int magazin_ziffer(int bits) { return (bits & 7) == 0 ? 8 : (bits & 7); }
+
+// A DRCS link triplet of X/27/4-5: magazine offset in bits 11-13, tens 14-17, units 6-9.
+int drcs_link(int v, int magazin) {
+    const int seite = (((v >> 11) & 7) + magazin) * 256 + ((v >> 14) & 15) * 16 + ((v >> 6) & 15);
+    return seite > 0x8FF ? 0x8FF : seite;
+}
+
+}  // namespace
+
+void x27_lesen(seitenspeicher& s, dauerspeicher& caches, anzeige_zustand& a,
+               const std::array<std::uint8_t, 41>& paket, int level) {
+    const int d = hamming84(paket[1]);
+    const int m = s.kopf.magazin;
+    if (d == 0) {
+        s.art.fasttext_da = true;
+        int* ziele[6] = {&a.link_rot, &a.link_gruen, &a.link_gelb, &a.link_blau, nullptr, &a.link_index};
+        for (int k = 0; k < 6; ++k) {
+            if (ziele[k] == nullptr) continue;  // link 4 is not used
+            const int einer = hamming84(paket[2 + 6 * k]);
+            const int zehner = hamming84(paket[3 + 6 * k]);
+            const int m1 = (hamming84(paket[5 + 6 * k]) >> 3) & 1;
+            const int m23 = hamming84(paket[7 + 6 * k]);
+            const int m2 = (m23 >> 2) & 1, m3 = (m23 >> 3) & 1;
+            // The link's magazine is sent relative to the page's own.
+            const int magazin = magazin_ziffer((m & 7) ^ (m1 | m2 << 1 | m3 << 2));
+            *ziele[k] = magazin * 256 + zehner * 16 + einer;
+        }
+        s.art.zeile24_zeigen = ((hamming84(paket[38]) >> 3) & 1) != 0;
+    } else if ((d == 4 && level >= level_25) || (d == 5 && level == level_35)) {
+        s.art.komposit_da = true;
+        auto tripel = [&paket](int t) { return hamming2418(paket[3 * t - 1], paket[3 * t], paket[3 * t + 1]); };
+        caches.drcs_links[static_cast<std::size_t>(m)][8] = drcs_link(tripel(5), m);  // global DRCS page
+        caches.drcs_links[static_cast<std::size_t>(m)][9] = drcs_link(tripel(7), m);  // the page's DRCS page
+    }
+}
+
+void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y) {
+    const int m = s.kopf.magazin;
+    const auto& z = s.zeilen[static_cast<std::size_t>(y)];
+    if (y >= 1 && y <= 5) {
+        // Twenty pages per row, two bytes each; the second names the DRCS link.
+        for (int c = 0; c < 40; c += 2) {
+            const int i = m * 100 + (y - 1) * 20 + c / 2;
+            const int n = hamming84(z[static_cast<std::size_t>(c + 1)]);
+            if (n == 0) continue;
+            auto& slot = caches.mot_drcs[static_cast<std::size_t>(i)];
+            slot = n == 8 ? 0 : (n & 7);
+            if (s.art.komposit_da) slot = 9;
+        }
+    } else if (y == 21) {
+        for (int c = 0; c <= 28; c += 4) {
+            const int magazin = magazin_ziffer(hamming84(z[static_cast<std::size_t>(c)]));
+            caches.drcs_links[static_cast<std::size_t>(m)][static_cast<std::size_t>(c / 4)] =
+                magazin * 256 + hamming84(z[static_cast<std::size_t>(c + 1)]) * 16 +
+                hamming84(z[static_cast<std::size_t>(c + 2)]);
+        }
+    }
+}
+
+void drcs_aehnlich_zaehlen(seiten_art& art, int b, int level) {
+    if (level <= level_15 || (art.drcs_kennung != drcs_seite_kennung && b == 255)) art.drcs_kennung = 0;
+    if (art.drcs_kennung != drcs_seite_kennung && ((b & 63) == 0 || (b & 63) == 63)) ++art.drcs_kennung;
+}
+
+bool x28_klassifizieren(seiten_art& art, int v) {
+    const int f = v & 15, c = (v >> 4) & 7;
+    auto setzen = [&art](bool objekt, bool mot, bool top, int drcs) {
+        art.objekt_seite = objekt;
+        art.mot_seite = mot;
+        art.top_seite = top;
+        art.drcs_kennung = drcs;
+    };
+    if (f == 0)
+        setzen(false, false, false, 0);
+    else if (f == 2 || f == 3)
+        setzen(true, false, false, 0);
+    else if (f == 4 || f == 5)
+        setzen(false, false, false, drcs_seite_kennung);
+    else if (f == 6)
+        setzen(false, true, false, 0);
+    else if (f >= 8 && f <= 11)
+        setzen(false, false, true, 0);
+    if (f > 0 && c == 0 && (v >> 7) != 0) setzen(false, false, false, 0);
+    return !(f > 0 && ((v >> 8) & 0x3F) != 0);
+}
+
+void schluss_klassifizieren(seiten_art& art, seiten_werte& werte) {
+    if ((art.mot_seite || art.top_seite) && art.drcs_kennung != drcs_seite_kennung) {
+        art.objekt_seite = false;
+        art.drcs_kennung = 0;
+    }
+    if (art.drcs_kennung > 12) werte.panel_spalten = 0;  // DRCS pages are shown without a left panel
+}
+
+}  // namespace orvendo::store

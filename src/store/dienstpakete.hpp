@@ -1,0 +1,31 @@
+#pragma once
+// Service packets and page kinds: X/27/0 FastText links, X/27/4-5 DRCS links,
+// the DRCS link tables of a magazine organisation table (MOT), the page
+// classification by X/28 and after the last record.
+#include <array>
+#include <cstdint>
+
+#include "common/zustand.hpp"
+#include "store/dauerspeicher.hpp"
+#include "store/seitenspeicher.hpp"
+
+namespace orvendo::store {
+
+// X/27/d, packet positions 1..40 in transmission order (position 0 is the row).
+void x27_lesen(seitenspeicher& s, dauerspeicher& caches, anzeige_zustand& a,
+               const std::array<std::uint8_t, 41>& paket, int level);
+
+// Rows 1..5 and 21 of a MOT page (xFE), read from s.zeilen[y].
+void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y);
+
+// One row byte b (all 8 bits) of a page whose number is not decimal.
+void drcs_aehnlich_zaehlen(seiten_art& art, int b, int level);
+
+// Page function and coding of X/28/0, 3, 4 (triplet 1). True when the rest of the
+// packet is to be taken; false when it must be ignored.
+bool x28_klassifizieren(seiten_art& art, int tripel1);
+
+// After the last record.
+void schluss_klassifizieren(seiten_art& art, seiten_werte& werte);
+
+}  // namespace orvendo::store

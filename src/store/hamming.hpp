@@ -1,0 +1,40 @@
+#pragma once
+// Hamming and bit-order decoding of page-file bytes. None of these corrects or
+// even detects errors: the protection bits are ignored, the data bits taken as
+// they are. Arguments are byte values 0..255; higher bits are ignored.
+#include <cstdint>
+
+namespace orvendo::store {
+
+// Hamming 8/4 of a byte in transmission order (b1 in bit 0): the data bits
+// D1..D4 are b2, b4, b6, b8, that is bits 1, 3, 5, 7.
+constexpr int hamming84(int x) {
+    return ((x >> 1) & 1) | (((x >> 3) & 1) << 1) | (((x >> 5) & 1) << 2) | (((x >> 7) & 1) << 3);
+}
+
+// Hamming 8/4 of a byte as stored in a page file (b1 in bit 7): D1..D4 sit in
+// bits 6, 4, 2, 0.
+constexpr int hamming84_gespeichert(int x) {
+    return ((x >> 6) & 1) | (((x >> 4) & 1) << 1) | (((x >> 2) & 1) << 2) | ((x & 1) << 3);
+}
+
+// Hamming 24/18 of a triplet's three bytes in transmission order, first byte
+// first. b1, b2, b4, b8, b16 and b24 protect; D1 lands in bit 0, D18 in bit 17.
+constexpr int hamming2418(int x1, int x2, int x3) {
+    return ((x1 >> 2) & 1) | (((x1 >> 4) & 7) << 1) | ((x2 & 0x7F) << 4) | ((x3 & 0x7F) << 11);
+}
+
+// Bit i moves to bit 7 - i: stored order <-> transmission order.
+constexpr int bits_spiegeln(int x) {
+    int r = 0;
+    for (int i = 0; i < 8; ++i) r |= ((x >> i) & 1) << (7 - i);
+    return r;
+}
+
+static_assert(hamming84(0x15) == 0 && hamming84(0xD0) == 8 && hamming84(0x14) == 0);
+static_assert(hamming84_gespeichert(0xA8) == 0);
+static_assert(hamming2418(0x74, 0x7F, 0xFF) == 0x3FFFF);
+static_assert(hamming2418(0x02, 0x90, 0x00) == 0x100);
+static_assert(bits_spiegeln(0x01) == 0x80 && bits_spiegeln(0xA8) == 0x15);
+
+}  // namespace orvendo::store

@@ -1,0 +1,24 @@
+#pragma once
+// The page information line, caption of frSettings: page number, subcode,
+// national option subset, where the designation came from, file time.
+#include <optional>
+#include <string>
+
+#include "common/typen.hpp"
+#include "store/bezeichnung.hpp"
+#include "store/seitenspeicher.hpp"
+
+namespace orvendo::store {
+
+// Last-write time of a file in local time; nullopt when it cannot be read.
+std::optional<uhrzeit> datei_zeit(const std::string& pfad);
+
+// "dd.mm.yy hh:nn:ss"
+std::string zeit_text(const uhrzeit& t);
+
+// The parts after " Tafel " and the page number, in order: subcode, default set,
+// second set, source, file time (empty when the time cannot be read).
+std::string info_zeile_rest(const seitenspeicher& s, const zeichensatz_wahl& w, int level,
+                            int magazin_g0, const std::optional<uhrzeit>& zeit);
+
+}  // namespace orvendo::store

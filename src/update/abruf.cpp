@@ -1,0 +1,107 @@
+#include "update/abruf.hpp"
+
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace orvendo::update {
+namespace {
+
+struct sammler {
+    std::string daten;
+    std::size_t hoechstens;
+    bool zu_gross = false;
+};
+
+// libcurl hands the answer over in blocks; each one is appended until the transfer ends.
+// Returning less than was given aborts the transfer, which is how the size cap stops a
+// server that sends without end (or lies about its length).
+std::size_t block_anhaengen(char* block, std::size_t groesse, std::size_t anzahl, void* ziel) {
+    auto& s = *static_cast<sammler*>(ziel);
+    const std::size_t n = groesse * anzahl;
+    if (n > s.hoechstens - s.daten.size()) {
+        s.zu_gross = true;
+        return 0;
+    }
+    s.daten.append(block, n);
+    return n;
+}
+
+std::string zu_gross_text(std::size_t hoechstens) {
+    return "Antwort größer als " + std::to_string(hoechstens) + " Bytes";
+}
+
+bool curl_bereit() {
+    static const bool bereit = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return bereit;
+}
+
+abruf_ergebnis aus_dem_netz(const std::string& ort, const abruf_grenzen& grenzen) {
+    if (!curl_bereit()) return {{}, "libcurl nicht verfügbar"};
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) return {{}, "libcurl nicht verfügbar"};
+    CURL* c = curl.get();
+
+    sammler s{{}, grenzen.hoechstens};
+    char fehlertext[CURL_ERROR_SIZE] = {};
+    curl_slist* kopf = nullptr;
+    kopf = curl_slist_append(kopf, "Cache-Control: no-cache");
+    kopf = curl_slist_append(kopf, "Pragma: no-cache");
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> kopf_halter(kopf, curl_slist_free_all);
+
+    curl_easy_setopt(c, CURLOPT_URL, ort.c_str());
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "Kestrin:HTTP");
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf);
+    // Only the network protocols the locations are meant for, also after a redirect;
+    // no file://, no scp, nothing a crafted address could turn into something else.
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp,ftps");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);  // 4xx and 5xx are failures, not answers
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, grenzen.zeitlimit_ms);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, grenzen.zeitlimit_ms);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(grenzen.hoechstens));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlertext);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, block_anhaengen);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &s);
+    // The proxy comes from the environment (http_proxy, https_proxy, no_proxy), which
+    // libcurl reads by itself when no proxy is set here.
+
+    const CURLcode ergebnis = curl_easy_perform(c);
+    if (s.zu_gross || ergebnis == CURLE_FILESIZE_EXCEEDED) return {{}, zu_gross_text(grenzen.hoechstens)};
+    if (ergebnis != CURLE_OK) return {{}, fehlertext[0] ? fehlertext : curl_easy_strerror(ergebnis)};
+    if (s.daten.empty()) return {{}, "leere Antwort"};
+    return {std::move(s.daten), {}};
+}
+
+abruf_ergebnis aus_der_datei(const std::string& ort, const abruf_grenzen& grenzen) {
+    // Locations are UTF-8 text; the path type converts them for the platform.
+    const std::filesystem::path pfad(std::u8string(ort.begin(), ort.end()));
+    std::error_code fehler;
+    const auto groesse = std::filesystem::file_size(pfad, fehler);
+    if (fehler) return {{}, fehler.message()};
+    if (groesse > grenzen.hoechstens) return {{}, zu_gross_text(grenzen.hoechstens)};
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) return {{}, std::make_error_code(std::errc::permission_denied).message()};
+    std::string daten(static_cast<std::size_t>(groesse), '\0');
+    datei.read(daten.data(), static_cast<std::streamsize>(daten.size()));
+    daten.resize(static_cast<std::size_t>(datei.gcount()));
+    if (daten.empty()) return {{}, "leere Antwort"};
+    return {std::move(daten), {}};
+}
+
+}  // namespace
+
+abruf_ergebnis abrufen(const std::string& ort, const abruf_grenzen& grenzen) {
+    if (ort.starts_with("htt") || ort.starts_with("ftp")) return aus_dem_netz(ort, grenzen);
+    return aus_der_datei(ort, grenzen);
+}
+
+}  // namespace orvendo::update

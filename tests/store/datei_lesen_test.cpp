@@ -1,0 +1,169 @@
+// Reading records into the page store: rows, packets, triplets, row cache.
+#include "store/datei_lesen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "store/hamming.hpp"
+#include "treiber_hilfe.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using bauer::seitendatei;
+using bauer::tripel;
+
+struct DateiLesen : treiber_test {};
+
+TEST_F(DateiLesen, RoundTripOfABuiltPage) {
+    auto k = kopf_fuer(0x123);
+    k.s1 = 3; k.s2 = 1; k.s3 = 0xA; k.s4 = 2;
+    k.c5 = true; k.c14 = true;
+    k.text = "ORVENDO 123";
+    seitendatei d(k);
+    d.zeile(1, "\x01" "Rot \x1D" "Hintergrund")
+        .zeile(23, "Unten")
+        .x26(2, {tripel(40, 0x04, 0), tripel(5, 0x20, 0x41)})
+        .links({0x124, 0x200, 0x8FF, 0x1F0, 0x555, 0x100}, false);
+    lesen(d);
+
+    const auto& s = p->seite;
+    EXPECT_EQ(s.kopf.seitennummer, 0x123);
+    EXPECT_EQ(s.kopf.tafel_nummer, "123");
+    EXPECT_EQ(s.kopf.unterseite_code, "2A13");
+    EXPECT_TRUE(s.kopf.eilmeldung);
+    EXPECT_FALSE(s.kopf.untertitel);
+    EXPECT_EQ(std::string(s.kopf.kopfzeile.begin(), s.kopf.kopfzeile.end()),
+              "ORVENDO 123                     ");
+    EXPECT_EQ(std::string(s.zeilen[1].begin(), s.zeilen[1].begin() + 17), "\x01Rot \x1DHintergrund");
+    EXPECT_EQ(s.zeilen[1][39], 0x20);
+    EXPECT_EQ(s.zeilen[2][0], 0x20);  // rows not in the file read as spaces
+    EXPECT_EQ(s.zeilen[23][0], 'U');
+    EXPECT_EQ(s.zeile_von, 1);
+    EXPECT_EQ(s.zeile_bis, 23);
+    EXPECT_EQ(s.tripel[23][0], tripel(40, 0x04, 0));
+    EXPECT_EQ(s.tripel[23][1], tripel(5, 0x20, 0x41));
+    EXPECT_EQ(s.tripel[23][2], fuell_tripel);
+    EXPECT_EQ(s.tripel[21][0], fuell_tripel);
+    EXPECT_EQ(s.tripel_ende_satz, 23);
+    ASSERT_EQ(s.pakete_anzahl, 2);
+    EXPECT_EQ(s.pakete[0][0], 26);
+    EXPECT_EQ(store::hamming84(s.pakete[0][1]), 2);
+    EXPECT_EQ(s.pakete[1][0], 27);
+    EXPECT_TRUE(s.erweiterung_da);
+    EXPECT_EQ(p->anzeige.link_rot, 0x124);
+    EXPECT_EQ(p->anzeige.link_gelb, 0x8FF);
+    EXPECT_EQ(p->anzeige.link_index, 0x100);
+    EXPECT_FALSE(s.art.zeile24_zeigen);
+    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x123, 3, 1, 0), 0x01);
+    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x123, 3, 23, 0), 'U');
+}
+
+TEST_F(DateiLesen, BitSevenOfRowBytesStaysOnlyOnNonDecimalPages) {
+    struct fall {
+        const char* name;
+        int seite;
+        int erwartet;
+    } faelle[] = {{"decimal page 100", 0x100, 0x41}, {"service page 1F0", 0x1F0, 0xC1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seitendatei d(kopf_fuer(f.seite));
+        d.zeile(5, "\xC1");
+        lesen(d);
+        EXPECT_EQ(p->seite.zeilen[5][0], f.erwartet);
+        EXPECT_EQ(p->caches.zeilen_cache.lesen(f.seite, 1, 5, 0), f.erwartet);
+    }
+}
+
+TEST_F(DateiLesen, PacketsAcceptedByLevel) {
+    struct fall {
+        const char* name;
+        int zeile, level;
+        bool angenommen;
+    } faelle[] = {
+        {"X/28 at 1.0 skipped", 28, level_10, false}, {"X/28 at 1.5 stored", 28, level_15, true},
+        {"M/29 at 1.5 skipped", 29, level_15, false}, {"M/29 at 2.5 stored", 29, level_25, true},
+        {"X/26 at 1.0 stored", 26, level_10, true},   {"X/27 at 1.0 stored", 27, level_10, true},
+        {"row 25 dropped", 25, level_35, false},      {"row 31 dropped", 31, level_35, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seitendatei d(kopf_fuer(0x100));
+        d.tripel_paket(f.zeile, 1, std::array<int, 13>{});
+        lesen(d, f.level);
+        EXPECT_EQ(p->seite.pakete_anzahl, f.angenommen ? 1 : 0);
+        EXPECT_EQ(p->seite.erweiterung_da, f.angenommen);
+        EXPECT_EQ(p->seite.zeile_von, 24);
+        EXPECT_EQ(p->seite.zeile_bis, 0);
+    }
+}
+
+TEST_F(DateiLesen, LaterRowsOverwriteAndASecondHeaderPacketIsRowZero) {
+    seitendatei d(kopf_fuer(0x100));
+    d.zeile(7, "alt").zeile(7, "neu").zeile(0, "Kopf");
+    lesen(d);
+    EXPECT_EQ(std::string(p->seite.zeilen[7].begin(), p->seite.zeilen[7].begin() + 3), "neu");
+    EXPECT_EQ(p->seite.zeilen[0][0], 'K');
+    EXPECT_EQ(p->seite.zeile_von, 0);
+    EXPECT_EQ(p->seite.zeile_bis, 7);
+}
+
+TEST_F(DateiLesen, SubpageZeroAndOneShareACacheSlot) {
+    auto k = kopf_fuer(0x300);
+    k.s1 = 0;
+    lesen(seitendatei(k).zeile(4, "null"));
+    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 1, 4, 0), 'n');
+    k.s1 = 1;
+    lesen(seitendatei(k).zeile(4, "eins"));
+    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 1, 4, 0), 'e');
+    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 0, 4, 0), 0x20);  // slot 0 is never written
+}
+
+TEST_F(DateiLesen, ObjectPageMarksSetTheLastRowTo24) {
+    const std::uint8_t marke[] = {0x20, 0x74, 0x7F, 0xFF};
+    struct fall {
+        const char* name;
+        int seite;
+        bool ueber_x26;
+        bool objekt;
+    } faelle[] = {
+        {"row of a service page", 0x1A0, false, true},
+        {"X/26 of a service page", 0x1A0, true, true},
+        {"row of a decimal page: bit 7 cleared", 0x150, false, false},
+        {"X/26 of a decimal page", 0x150, true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seitendatei d(kopf_fuer(f.seite));
+        if (f.ueber_x26)
+            d.roh(26, marke).zeile(3, "");
+        else
+            d.roh(3, marke);
+        lesen(d, level_10);
+        EXPECT_EQ(p->seite.art.objekt_seite, f.objekt);
+        EXPECT_EQ(p->seite.zeile_bis, f.objekt ? 24 : 3);
+    }
+}
+
+TEST_F(DateiLesen, AtMost49PacketsAreKept) {
+    seitendatei d(kopf_fuer(0x100));
+    for (int i = 0; i < 49; ++i) d.x27(7, {});
+    d.x26(5, {tripel(1, 2, 3)}).links({0x200, 0x300, 0x400, 0x500, 0x600, 0x700});
+    lesen(d);
+    EXPECT_EQ(p->seite.pakete_anzahl, 49);
+    EXPECT_EQ(p->seite.tripel[26][0], fuell_tripel);  // the 50th packet was dropped unread
+    EXPECT_FALSE(p->seite.art.fasttext_da);
+    EXPECT_EQ(p->anzeige.link_rot, 0x100);
+}
+
+TEST_F(DateiLesen, AddressBytesGiveMagazineAndRow) {
+    for (int m = 1; m <= 8; ++m)
+        for (int y = 0; y < 32; ++y) {
+            const auto b = seitendatei(kopf_fuer(m << 8)).roh(y, {}).bytes();
+            const auto a = store::adresse_lesen(store::datensatz(b.data() + 45, 45));
+            ASSERT_EQ(a.magazin, m);
+            ASSERT_EQ(a.zeile, y);
+        }
+}
+
+}  // namespace
+}  // namespace orvendo::test

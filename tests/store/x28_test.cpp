@@ -1,0 +1,189 @@
+// X/28 and M/29: classification, palette, panels, colours, magazine store.
+#include <gtest/gtest.h>
+
+#include "store/x28.hpp"
+#include "treiber_hilfe.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using bauer::darstellung;
+using bauer::darstellung_tripel;
+using bauer::seitendatei;
+
+struct X28 : treiber_test {};
+
+TEST_F(X28, MagazineStoreFromM29ReachesLaterPagesOfTheMagazine) {
+    darstellung m29;
+    m29.farben[0] = 0xF00;  // CLUT 2 entry 0
+    m29.farben[15] = 0x0AF;
+    m29.g0_code = 0x21;     // group 4, option 1
+    lesen(seitendatei(kopf_fuer(0x300)).m29(0, darstellung_tripel(m29)), level_25);
+    EXPECT_EQ(p->caches.magazine[3].magazin_g0, 0x21);
+
+    lesen(seitendatei(kopf_fuer(0x301)), level_25);
+    EXPECT_EQ(p->anzeige.palette[30], rgb(240, 0, 0));
+    EXPECT_EQ(p->anzeige.palette[47], rgb(0, 160, 240));
+    lesen(seitendatei(kopf_fuer(0x401)), level_25);
+    EXPECT_NE(p->anzeige.palette[30], rgb(240, 0, 0));  // another magazine keeps its defaults
+}
+
+TEST_F(X28, Level15ClassifiesButTakesNoPresentationData) {
+    darstellung x;
+    x.seitenfunktion = 6;  // magazine organisation table
+    x.seitenkodierung = 1;
+    x.g0_code = 0x01;
+    x.panel_links = true;
+    x.farben[0] = 0xF00;
+    x.umbelegung = 7;
+    lesen(seitendatei(kopf_fuer(0x100)).x28(0, darstellung_tripel(x)), level_15);
+    const auto& s = p->seite;
+    EXPECT_TRUE(s.art.mot_seite);
+    EXPECT_EQ(s.bez.g0_code, 0);
+    EXPECT_EQ(s.werte.panel_spalten, 8);
+    EXPECT_FALSE(s.werte.panel_links);
+    EXPECT_EQ(s.werte.vg_basis, 0);
+    EXPECT_EQ(p->anzeige.palette[30], p->caches.magazine[1].magazin_clut[16]);
+}
+
+TEST_F(X28, DesignationFourRedefinesClut0And1OnlyAtLevel35) {
+    darstellung x;
+    x.farben[1] = 0x123;
+    x.farben[9] = 0xFFF;
+    for (int level : {level_25, level_35}) {
+        SCOPED_TRACE(level);
+        lesen(seitendatei(kopf_fuer(0x100)).x28(4, darstellung_tripel(x)), level);
+        EXPECT_EQ(p->anzeige.palette[1] == rgb(16, 32, 48), level == level_35);
+        EXPECT_EQ(p->anzeige.palette[21] == rgb(240, 240, 240), level == level_35);
+    }
+    EXPECT_EQ(p->anzeige.palette[1], rgb(16, 32, 48));
+}
+
+TEST_F(X28, PanelsColoursAndRemapping) {
+    struct fall {
+        const char* name;
+        bool links, rechts;
+        int spalten, erwartet;
+    } faelle[] = {
+        {"left only, 0 columns", true, false, 0, 16}, {"both, 0 columns", true, true, 0, 0},
+        {"none, 0 columns", false, false, 0, 8},      {"left, 5 columns", true, false, 5, 5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        darstellung x;
+        x.panel_links = f.links;
+        x.panel_rechts = f.rechts;
+        x.panel_spalten = f.spalten;
+        x.zeilenfarbe = 13;  // CLUT 1 entry 5
+        x.bildfarbe = 26;    // CLUT 3 entry 2
+        x.schwarzersatz = true;
+        x.umbelegung = 7;
+        lesen(seitendatei(kopf_fuer(0x100)).x28(0, darstellung_tripel(x)), level_25);
+        const auto& w = p->seite.werte;
+        EXPECT_EQ(w.panel_spalten, f.erwartet);
+        EXPECT_EQ(w.panel_links, f.links);
+        EXPECT_EQ(w.panel_rechts, f.rechts);
+        EXPECT_EQ(w.zeilenfarbe_vorgabe, 25);
+        EXPECT_EQ(w.bildfarbe, 42);
+        EXPECT_EQ(w.schwarzersatz, 1);
+        EXPECT_EQ(w.vg_basis, 30);
+        EXPECT_EQ(w.hg_basis, 40);
+        EXPECT_TRUE(p->seite.bez.x28_quelle);
+    }
+}
+
+TEST_F(X28, EverySixteenColoursLandInThePalette) {
+    darstellung x;
+    for (int i = 0; i < 16; ++i) x.farben[i] = (i << 8) | ((15 - i) << 4) | ((i * 7) & 15);
+    lesen(seitendatei(kopf_fuer(0x100)).x28(0, darstellung_tripel(x)), level_25);
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = p->seite.werte.farben[i];
+        EXPECT_EQ(c[0], 16 * i);
+        EXPECT_EQ(c[1], 16 * (15 - i));
+        EXPECT_EQ(c[2], 16 * ((i * 7) & 15));
+        EXPECT_EQ(p->anzeige.palette[i < 8 ? 30 + i : 32 + i], rgb(c[0], c[1], c[2]));
+    }
+}
+
+TEST_F(X28, ClassificationByPageFunction) {
+    struct fall {
+        const char* name;
+        int seite, funktion, kodierung, g0;
+        bool objekt, mot, top;
+        int drcs;
+        bool genommen;
+    } faelle[] = {
+        {"basic page on 1FE clears MOT", 0x1FE, 0, 0, 0, false, false, false, 0, true},
+        {"object page", 0x1A0, 2, 1, 0, true, false, false, 0, true},
+        {"DRCS page", 0x1A0, 4, 1, 0, false, false, false, 9876, true},
+        {"MOT", 0x1A0, 6, 1, 0, false, true, false, 0, true},
+        {"TOP", 0x1A0, 9, 1, 0, false, false, true, 0, true},
+        {"function 7 changes nothing", 0x1FE, 7, 1, 0, false, true, false, 0, true},
+        {"coding 0 with set bits clears", 0x1A0, 2, 0, 1, false, false, false, 0, true},
+        {"bits 8-13 set: rest ignored", 0x1A0, 2, 1, 2, true, false, false, 0, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        darstellung x;
+        x.seitenfunktion = f.funktion;
+        x.seitenkodierung = f.kodierung;
+        x.g0_code = f.g0;
+        x.panel_links = true;
+        lesen(seitendatei(kopf_fuer(f.seite)).x28(0, darstellung_tripel(x)), level_25);
+        const auto& a = p->seite.art;
+        EXPECT_EQ(a.objekt_seite, f.objekt);
+        EXPECT_EQ(a.mot_seite, f.mot);
+        EXPECT_EQ(a.top_seite, f.top);
+        EXPECT_EQ(a.drcs_kennung, f.drcs);
+        EXPECT_EQ(p->seite.bez.x28_quelle, f.genommen);
+        EXPECT_EQ(p->seite.werte.panel_links, f.genommen);
+    }
+}
+
+TEST_F(X28, DrcsLikeBytesRemoveTheLeftPanel) {
+    // 13 bytes whose low six bits are all 0 or all 1, no 0xFF after the first.
+    std::array<std::uint8_t, 40> z{};
+    z.fill(0x41);
+    for (int i = 0; i < 13; ++i) z[i] = (i % 2) ? 0xBF : 0x40;
+    struct fall {
+        const char* name;
+        int level, spalten;
+    } faelle[] = {{"level 2.5", level_25, 0}, {"level 1.5", level_15, 8}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        lesen(seitendatei(kopf_fuer(0x1A0)).roh(2, z), f.level);
+        EXPECT_EQ(p->seite.werte.panel_spalten, f.spalten);
+    }
+    // One byte fewer keeps it.
+    z[12] = 0x41;
+    lesen(seitendatei(kopf_fuer(0x1A0)).roh(2, z), level_25);
+    EXPECT_EQ(p->seite.art.drcs_kennung, 12);
+    EXPECT_EQ(p->seite.werte.panel_spalten, 8);
+}
+
+TEST_F(X28, DrcsPageKeepsItsMarkWhateverBytesFollow) {
+    darstellung x;
+    x.seitenfunktion = 4;
+    x.seitenkodierung = 1;
+    std::array<std::uint8_t, 40> z{};
+    z.fill(0xFF);
+    lesen(seitendatei(kopf_fuer(0x1FE)).x28(0, darstellung_tripel(x)).roh(3, z), level_35);
+    EXPECT_EQ(p->seite.art.drcs_kennung, 9876);
+    EXPECT_EQ(p->seite.werte.panel_spalten, 0);
+}
+
+TEST_F(X28, AnyM29StoresTheCurrentValues) {
+    darstellung x;
+    x.g0_code = 0x09;  // group 1, option 1
+    x.zeilenfarbe = 2;
+    lesen(seitendatei(kopf_fuer(0x500)).x28(0, darstellung_tripel(x)).m29(1, {}), level_25);
+    const auto& m = p->caches.magazine[5];
+    EXPECT_EQ(m.magazin_g0, 0x09);
+    EXPECT_EQ(m.magazin_zeilenfarbe, 2);
+    EXPECT_EQ(m.magazin_bildfarbe, 0);  // every packet clears the screen colour first
+    EXPECT_EQ(m.magazin_panel_spalten, 8);
+}
+
+}  // namespace
+}  // namespace orvendo::test

@@ -1,0 +1,35 @@
+# The signing tool round trip: a new key pair, a signed file that the program's check
+# accepts, and the same check refusing a changed file and a foreign key.
+file(REMOVE_RECURSE "${ORDNER}")
+file(MAKE_DIRECTORY "${ORDNER}")
+
+function(laufen erwartet)
+  execute_process(COMMAND "${WERKZEUG}" ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL erwartet)
+    message(FATAL_ERROR "${ARGN}: exit ${rc}, expected ${erwartet}: ${aus} ${fehler}")
+  endif()
+  set(ausgabe "${aus}" PARENT_SCOPE)
+endfunction()
+
+laufen(0 schluessel "${ORDNER}/geheim.hex")
+set(oeffentlich "${ausgabe}")
+string(LENGTH "${oeffentlich}" laenge)
+if(NOT laenge EQUAL 64)
+  message(FATAL_ERROR "public key is not 64 hex digits: '${oeffentlich}'")
+endif()
+laufen(0 schluessel "${ORDNER}/fremd.hex")
+set(fremd "${ausgabe}")
+
+file(WRITE "${ORDNER}/orvendo" "new program")
+laufen(0 signieren "${ORDNER}/geheim.hex" "${ORDNER}/orvendo")
+file(SIZE "${ORDNER}/orvendo.sig" groesse)
+if(NOT groesse EQUAL 64)
+  message(FATAL_ERROR "signature has ${groesse} bytes")
+endif()
+laufen(0 pruefen "${oeffentlich}" "${ORDNER}/orvendo")
+laufen(1 pruefen "${fremd}" "${ORDNER}/orvendo")
+file(APPEND "${ORDNER}/orvendo" "!")
+laufen(1 pruefen "${oeffentlich}" "${ORDNER}/orvendo")
+laufen(2 unbekannt)
+file(REMOVE_RECURSE "${ORDNER}")

@@ -1,0 +1,400 @@
+#include "update/update_pruefen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "support/fake_oberflaeche.hpp"
+#include "pruef_server.hpp"
+#include "update/installation.hpp"
+#include "update_hilfe.hpp"
+
+namespace orvendo::update {
+namespace {
+
+using test::datei_lesen;
+using test::datei_schreiben;
+using test::geplante_antwort;
+namespace fs = std::filesystem;
+using std::string_literals::operator""s;
+
+const std::string erfolg_text =
+    "Ein Update wurde erfolgreich heruntergeladen und installiert. Um die Änderungen anzuwenden, "
+    "müssen Sie das Programm neu starten.";
+const std::string aktuell_text = "Ihr Orvendo ist auf dem neuesten Stand.";
+const std::string fehler_anfang = "Beim Herunterladen des Updates ist ein Fehler (";
+const std::string fehler_ende = ") aufgetreten.\rBitte versuchen Sie es später noch einmal.";
+const std::string unerreichbar_anfang = "Der Update-Dienst konnte nicht erreicht werden (";
+const std::string unerreichbar_ende = ").\rBitte versuchen Sie es später noch einmal.";
+
+std::string frage_text(const std::string& version) {
+    return "Der neue Orvendo Version " + version + " ist verfügbar.\rIhre momentane Version ist 1.44.1029." +
+           "\r\rWollen Sie das Update jetzt durchführen?";
+}
+
+constexpr fs::perms ausfuehrbar = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec;
+
+// A program folder holding the running program "orvendo" (content "alt"), a server with
+// the update service, and settings that point at both.
+class update_fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A proxy from the environment must not come between the test and its server.
+        ::setenv("no_proxy", "127.0.0.1", 1);
+        ::setenv("NO_PROXY", "127.0.0.1", 1);
+        datei_schreiben(programm, "alt");
+        fs::permissions(programm, ausfuehrbar);
+        e.version_ort = server.adresse("/version.txt");
+        e.programm_ort = server.adresse("/orvendo");
+        e.schluessel = schluessel.hex();
+        e.programm_datei = programm;
+        e.version_grenzen.zeitlimit_ms = 5000;
+        e.programm_grenzen.zeitlimit_ms = 5000;
+    }
+
+    void neue_version_planen(const std::string& neu = "NEU\x7f\x00\xff"s) {
+        server.planen("/version.txt", {200, "1.45.0101\r\n"});
+        server.planen("/orvendo", {200, neu});
+        server.planen("/orvendo.sig", {200, schluessel.signieren(neu)});
+    }
+
+    // The old program is in place, nothing else was left in its folder.
+    void unberuehrt() {
+        EXPECT_EQ(datei_lesen(programm), "alt");
+        EXPECT_EQ(fs::status(programm).permissions(), ausfuehrbar);
+        EXPECT_FALSE(fs::is_regular_file(neuer_name(programm)));
+        EXPECT_FALSE(fs::is_regular_file(sicherung));
+    }
+
+    bool angefragt(const std::string& pfad) const {
+        for (const auto& a : server.anfragen())
+            if (a.starts_with("GET " + pfad + " ")) return true;
+        return false;
+    }
+
+    test::temp_ordner ordner;
+    fs::path programm = ordner.pfad / "orvendo";
+    fs::path sicherung = ordner.pfad / "Orvendo_1.44.1029";
+    test::pruef_server server;
+    test::schluesselpaar schluessel;
+    test::fake_oberflaeche ui;
+    update_zustand z;
+    update_einstellungen e;
+};
+
+// ---- The whole way: offer, download, verify, install, and the checks after it.
+
+enum class quelle { netz, datei };
+
+class installiert : public update_fixture, public ::testing::WithParamInterface<quelle> {};
+
+TEST_P(installiert, neue_version_mit_gueltiger_signatur) {
+    const std::string neu = "NEU\x7f\x00\xff\r\n"s;
+    if (GetParam() == quelle::netz) {
+        neue_version_planen(neu);
+    } else {
+        const fs::path dienst = ordner.pfad / "dienst";  // the service as a folder of files
+        fs::create_directory(dienst);
+        datei_schreiben(dienst / "version.txt", "1.45.0101\n");
+        datei_schreiben(dienst / "neu.bin", neu);
+        datei_schreiben(dienst / "neu.bin.sig", schluessel.signieren(neu));
+        e.version_ort = (dienst / "version.txt").string();
+        e.programm_ort = (dienst / "neu.bin").string();
+    }
+    ui.antworten = {antwort::ja};
+
+    update_pruefen(z, ui, e);
+
+    ASSERT_EQ(ui.meldungen.size(), 2u);
+    EXPECT_EQ(ui.meldungen[0].text, frage_text("1.45.0101"));
+    EXPECT_EQ(ui.meldungen[0].titel, "Update verfügbar...");
+    EXPECT_EQ(ui.meldungen[0].s, symbol::information);
+    EXPECT_EQ(ui.meldungen[0].k, knoepfe::ja_nein);
+    EXPECT_EQ(ui.meldungen[1].text, erfolg_text);
+    EXPECT_EQ(ui.meldungen[1].titel, "Update erfolgreich...");
+    EXPECT_EQ(ui.meldungen[1].s, symbol::information);
+
+    EXPECT_EQ(datei_lesen(programm), neu);
+    EXPECT_EQ(fs::status(programm).permissions(), ausfuehrbar);
+    EXPECT_EQ(datei_lesen(sicherung), "alt");
+    EXPECT_FALSE(fs::exists(neuer_name(programm)));
+    EXPECT_TRUE(z.update_installiert);
+    EXPECT_FALSE(z.update_laeuft);
+    EXPECT_EQ(z.neue_version, "1.45.0101");
+
+    // Every further check of this run reports the success and offers nothing.
+    ui.antworten = {antwort::ja};
+    update_pruefen(z, ui, e);
+    ASSERT_EQ(ui.meldungen.size(), 3u);
+    EXPECT_EQ(ui.meldungen[2].text, erfolg_text);
+    EXPECT_EQ(ui.meldungen[2].titel, "Update erfolgreich...");
+    EXPECT_EQ(datei_lesen(programm), neu);
+
+    if (GetParam() == quelle::netz) {
+        const auto anfragen = server.anfragen();
+        ASSERT_EQ(anfragen.size(), 5u);  // version, program, signature, version, version
+        EXPECT_TRUE(anfragen[1].starts_with("GET /orvendo "));
+        EXPECT_TRUE(anfragen[2].starts_with("GET /orvendo.sig "));
+        for (const auto& a : anfragen) {
+            EXPECT_NE(a.find("User-Agent: Kestrin:HTTP\r\n"), std::string::npos) << a;
+            EXPECT_NE(a.find("Cache-Control: no-cache\r\n"), std::string::npos) << a;
+            EXPECT_NE(a.find("Pragma: no-cache\r\n"), std::string::npos) << a;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(update, installiert, ::testing::Values(quelle::netz, quelle::datei),
+                         [](const auto& info) { return info.param == quelle::netz ? "netz" : "datei"; });
+
+// ---- Version answers that offer nothing.
+
+enum class erwartet { aktuell, unerreichbar };
+enum class ort { server, nicht_eingestellt, gesperrter_port, fehlende_datei, grosse_datei };
+
+struct versions_fall {
+    const char* name;
+    geplante_antwort antwort;
+    erwartet ergebnis;
+    std::string grund = {};  // part of the reason shown for an unreachable service
+    ort wo = ort::server;
+    long zeitlimit_ms = 5000;
+};
+
+class versionsantwort : public update_fixture, public ::testing::WithParamInterface<versions_fall> {};
+
+TEST_P(versionsantwort, bietet_nichts_an) {
+    const versions_fall& f = GetParam();
+    neue_version_planen();
+    server.planen("/version.txt", f.antwort);
+    test::gesperrter_port gesperrt;
+    switch (f.wo) {
+        case ort::server: break;
+        case ort::nicht_eingestellt: e.version_ort.clear(); break;
+        case ort::gesperrter_port: e.version_ort = gesperrt.adresse("/version.txt"); break;
+        case ort::fehlende_datei: e.version_ort = (ordner.pfad / "fehlt.txt").string(); break;
+        case ort::grosse_datei:
+            datei_schreiben(ordner.pfad / "gross.txt", "1.45.0101" + std::string(8192, ' '));
+            e.version_ort = (ordner.pfad / "gross.txt").string();
+            break;
+    }
+    e.version_grenzen.zeitlimit_ms = f.zeitlimit_ms;
+    ui.antworten = {antwort::ja};
+
+    update_pruefen(z, ui, e);
+
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    const auto& m = ui.meldungen[0];
+    if (f.ergebnis == erwartet::aktuell) {
+        EXPECT_EQ(m.text, aktuell_text);
+        EXPECT_EQ(m.titel, "Glückwunsch...");
+        EXPECT_EQ(m.s, symbol::information);
+    } else {
+        EXPECT_TRUE(m.text.starts_with(unerreichbar_anfang)) << m.text;
+        EXPECT_TRUE(m.text.ends_with(unerreichbar_ende)) << m.text;
+        EXPECT_NE(m.text.find(f.grund), std::string::npos) << m.text;
+        EXPECT_GT(m.text.size(), unerreichbar_anfang.size() + unerreichbar_ende.size());
+        EXPECT_EQ(m.titel, "Fehler...");
+        EXPECT_EQ(m.s, symbol::warnung);
+    }
+    EXPECT_EQ(m.k, knoepfe::ok);
+    EXPECT_FALSE(angefragt("/orvendo"));
+    EXPECT_FALSE(z.update_installiert);
+    EXPECT_FALSE(z.update_laeuft);
+    unberuehrt();
+}
+
+const versions_fall versions_faelle[] = {
+    {"gleich", {200, "1.44.1029\n"}, erwartet::aktuell},
+    {"aelter", {200, "1.44.1028"}, erwartet::aktuell},
+    {"text_groesser_zahl_kleiner", {200, "1.5"}, erwartet::aktuell},
+    {"elf_zeichen", {200, "1.100.00000"}, erwartet::aktuell},
+    {"html_fehlerseite", {200, "<html><body>Wartung</body></html>"}, erwartet::aktuell},
+    {"kurzes_html", {200, "<h1>2</h1>"}, erwartet::aktuell},
+    {"binaer", {200, "\x7f" "ELF\x02\x01\x01"}, erwartet::aktuell},
+    {"leer", {200, ""}, erwartet::unerreichbar, "leere Antwort"},
+    {"nicht_gefunden", {404, "1.45.0101"}, erwartet::unerreichbar, "404"},
+    {"serverfehler", {500, "1.45.0101"}, erwartet::unerreichbar, "500"},
+    {"abgeschnitten", {200, "1.45", 100}, erwartet::unerreichbar},
+    {"riesig_ohne_laenge", {200, "1.45.0101", 0, std::size_t{64} << 20}, erwartet::unerreichbar, "größer als 4096"},
+    {"riesig_mit_laenge", {200, std::string(8192, '1')}, erwartet::unerreichbar, "größer als 4096"},
+    {"langsam", {200, "1.45.0101", 0, 0, 3000}, erwartet::unerreichbar, "", ort::server, 300},
+    {"nicht_eingestellt", {}, erwartet::unerreichbar, "keine Adresse eingestellt", ort::nicht_eingestellt},
+    {"verbindung_abgelehnt", {}, erwartet::unerreichbar, "", ort::gesperrter_port},
+    {"datei_fehlt", {}, erwartet::unerreichbar, "", ort::fehlende_datei},
+    {"datei_riesig", {}, erwartet::unerreichbar, "größer als 4096", ort::grosse_datei},
+};
+
+INSTANTIATE_TEST_SUITE_P(update, versionsantwort, ::testing::ValuesIn(versions_faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Download and signature failures: the download error, and the old program stays.
+
+enum class signatur { gut, anderer_inhalt, fremder_schluessel, fehlt, verstuemmelt };
+
+struct download_fall {
+    const char* name;
+    geplante_antwort programm;
+    signatur sig;
+    std::string grund;  // part of the reason in the message
+    std::function<void(update_einstellungen&)> einstellen = [](update_einstellungen&) {};
+};
+
+class download : public update_fixture, public ::testing::WithParamInterface<download_fall> {};
+
+TEST_P(download, scheitert_und_laesst_das_programm_stehen) {
+    const download_fall& f = GetParam();
+    server.planen("/version.txt", {200, "1.45.0101"});
+    server.planen("/orvendo", f.programm);
+    test::schluesselpaar fremd;
+    switch (f.sig) {
+        case signatur::gut: server.planen("/orvendo.sig", {200, schluessel.signieren(f.programm.koerper)}); break;
+        case signatur::anderer_inhalt: server.planen("/orvendo.sig", {200, schluessel.signieren("echt")}); break;
+        case signatur::fremder_schluessel:
+            server.planen("/orvendo.sig", {200, fremd.signieren(f.programm.koerper)});
+            break;
+        case signatur::fehlt: break;
+        case signatur::verstuemmelt:
+            server.planen("/orvendo.sig", {200, schluessel.signieren(f.programm.koerper).substr(1)});
+            break;
+    }
+    f.einstellen(e);
+    ui.antworten = {antwort::ja};
+
+    update_pruefen(z, ui, e);
+
+    ASSERT_EQ(ui.meldungen.size(), 2u);
+    EXPECT_EQ(ui.meldungen[0].titel, "Update verfügbar...");
+    const auto& m = ui.meldungen[1];
+    EXPECT_TRUE(m.text.starts_with(fehler_anfang)) << m.text;
+    EXPECT_TRUE(m.text.ends_with(fehler_ende)) << m.text;
+    EXPECT_NE(m.text.find(f.grund), std::string::npos) << m.text;
+    EXPECT_GT(m.text.size(), fehler_anfang.size() + fehler_ende.size());
+    EXPECT_EQ(m.titel, "Fehler...");
+    EXPECT_EQ(m.s, symbol::warnung);
+    EXPECT_FALSE(z.update_installiert);
+    EXPECT_FALSE(z.update_laeuft);
+    unberuehrt();
+
+    // Nothing was installed, so the next check offers the update again.
+    update_pruefen(z, ui, e);
+    ASSERT_EQ(ui.meldungen.size(), 3u);
+    EXPECT_EQ(ui.meldungen[2].titel, "Update verfügbar...");
+}
+
+const download_fall download_faelle[] = {
+    {"signatur_anderer_inhalt", {200, "NEU"}, signatur::anderer_inhalt, "Signatur ungültig"},
+    {"signatur_fremder_schluessel", {200, "NEU"}, signatur::fremder_schluessel, "Signatur ungültig"},
+    {"signatur_fehlt", {200, "NEU"}, signatur::fehlt, "Signatur: "},
+    {"signatur_verstuemmelt", {200, "NEU"}, signatur::verstuemmelt, "Signatur fehlt oder ist beschädigt"},
+    {"schluessel_kein_hex", {200, "NEU"}, signatur::gut, "ungültiger öffentlicher Schlüssel",
+     [](update_einstellungen& e) { e.schluessel = "kein Schlüssel"; }},
+    {"schluessel_zu_kurz", {200, "NEU"}, signatur::gut, "ungültiger öffentlicher Schlüssel",
+     [](update_einstellungen& e) { e.schluessel.pop_back(); e.schluessel.pop_back(); }},
+    {"programm_fehlt", {404, "NEU"}, signatur::gut, "404"},
+    {"programm_leer", {200, ""}, signatur::gut, "leere Antwort"},
+    {"programm_abgeschnitten", {200, "NEU", 1000}, signatur::gut, ""},
+    {"programm_zu_gross", {200, std::string(4096, 'N')}, signatur::gut, "größer als 1024",
+     [](update_einstellungen& e) { e.programm_grenzen.hoechstens = 1024; }},
+    {"programm_langsam", {200, "NEU", 0, 0, 3000}, signatur::gut, "",
+     [](update_einstellungen& e) { e.programm_grenzen.zeitlimit_ms = 300; }},
+    {"programm_ort_nicht_eingestellt", {200, "NEU"}, signatur::gut, "keine Adresse eingestellt",
+     [](update_einstellungen& e) { e.programm_ort.clear(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(update, download, ::testing::ValuesIn(download_faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Installation failures after a good download: the old program file stays.
+
+struct installations_fall {
+    const char* name;
+    std::function<void(const fs::path& programm)> sabotieren;
+    bool sicherung_ist_ordner = false;  // the sabotage itself occupies the backup name
+};
+
+class installation_scheitert : public update_fixture,
+                               public ::testing::WithParamInterface<installations_fall> {};
+
+TEST_P(installation_scheitert, alte_datei_bleibt) {
+    const installations_fall& f = GetParam();
+    neue_version_planen();
+    f.sabotieren(programm);
+    ui.antworten = {antwort::ja};
+
+    update_pruefen(z, ui, e);
+
+    ASSERT_EQ(ui.meldungen.size(), 2u);
+    const auto& m = ui.meldungen[1];
+    EXPECT_TRUE(m.text.starts_with(fehler_anfang)) << m.text;
+    EXPECT_TRUE(m.text.ends_with(fehler_ende)) << m.text;
+    EXPECT_GT(m.text.size(), fehler_anfang.size() + fehler_ende.size());
+    EXPECT_EQ(m.titel, "Fehler...");
+    EXPECT_EQ(m.s, symbol::warnung);
+    EXPECT_FALSE(z.update_installiert);
+    unberuehrt();
+    EXPECT_EQ(fs::is_directory(sicherung), f.sicherung_ist_ordner);
+}
+
+const installations_fall installations_faelle[] = {
+    // The temporary name is taken by a folder: writing the new file fails.
+    {"schreiben_scheitert", [](const fs::path& p) { fs::create_directory(neuer_name(p)); }},
+    // The backup name is a folder with content: the program file cannot be renamed.
+    {"umbenennen_scheitert",
+     [](const fs::path& p) {
+         const fs::path s = sicherungs_name(p, "1.44.1029");
+         fs::create_directory(s);
+         datei_schreiben(s / "belegt", "x");
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(update, installation_scheitert, ::testing::ValuesIn(installations_faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(update_fixture, schreibgeschuetzter_ordner) {
+    neue_version_planen();
+    fs::permissions(ordner.pfad, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(ordner.pfad / "probe")) GTEST_SKIP() << "this user writes into read-only folders";
+    ui.antworten = {antwort::ja};
+
+    update_pruefen(z, ui, e);
+
+    ASSERT_EQ(ui.meldungen.size(), 2u);
+    EXPECT_TRUE(ui.meldungen[1].text.starts_with(fehler_anfang)) << ui.meldungen[1].text;
+    EXPECT_EQ(ui.meldungen[1].titel, "Fehler...");
+    unberuehrt();
+}
+
+// ---- The question answered No, and a check while the question is open.
+
+TEST_F(update_fixture, nein_laedt_nichts) {
+    neue_version_planen();
+    ui.antworten = {antwort::nein};
+
+    update_pruefen(z, ui, e);
+
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_EQ(ui.meldungen[0].text, frage_text("1.45.0101"));
+    EXPECT_FALSE(angefragt("/orvendo"));
+    EXPECT_FALSE(z.update_installiert);
+    EXPECT_FALSE(z.update_laeuft);
+    EXPECT_EQ(z.neue_version, "1.45.0101");
+    unberuehrt();
+}
+
+TEST_F(update_fixture, waehrend_der_frage_kehrt_eine_pruefung_sofort_zurueck) {
+    neue_version_planen();
+    z.update_laeuft = true;
+
+    update_pruefen(z, ui, e);
+
+    EXPECT_TRUE(ui.meldungen.empty());
+    EXPECT_TRUE(server.anfragen().empty());
+    EXPECT_TRUE(z.update_laeuft);
+    unberuehrt();
+}
+
+}  // namespace
+}  // namespace orvendo::update

@@ -1,0 +1,166 @@
+#pragma once
+// The page-file builder: readable page descriptions in, correct htt bytes out.
+// Every test fixture and every tool that needs a page file builds it here.
+//
+//   using namespace orvendo::bauer;
+//   kopf k;  k.seitennummer = 0x123;  k.s1 = 2;  k.c14 = true;  k.text = "ARD  Mo 01.01.  12:00:00";
+//   seitendatei d(k);
+//   d.zeile(1, "\x01" "Roter Text")            // rows as text, spacing attributes as codes
+//    .x26(0, {tripel(40, 0x04, 0), ...})        // 13 triplets; missing ones are filler
+//    .links({0x200, 0x300, 0x400, 0x500, 0x8FF, 0x100});
+//   datei_schreiben(ordner / dateiname(0x123, 2, 20), d);
+//
+// A page file is a sequence of 45-byte records: 3 prefix bytes (0), two address
+// bytes (magazine and row, Hamming 8/4), 40 data bytes. Every byte is stored with
+// its bits in reverse order; the builder does that for every byte it writes.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvendo::bauer {
+
+// ---- Encoders (results in transmission order, b1 in bit 0) ----
+
+// Hamming 8/4 code byte of a nibble 0..15, with correct protection bits.
+constexpr int hamming84_kodieren(int nibble) {
+    const int d1 = nibble & 1, d2 = (nibble >> 1) & 1, d3 = (nibble >> 2) & 1, d4 = (nibble >> 3) & 1;
+    const int p1 = 1 ^ d1 ^ d3 ^ d4;
+    const int p2 = 1 ^ d1 ^ d2 ^ d4;
+    const int p3 = 1 ^ d1 ^ d2 ^ d3;
+    const int p4 = 1 ^ p1 ^ d1 ^ p2 ^ d2 ^ p3 ^ d3 ^ d4;  // odd parity over all eight bits
+    return p1 | d1 << 1 | p2 << 2 | d2 << 3 | p3 << 4 | d3 << 5 | p4 << 6 | d4 << 7;
+}
+
+// Hamming 24/18 code of an 18-bit value (D1 in bit 0) as three bytes, first byte
+// first. Each protection bit Pk gives odd parity over the positions whose number
+// has bit k-1 set; P6 (b24) gives odd parity over all 24 bits.
+constexpr std::array<std::uint8_t, 3> hamming2418_kodieren(int wert) {
+    bool b[25] = {};
+    constexpr int daten_positionen[18] = {3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23};
+    for (int i = 0; i < 18; ++i) b[daten_positionen[i]] = (wert >> i) & 1;
+    for (int k = 0; k < 5; ++k) {
+        const int p = 1 << k;
+        bool ungerade = true;
+        for (int pos = 1; pos <= 23; ++pos)
+            if ((pos & p) && pos != p) ungerade ^= b[pos];
+        b[p] = ungerade;
+    }
+    bool gesamt = true;
+    for (int pos = 1; pos <= 23; ++pos) gesamt ^= b[pos];
+    b[24] = gesamt;
+    std::array<std::uint8_t, 3> r{};
+    for (int pos = 1; pos <= 24; ++pos)
+        if (b[pos]) r[(pos - 1) / 8] = static_cast<std::uint8_t>(r[(pos - 1) / 8] | 1 << ((pos - 1) % 8));
+    return r;
+}
+
+// A 7-bit character code with odd parity in bit 7.
+constexpr int paritaet(int zeichen) {
+    int c = zeichen & 0x7F, n = 0;
+    for (int i = 0; i < 7; ++i) n += (c >> i) & 1;
+    return (n % 2 == 0) ? (c | 0x80) : c;
+}
+
+// Enhancement triplet of X/26 (and object data): address D1-D6, mode D7-D11, data D12-D18.
+constexpr int tripel(int adresse, int modus, int daten) {
+    return (adresse & 0x3F) | (modus & 0x1F) << 6 | (daten & 0x7F) << 11;
+}
+inline constexpr int fuell_tripel = 0x100;  // column triplet address 0, mode 4 (0x04), data 0
+
+// ---- Page description ----
+
+// The page header, packet X/0.
+struct kopf {
+    int seitennummer = 0x100;  // magazine * 256 + tens * 16 + units; magazine 1..8 (8 is sent as 0)
+    int zeile = 0;             // row number of the header record (readers ignore it)
+    int s1 = 0, s2 = 0, s3 = 0, s4 = 0;  // subcode: S1 4 bits, S2 3 bits, S3 4 bits, S4 2 bits
+    bool c4 = false, c5 = false, c6 = false, c7 = false, c8 = false, c9 = false, c10 = false,
+         c11 = false, c12 = false, c13 = false, c14 = false;
+    // The 32 header characters, columns 8-39; padded with spaces. Codes below 0x80
+    // get odd parity, codes from 0x80 are written as they are.
+    std::string text;
+};
+
+// Page number from magazine 1..8, tens and units 0..15.
+constexpr int seite(int magazin, int zehner, int einer) { return magazin << 8 | (zehner & 15) << 4 | (einer & 15); }
+
+// One page file: the header record, then every record in the order added.
+class seitendatei {
+public:
+    explicit seitendatei(const kopf& k);
+
+    // Display row y (1..24, or any 0..31) as text of up to 40 codes, padded with
+    // spaces. Codes below 0x80 get odd parity; codes from 0x80 are written as they
+    // are (raw 8-bit bytes, meaningful on pages whose number is not decimal).
+    seitendatei& zeile(int y, std::string_view text);
+
+    // Any packet: row y 0..31 with 40 data bytes in transmission order, written as
+    // given (no parity, no Hamming). Shorter data is padded with 0.
+    seitendatei& roh(int y, std::span<const std::uint8_t> daten);
+    seitendatei& roh(int y, std::initializer_list<std::uint8_t> daten);
+
+    // Packets of 13 triplets after a Hamming 8/4 designation code d: X/26/d,
+    // X/27/d (4, 5), X/28/d, M/29/d. Missing triplets are filler (0x100).
+    seitendatei& x26(int d, std::initializer_list<int> tripel_werte);
+    seitendatei& x27(int d, std::initializer_list<int> tripel_werte);
+    seitendatei& x28(int d, std::initializer_list<int> tripel_werte);
+    seitendatei& m29(int d, std::initializer_list<int> tripel_werte);
+    seitendatei& x26(int d, const std::array<int, 13>& tripel_werte);
+    seitendatei& x27(int d, const std::array<int, 13>& tripel_werte);
+    seitendatei& x28(int d, const std::array<int, 13>& tripel_werte);
+    seitendatei& m29(int d, const std::array<int, 13>& tripel_werte);
+    seitendatei& tripel_paket(int y, int d, std::span<const int> tripel_werte);
+
+    // X/27/0: six link pages (red, green, yellow, blue, link 4, index) with their
+    // subcodes; the magazine bits M1-M3 are computed relative to this page's
+    // magazine. zeile24 is the row-24 bit of the link control byte.
+    seitendatei& links(const std::array<int, 6>& seiten, bool zeile24 = true,
+                       const std::array<int, 6>& subcodes = {0x3F7F, 0x3F7F, 0x3F7F, 0x3F7F, 0x3F7F, 0x3F7F});
+
+    // Cut the file after n bytes (broken files); -1 keeps all.
+    seitendatei& abschneiden(int n);
+
+    // The file bytes as stored: bit order reversed.
+    std::vector<std::uint8_t> bytes() const;
+
+    const kopf& kopfdaten() const { return kopf_; }
+
+private:
+    void datensatz(int y, const std::array<std::uint8_t, 40>& daten);  // transmission order
+    kopf kopf_;
+    std::vector<std::uint8_t> gesendet_;  // records in transmission order
+    int laenge_ = -1;
+};
+
+// ---- Presentation data of X/28/0, X/28/4 and M/29/0, M/29/4 as 13 triplets ----
+
+struct darstellung {
+    int seitenfunktion = 0;           // page function, bits 0-3 of triplet 1 (X/28 only)
+    int seitenkodierung = 0;          // page coding, bits 4-6
+    int g0_code = 0;                  // 7-bit default G0/G2 designation
+    int zweit_code = 0;               // 7-bit second G0 designation
+    bool panel_links = false, panel_rechts = false, panel_status = false;
+    int panel_spalten = 0;            // 0..15
+    std::array<int, 16> farben{};     // 12-bit colours 0xRGB of the CLUT entries written
+    int bildfarbe = 0, zeilenfarbe = 0;  // 5-bit colour numbers
+    bool schwarzersatz = false;
+    int umbelegung = 0;               // colour table remapping 0..7
+};
+std::array<int, 13> darstellung_tripel(const darstellung& d);
+
+// ---- Files ----
+
+// File name of a page file: "P" + page number (3 hex digits, upper case) +
+// subpage (2 digits) + 4 fixed characters + interval (2 digits) + ".htt",
+// e.g. "P10001000020.htt".
+std::string dateiname(int seitennummer, int unterseite, int intervall, std::string_view mitte = "0000");
+
+void datei_schreiben(const std::filesystem::path& pfad, std::span<const std::uint8_t> bytes);
+void datei_schreiben(const std::filesystem::path& pfad, const seitendatei& d);
+
+}  // namespace orvendo::bauer

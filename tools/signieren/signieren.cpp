@@ -1,0 +1,99 @@
+// orvendo_signieren: the maker's side of the update service.
+//   orvendo_signieren schluessel GEHEIM        new key pair; the secret key goes to the file
+//                                              GEHEIM, the public key (the program's setting)
+//                                              is printed
+//   orvendo_signieren signieren GEHEIM DATEI   writes the detached signature DATEI.sig
+//   orvendo_signieren pruefen OEFFENTLICH DATEI  checks DATEI against DATEI.sig as the program does
+// Keys are hexadecimal text; signatures are the 64 raw bytes the program fetches.
+#include <sodium.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "update/signatur.hpp"
+
+namespace {
+
+std::string lesen(const std::filesystem::path& p) {
+    std::ifstream ein(p, std::ios::binary);
+    if (!ein) throw std::runtime_error("cannot read " + p.string());
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void schreiben(const std::filesystem::path& p, const std::string& inhalt) {
+    std::ofstream aus(p, std::ios::binary | std::ios::trunc);
+    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    aus.close();
+    if (!aus) throw std::runtime_error("cannot write " + p.string());
+}
+
+template <std::size_t N>
+std::string hex(const std::array<unsigned char, N>& daten) {
+    std::array<char, 2 * N + 1> text{};
+    sodium_bin2hex(text.data(), text.size(), daten.data(), daten.size());
+    return text.data();
+}
+
+std::array<unsigned char, crypto_sign_SECRETKEYBYTES> geheimer_schluessel(const std::filesystem::path& p) {
+    std::string text = lesen(p);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> sk{};
+    std::size_t n = 0;
+    if (sodium_hex2bin(sk.data(), sk.size(), text.data(), text.size(), nullptr, &n, nullptr) != 0 ||
+        n != sk.size())
+        throw std::runtime_error("not a secret key: " + p.string());
+    return sk;
+}
+
+int ausfuehren(int argc, char** argv) {
+    const std::string befehl = argc > 1 ? argv[1] : "";
+    if (befehl == "schluessel" && argc == 3) {
+        std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> pk{};
+        std::array<unsigned char, crypto_sign_SECRETKEYBYTES> sk{};
+        crypto_sign_keypair(pk.data(), sk.data());
+        schreiben(argv[2], hex(sk) + "\n");
+        std::filesystem::permissions(argv[2], std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        sodium_memzero(sk.data(), sk.size());
+        std::cout << hex(pk) << "\n";
+        return 0;
+    }
+    if (befehl == "signieren" && argc == 4) {
+        auto sk = geheimer_schluessel(argv[2]);
+        const std::string datei = lesen(argv[3]);
+        std::string sig(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(datei.data()), datei.size(), sk.data());
+        sodium_memzero(sk.data(), sk.size());
+        schreiben(std::string(argv[3]) + ".sig", sig);
+        return 0;
+    }
+    if (befehl == "pruefen" && argc == 4) {
+        const std::string grund =
+            orvendo::update::signatur_pruefen(lesen(argv[3]), lesen(std::string(argv[3]) + ".sig"), argv[2]);
+        if (!grund.empty()) {
+            std::cerr << grund << "\n";
+            return 1;
+        }
+        std::cout << "ok\n";
+        return 0;
+    }
+    std::cerr << "usage: orvendo_signieren schluessel GEHEIM | signieren GEHEIM DATEI | pruefen OEFFENTLICH DATEI\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (sodium_init() < 0) return 1;
+    try {
+        return ausfuehren(argc, argv);
+    } catch (const std::exception& fehler) {
+        std::cerr << fehler.what() << "\n";
+        return 1;
+    }
+}

@@ -86,6 +86,7 @@ bool importeur::strom_lesen(eingabe_art art, const std::string& name, const lief
         } else {
             ts_pid_suche suche;
             ok = bytes([&](std::span<const std::uint8_t> b) { suche.fuettern(b); });
+            suche.ende();
             pids = suche.pids();
             if (ok && pids.empty()) {
                 melden_(name + ": kein Videotext im Transportstrom gefunden (keine PMT mit Videotext-Deskriptor, "

@@ -30,12 +30,13 @@ bool teletext_pes_anfang(std::span<const std::uint8_t> n) {
 }  // namespace
 
 long ts_pakete_zerlegen(std::vector<std::uint8_t>& rest, std::span<const std::uint8_t> bytes,
-                        const std::function<void(const std::uint8_t*)>& paket) {
+                        const std::function<void(const std::uint8_t*)>& paket, bool ende) {
     long uebersprungen = 0;
     rest.insert(rest.end(), bytes.begin(), bytes.end());
     std::size_t i = 0;
     while (i + ts_laenge <= rest.size()) {
-        // A sync byte counts when the next packet starts with one too (or the data ends first).
+        // A sync byte counts when the next packet starts with one too, or the data ends with this packet.
+        if (i + ts_laenge == rest.size() && !ende && rest[i] == sync_byte) break;   // wait for the next bytes
         if (rest[i] != sync_byte || (i + ts_laenge < rest.size() && rest[i + ts_laenge] != sync_byte)) {
             ++i;
             ++uebersprungen;
@@ -52,6 +53,10 @@ long ts_pakete_zerlegen(std::vector<std::uint8_t>& rest, std::span<const std::ui
 
 void ts_pid_suche::fuettern(std::span<const std::uint8_t> bytes) {
     ts_pakete_zerlegen(rest_, bytes, [this](const std::uint8_t* p) { ts_paket(p); });
+}
+
+void ts_pid_suche::ende() {
+    ts_pakete_zerlegen(rest_, {}, [this](const std::uint8_t* p) { ts_paket(p); }, true);
 }
 
 std::set<int> ts_pid_suche::pids() const { return pmt_pids_.empty() ? inhalt_pids_ : pmt_pids_; }
@@ -118,6 +123,7 @@ void ts_zerleger::fuettern(std::span<const std::uint8_t> bytes) {
 }
 
 void ts_zerleger::ende() {
+    zaehler_.sync_verloren += ts_pakete_zerlegen(rest_, {}, [this](const std::uint8_t* p) { ts_paket(p); }, true);
     for (auto& [pid, z] : zustand_) pes_abschliessen(pid, z);
 }
 

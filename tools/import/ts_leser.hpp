@@ -34,6 +34,7 @@ struct ts_zaehler {
 class ts_pid_suche {
 public:
     void fuettern(std::span<const std::uint8_t> bytes);
+    void ende();
     std::set<int> pids() const;
     bool aus_pmt() const { return !pmt_pids_.empty(); }
 
@@ -76,8 +77,9 @@ private:
 };
 
 // Shared by both: splits bytes into 188-byte packets, finding the sync byte
-// again after damage. Returns the bytes skipped.
+// again after damage; the last packet is only taken at the end of the data.
+// Returns the bytes skipped.
 long ts_pakete_zerlegen(std::vector<std::uint8_t>& rest, std::span<const std::uint8_t> bytes,
-                        const std::function<void(const std::uint8_t*)>& paket);
+                        const std::function<void(const std::uint8_t*)>& paket, bool ende = false);
 
 }  // namespace orvendo::einlesen

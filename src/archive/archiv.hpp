@@ -11,6 +11,8 @@
 
 namespace orvendo::archive {
 
+inline constexpr std::size_t suchlauf_dateien_max = 65536;  // files one scan collects
+
 struct archiv_tafeln {
     std::string pfadliste;   // each folder with its trailing separator, followed by ";"
     std::filesystem::path programm_ordner;  // where the index file goes
@@ -26,6 +28,12 @@ struct archiv_tafeln {
     }();
     std::array<int, seiten_anzahl> tafel_unterseiten{};
     int start_eintrag = kein_eintrag;
+
+    // Where the last scan wrote the index file, and the lines it wrote; the copy
+    // alone serves when no folder could take the file (nur_kopie).
+    std::filesystem::path index_datei;
+    std::vector<std::string> index_kopie;
+    bool nur_kopie = false;
 };
 
 struct top_tafeln {
@@ -36,6 +44,8 @@ struct top_tafeln {
                                                   "000", "000", "000", "000", "000"};
 };
 
+// Time stamps are YYYYMMDDhhmmss read as a decimal number, so that they keep
+// growing across the turn of the year.
 struct wacht_zustand {
     bool begonnen = false;            // the first tick has taken its stamps
     std::int64_t neuester_stempel = 0;

@@ -12,6 +12,7 @@
 #include "compose/zellmodell.hpp"
 #include "navigation/eingabe.hpp"
 #include "render/zeichenflaeche.hpp"
+#include "render/zeichenlauf.hpp"
 #include "store/dauerspeicher.hpp"
 #include "store/seitenspeicher.hpp"
 #include "update/update_zustand.hpp"
@@ -33,6 +34,7 @@ struct programm {
     store::dauerspeicher caches;
     compose::zellmodell zellen;
     render::zeichenflaeche bild;
+    render::zeichenlauf lauf;  // state of the draw in progress
     archive::archiv_tafeln archiv;
     archive::top_tafeln top;
     archive::wacht_zustand wache;

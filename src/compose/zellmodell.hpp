@@ -72,4 +72,19 @@ struct zellmodell {
     double erweiterung_rang = -1.0;
 };
 
+// Every plane back to its reset value.
+void zellen_zuruecksetzen(zellmodell& zellen);
+
+}  // namespace orvendo::compose
+
+namespace orvendo {
+struct programm;
+}
+
+namespace orvendo::compose {
+
+// Before a page file is read: the planes, the stored rows 0..24 (columns 0..71 become
+// spaces) and the triplet table (every slot the filler triplet).
+void zellen_zuruecksetzen(programm& p);
+
 }  // namespace orvendo::compose

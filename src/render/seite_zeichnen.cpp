@@ -1,8 +1,119 @@
+// One draw of the page: the rows cell by cell, then (full draws only) the background
+// of rows the loop left out and the DRCS pattern view, then the enhancement characters.
 #include "render/seite_zeichnen.hpp"
+
+#include <algorithm>
+
+#include "compose/stufe1.hpp"
+#include "render/erweiterungszeichen.hpp"
+#include "render/seitenrest.hpp"
+#include "render/zellen_zeichnen.hpp"
 
 namespace orvendo::render {
 
-void seite_zeichnen(programm&, int) {}   // placeholder until the renderer lands
-void kopfzeile_zeichnen(programm&) {}    // placeholder until the header row lands
+namespace {
+
+schriftsatz schriften_suchen(zeichenflaeche& z, const std::string& normal, const std::string& breit) {
+    return {schrift_suchen(z, normal, groesse_einfach), schrift_suchen(z, breit, groesse_einfach),
+            schrift_suchen(z, normal, groesse_doppelt), schrift_suchen(z, breit, groesse_doppelt)};
+}
+
+bool unter_ait_seiten(const programm& p) {
+    const auto& ait = p.top.top_ait_seiten;
+    return std::find(ait.begin(), ait.end(), p.seite.kopf.tafel_nummer) != ait.end();
+}
+
+zeichen_kontext kontext_bauen(programm& p, bool voll) {
+    const auto& seite = p.seite;
+    zeichen_kontext k(p);
+    k.voll = voll;
+    k.rahmen.roh = compose::rohe_seite(seite.art);
+    k.rahmen.zeile24_leer = seite.art.fasttext_da && !seite.art.zeile24_zeigen;
+    k.rahmen.schwarzersatz = seite.werte.schwarzersatz != 0;
+    k.rahmen.hg_basis = seite.werte.hg_basis;
+    k.rahmen.sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
+    k.rahmen.top_tafel = p.top.top_btt_seite != "000";
+    k.art.mot = seite.art.mot_seite;
+    k.art.top = seite.art.top_seite;
+    k.art.objekt = seite.art.objekt_seite;
+    k.art.drcs_kennung = seite.art.drcs_kennung;
+    k.art.ait = unter_ait_seiten(p);
+    k.art.btt = seite.kopf.tafel_nummer == p.top.top_btt_seite;
+    k.art.einer = seite.kopf.seitennummer & 0x0F;
+    k.hex_seite = seite.art.hex_seite;
+    k.level = p.anzeige.ttx_level;
+    const int panel = std::clamp(seite.werte.panel_spalten, 0, 16);
+    k.x0 = seite_x0 + 8 * panel;
+    k.x_ende = k.x0 + 319;
+    k.g0_nos = seite.bez.g0_nos;
+    k.zweit_nos = seite.bez.zweit_nos;
+    return k;
+}
+
+// Full draw: the row below a row with double height gets the backgrounds of the
+// cells above it, for the lower halves of the glyphs.
+void vorscan(zeichen_kontext& k, int r) {
+    const auto& zellen = k.p.zellen;
+    bool gefunden = false;
+    for (int c = 0; c < 40 && !gefunden; ++c) gefunden = zellen.doppelhoch(c, r) == 1;
+    if (!gefunden) return;
+    k.p.lauf.vorscan_zeile = r;
+    if (r >= 24) return;
+    zeichenflaeche& z = k.p.bild;
+    const farbe alt = z.vordergrund;
+    for (int c = 0; c < 40; ++c) {
+        const bool stufe1 = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
+        z.vordergrund = k.rahmen.sonder ? k.farbe_von(farbe_aussen)
+                                        : k.farbe_von(stufe1 ? zellen.hg_stufe1(c, r) : zellen.hintergrund(c, r));
+        const int x = k.x0 + 8 * c;
+        rechteck_fuellen(z, x, 10 * (r + 1), x + 7, 10 * (r + 2) - 1);
+    }
+    z.vordergrund = alt;
+}
+
+void zeilen_zeichnen(zeichen_kontext& k) {
+    programm& p = k.p;
+    zeichenlauf& lauf = p.lauf;
+    zeichenflaeche& z = p.bild;
+    const int von = std::max(p.seite.zeile_von, 0), bis = std::min(p.seite.zeile_bis, 24);
+    unterzeile unten;
+    for (int r = von; r <= bis; ++r) {
+        if (lauf.vorscan_zeile >= 0 && r == lauf.vorscan_zeile + 1 && ++r > 24) break;
+        if (r == lauf.letzte_doppelhoch_zeile + 1) continue;
+        lauf.zeile_beginnen(k.g0_nos);
+        if (k.voll) vorscan(k, r);
+        lauf.zeile_belegt[static_cast<std::size_t>(r)] = true;
+        fett_setzen(z, false);
+        kursiv_setzen(z, false);
+        transparenz_setzen(z, false);
+        unten.beginnen(r + 1, k.x_ende);
+        for (int c = 0; c < 40; ++c) zelle_zeichnen(k, unten, c, r);
+        unten.abschliessen(z);
+    }
+}
+
+}  // namespace
+
+void seite_zeichnen(programm& p, int modus) {
+    const bool voll = modus < static_cast<int>(modus::blinken);
+    zeichenlauf& lauf = p.lauf;
+    const std::string& familie = p.anzeige.g0_familie;
+    const schriftsatz g0g1 = schriften_suchen(p.bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
+    const schriftsatz noss = schriften_suchen(p.bild, noss_schriftname(false), noss_schriftname(true));
+    lauf = zeichenlauf{};
+    lauf.g0g1 = g0g1;
+    lauf.noss = noss;
+    schrift_setzen(p.bild, g0g1_schriftname(familie, false), groesse_einfach);
+
+    zeichen_kontext k = kontext_bauen(p, voll);
+    if (!p.seite.art.objekt_seite) zeilen_zeichnen(k);
+    if (voll) {
+        hintergrund_nachholen(p);
+        if (p.seite.art.drcs_kennung > 12 && !p.seite.art.objekt_seite && !p.seite.art.mot_seite &&
+            !p.seite.art.top_seite)
+            drcs_muster_zeigen(p);
+    }
+    erweiterungszeichen_zeichnen(p, modus);
+}
 
 }  // namespace orvendo::render

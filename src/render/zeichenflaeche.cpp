@@ -1,18 +1,71 @@
 #include "render/zeichenflaeche.hpp"
 
+#include <algorithm>
+
 namespace orvendo::render {
 
-// placeholders until the framebuffer lands
-void schrift_setzen(zeichenflaeche&, std::string_view, int) {}
-void fett_setzen(zeichenflaeche&, bool) {}
-void kursiv_setzen(zeichenflaeche&, bool) {}
-void unterstrich_setzen(zeichenflaeche&, bool) {}
-void transparenz_setzen(zeichenflaeche&, bool) {}
+namespace {
+
+// The glyph box a Kestrin font of this name and size must have: the " breit" cut is
+// twice as wide, size 18 two rows high.
+schrift leere_schrift(std::string_view name, int groesse) {
+    schrift s;
+    constexpr std::string_view breit = " breit";
+    s.breite = name.size() >= breit.size() && name.substr(name.size() - breit.size()) == breit ? 16 : 8;
+    s.hoehe = groesse >= 18 ? 20 : 10;
+    return s;
+}
+
+}  // namespace
+
+const schrift* schrift_suchen(zeichenflaeche& z, std::string_view name, int groesse) {
+    std::string datei = schrift_dateiname(name, groesse);
+    auto& geladen = z.schriften.geladen;
+    if (auto it = geladen.find(datei); it != geladen.end()) return it->second.get();
+    std::optional<schrift> s;
+    if (!z.schriften.ordner.empty()) s = bdf_lesen(z.schriften.ordner / datei);
+    auto eintrag = std::make_unique<schrift>(s ? *s : leere_schrift(name, groesse));
+    const schrift* zeiger = eintrag.get();
+    geladen.emplace(std::move(datei), std::move(eintrag));
+    return zeiger;
+}
+
+void schrift_setzen(zeichenflaeche& z, std::string_view name, int groesse) {
+    if (z.aktuelle_schrift && z.schrift_groesse == groesse && z.schrift_name == name) return;
+    z.aktuelle_schrift = schrift_suchen(z, name, groesse);
+    z.schrift_name = name;
+    z.schrift_groesse = groesse;
+}
+
+void fett_setzen(zeichenflaeche& z, bool an) { z.fett = an; }
+void kursiv_setzen(zeichenflaeche& z, bool an) { z.kursiv = an; }
+void unterstrich_setzen(zeichenflaeche& z, bool an) { z.unterstrichen = an; }
+void transparenz_setzen(zeichenflaeche& z, bool an) { z.transparent = an; }
 void vordergrund_setzen(zeichenflaeche& z, farbe f) { z.vordergrund = f; }
 void hintergrund_setzen(zeichenflaeche& z, farbe f) { z.hintergrund = f; }
-void rechteck_fuellen(zeichenflaeche&, int, int, int, int) {}
-void text_zeichnen(zeichenflaeche&, int, int, std::string_view) {}
-farbe pixel_lesen(const zeichenflaeche&, int, int) { return 0; }
-void pixel_setzen(zeichenflaeche&, int, int) {}
+
+rechteck rechteck_beschneiden(const zeichenflaeche& z, rechteck r) {
+    r.x1 = std::max(r.x1, 0);
+    r.y1 = std::max(r.y1, 0);
+    r.x2 = std::min(r.x2, z.breite - 1);
+    r.y2 = std::min(r.y2, z.hoehe - 1);
+    return r;
+}
+
+void rechteck_fuellen(zeichenflaeche& z, int x1, int y1, int x2, int y2) {
+    const rechteck r = rechteck_beschneiden(z, {x1, y1, x2, y2});
+    if (r.leer()) return;
+    for (int y = r.y1; y <= r.y2; ++y) {
+        farbe* zeile = z.pixel.data() + static_cast<std::size_t>(y) * z.breite;
+        std::fill(zeile + r.x1, zeile + r.x2 + 1, z.vordergrund);
+    }
+}
+
+farbe pixel_lesen(const zeichenflaeche& z, int x, int y) {
+    if (rechteck_beschneiden(z, {x, y, x, y}).leer()) return 0;
+    return z.pixel[static_cast<std::size_t>(y) * z.breite + x];
+}
+
+void pixel_setzen(zeichenflaeche& z, int x, int y) { rechteck_fuellen(z, x, y, x, y); }
 
 }  // namespace orvendo::render

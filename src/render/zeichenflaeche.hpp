@@ -2,7 +2,7 @@
 // Our own RGB framebuffer with the drawing operations the renderer needs: font by
 // name and size, bold/italic/underline, opaque or transparent text, colours, filled
 // rectangles with inclusive corners, text at a top-left position, read and set pixel.
-// Every operation clips to the buffer in one place.
+// Every operation clips to the buffer in one place (rechteck_beschneiden).
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,7 +15,15 @@
 
 namespace orvendo::render {
 
-// Fonts loaded on first use from one folder.
+// A pixel rectangle; both corners are inclusive, so x1 == x2 is one column wide.
+struct rechteck {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    constexpr bool leer() const { return x2 < x1 || y2 < y1; }
+};
+
+// Fonts loaded on first use from one folder. A font whose file is missing or broken
+// is kept as an empty font of the size its name implies, so that drawing with it
+// still paints the glyph box and costs no second look at the disk.
 struct schriftbibliothek {
     std::filesystem::path ordner;
     std::map<std::string, std::unique_ptr<schrift>, std::less<>> geladen;  // key: file name
@@ -36,17 +44,29 @@ struct zeichenflaeche {
     schriftbibliothek schriften;
 };
 
+// The font of that name and size, loaded from schriften.ordner on first use; never null.
+const schrift* schrift_suchen(zeichenflaeche& z, std::string_view name, int groesse);
+
 void schrift_setzen(zeichenflaeche& z, std::string_view name, int groesse);
+// Selects a font already found with schrift_suchen; the renderer's per-cell path.
+inline void schrift_setzen(zeichenflaeche& z, const schrift* s) { z.aktuelle_schrift = s; }
 void fett_setzen(zeichenflaeche& z, bool an);
 void kursiv_setzen(zeichenflaeche& z, bool an);
 void unterstrich_setzen(zeichenflaeche& z, bool an);
 void transparenz_setzen(zeichenflaeche& z, bool an);
 void vordergrund_setzen(zeichenflaeche& z, farbe f);
 void hintergrund_setzen(zeichenflaeche& z, farbe f);
+
+// The part of r that lies on the buffer; empty when nothing does.
+rechteck rechteck_beschneiden(const zeichenflaeche& z, rechteck r);
+
 // Filled in the foreground colour; corners inclusive; nothing when x2 < x1 or y2 < y1.
 void rechteck_fuellen(zeichenflaeche& z, int x1, int y1, int x2, int y2);
-// Each byte of text is one character code of the current font.
+// Each byte of text is one character code of the current font, drawn left to right
+// from (x, y), each in the font's glyph box.
 void text_zeichnen(zeichenflaeche& z, int x, int y, std::string_view text);
+void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code);  // one character
+// Outside the buffer: 0 (black).
 farbe pixel_lesen(const zeichenflaeche& z, int x, int y);
 void pixel_setzen(zeichenflaeche& z, int x, int y);  // in the foreground colour
 

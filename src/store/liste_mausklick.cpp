@@ -64,7 +64,8 @@ void seite_leeren(programm& p) {
     s.tripel_ende_tripel = 12;
     for (int y = 0; y <= 24; ++y) std::fill_n(s.zeilen[static_cast<std::size_t>(y)].begin(), 72, std::uint8_t{0x20});
     s.pakete_anzahl = 0;
-    p.zellen = compose::zellmodell{};
+    static const compose::zellmodell grundzustand{};  // a reset is a copy of the reset values
+    p.zellen = grundzustand;
     s.bez.x28_quelle = false;
     s.bez.letzte_bezeichnung = 0;
     s.bez.bezeichnung0_gelesen = false;
@@ -84,7 +85,26 @@ void hintergrund_loeschen(programm& p, int level) {
     render::hintergrund_setzen(p.bild, fuellung);
 }
 
+void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
+    p.seite.bez.g0_nos = wahl.g0_nos;
+    p.seite.bez.zweit_nos = wahl.zweit_nos;
+    p.seite.bez.zweit_nachgeschlagen = wahl.zweit_nachgeschlagen;
+    p.anzeige.g0_familie = wahl.g0_familie;
+    p.anzeige.g2_familie = wahl.g2_familie;
+}
+
 }  // namespace
+
+bool seite_dekodieren(programm& p, const std::string& pfad) {
+    arbeitsspeicher_zuruecksetzen(p);
+    p.seite.art = seiten_art{};
+    seite_leeren(p);
+    const auto inhalt = datei_laden(pfad);
+    const bool gelesen = inhalt && seite_lesen(p, *inhalt, static_cast<int>(modus::vorladen));
+    zeichensatz_festlegen(p, zeichensatz_ableiten(p.seite.bez, std::clamp(p.anzeige.ttx_level, level_10, level_35)));
+    schluss_klassifizieren(p.seite.art, p.seite.werte);
+    return gelesen;
+}
 
 void liste_mausklick(programm& p, const int& modus) {
     auto& a = p.anzeige;
@@ -154,11 +174,7 @@ void liste_mausklick(programm& p, const int& modus) {
     }
 
     const auto wahl = zeichensatz_ableiten(p.seite.bez, level);
-    p.seite.bez.g0_nos = wahl.g0_nos;
-    p.seite.bez.zweit_nos = wahl.zweit_nos;
-    p.seite.bez.zweit_nachgeschlagen = wahl.zweit_nachgeschlagen;
-    a.g0_familie = wahl.g0_familie;
-    a.g2_familie = wahl.g2_familie;
+    zeichensatz_festlegen(p, wahl);
     if (modus < 3) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
         const int magazin_g0 = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_g0;

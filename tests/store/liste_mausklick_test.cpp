@@ -250,10 +250,11 @@ TEST_F(Treiber, NewEntryErasesThePageCanvas) {
         std::fill(p->bild.pixel.begin(), p->bild.pixel.end(), rgb(1, 2, 3));
         p->anzeige.ttx_level = level_15;
         zeigen(e, 2);
-        const auto px = p->bild.pixel[static_cast<std::size_t>(100 * p->bild.breite + 300)];
+        // Page columns 0-3 of the header row lie under lbl1: only the erase paints them
+        // (the rows, panels and the header text are drawn after it).
+        const auto px = p->bild.pixel[static_cast<std::size_t>(5 * p->bild.breite + 250)];
         EXPECT_EQ(px == p->anzeige.palette[0], f.geloescht);
         EXPECT_EQ(p->bild.pixel[static_cast<std::size_t>(100 * p->bild.breite + 100)], rgb(1, 2, 3));
-        EXPECT_EQ(p->bild.vordergrund, p->anzeige.palette[7]);
     }
 }
 

@@ -396,5 +396,24 @@ TEST_F(update_fixture, waehrend_der_frage_kehrt_eine_pruefung_sofort_zurueck) {
     unberuehrt();
 }
 
+
+// The system's proxy setting (here the environment) carries the request: the proxy gets
+// the full address of the service.
+TEST_F(update_fixture, geht_ueber_den_proxy_des_systems) {
+    server.planen("http://orvendo.example/version.txt", {200, "1.44.1029"});
+    ::unsetenv("no_proxy");
+    ::unsetenv("NO_PROXY");
+    ::setenv("http_proxy", server.adresse("").c_str(), 1);
+    e.version_ort = "http://orvendo.example/version.txt";
+
+    update_pruefen(z, ui, e);
+
+    ::unsetenv("http_proxy");
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_EQ(ui.meldungen[0].text, aktuell_text);
+    ASSERT_EQ(server.anfragen().size(), 1u);
+    EXPECT_TRUE(server.anfragen()[0].starts_with("GET http://orvendo.example/version.txt ")) << server.anfragen()[0];
+}
+
 }  // namespace
 }  // namespace orvendo::update

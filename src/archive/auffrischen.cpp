@@ -1,0 +1,130 @@
+// The refresh sequence, the watch-timer tick and the item click of the page list.
+#include <charconv>
+
+#include "archive/pfade.hpp"
+#include "archive/refresh.hpp"
+#include "archive/stempel.hpp"
+#include "render/seite_zeichnen.hpp"
+#include "store/liste_mausklick.hpp"
+
+namespace orvendo::archive {
+
+namespace {
+
+// Leading decimal digits after blanks, as a number; 0 when there are none.
+int zahl_vorn(std::string_view text, int basis = 10) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data() + i, text.data() + text.size(), wert, basis);
+    (void)ende;
+    return fehler == std::errc() ? wert : 0;
+}
+
+void ordner_pruefen(programm& p) {
+    auto& w = p.wache;
+    for (const std::string& eintrag : ordner_eintraege(p.archiv.pfadliste)) {
+        const auto ordner = ordner_pfad(eintrag);
+        const ordner_art art = art_von(ordner);
+        // a folder that is gone ends the look round for this tick
+        if (art == ordner_art::fehlt) break;
+        if (art == ordner_art::datei) {
+            auffrischen(p);
+            continue;
+        }
+        if (const auto stempel = ordner_stempel(ordner); stempel && *stempel > w.neuester_stempel) {
+            w.neuester_stempel = *stempel;
+            w.wacht_takte = 1;
+        }
+    }
+    if (w.stempel_geladen != w.neuester_stempel) {
+        w.wacht_takte = 1;
+        const bool sichtbar = p.ui.fenster_sichtbar();
+        auffrischen(p);
+        if (!sichtbar) {
+            // back into the hidden state: no flashing while nobody looks
+            p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+            p.anzeige.blink_aktiv = false;
+        } else {
+            p.ui.fenster_neu_zeichnen();
+            p.ui.liste_fokus();
+        }
+        p.anzeige.lbl1.text.clear();
+        p.ui.lbl1_zeigen(p.anzeige.lbl1);
+        w.stempel_geladen = w.neuester_stempel;
+    }
+}
+
+void unterseite_weiter(programm& p) {
+    auto& z = p.anzeige;
+    if (z.aktueller_eintrag < 0 || z.aktueller_eintrag >= eintraege_max) return;
+    const int intervall = z.rotation_intervall == 0 ? 20 : z.rotation_intervall;
+    if (z.rotation_takte <= intervall) return;
+    z.rotation_takte = 1;
+    ++z.unterseite_zaehler;
+    // the highest subpage in hexadecimal, read back as a decimal number: 0x12 counts as 12
+    const std::string& tafel = p.archiv.eintrag_tafel[static_cast<std::size_t>(z.aktueller_eintrag)];
+    const int seite = zahl_vorn(std::string_view(tafel).substr(0, 3), 16);
+    int hoechste = 0;
+    if (seite >= 0 && seite < seiten_anzahl) {
+        char text[8];
+        const int sub = p.archiv.tafel_unterseiten[static_cast<std::size_t>(seite)];
+        const auto [ende, fehler] = std::to_chars(text, text + sizeof text, sub, 16);
+        if (fehler == std::errc()) hoechste = zahl_vorn(std::string_view(text, static_cast<std::size_t>(ende - text)));
+    }
+    if (z.unterseite_zaehler > hoechste) z.unterseite_zaehler = 0;
+    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+}
+
+}  // namespace
+
+void auffrischen(programm& p) {
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    auto& z = p.anzeige;
+    z.unterseite_zaehler = 0;
+    z.rotation_takte = 0;
+    suchlauf(p);
+    for (int n = 0; n < p.archiv.eintrag_anzahl; ++n) {
+        z.aktueller_eintrag = n;
+        store::liste_mausklick(p, static_cast<int>(modus::vorladen));
+    }
+    z.aktueller_eintrag = p.archiv.tafel_eintrag[0x100];
+    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+    p.ui.fenster_neu_zeichnen();
+    p.ui.liste_fokus();
+}
+
+void tmr2_Timer(programm& p) {
+    auto& w = p.wache;
+    auto& z = p.anzeige;
+    if (!w.begonnen) {
+        w.begonnen = true;
+        w.neuester_stempel = w.stempel_geladen = stempel_von(p.uhr());
+    }
+    ++w.wacht_takte;
+    ++z.rotation_takte;
+    if (w.wacht_takte % 10 == 0) ordner_pruefen(p);
+    unterseite_weiter(p);
+    if (z.lbl1.breite == 320) {
+        if (++w.meldung_takte == 3) {
+            z.lbl1.breite = 32;
+            z.lbl1.text = " " + p.seite.kopf.tafel_nummer;
+            w.meldung_takte = 0;
+            p.ui.lbl1_zeigen(z.lbl1);
+        }
+    }
+    render::kopfzeile_zeichnen(p);
+    p.ui.liste_fokus();
+}
+
+void liste_klick(programm& p, std::string_view eintrag) {
+    const int n = zahl_vorn(eintrag);
+    if (n < 0 || n >= eintraege_max) return;
+    auto& z = p.anzeige;
+    z.aktueller_eintrag = n;
+    if (n != z.angezeigter_eintrag) store::liste_mausklick(p, static_cast<int>(modus::klick));
+    z.gewaehlter_eintrag = n;
+}
+
+}  // namespace orvendo::archive

@@ -1,0 +1,117 @@
+#include "archive/index_datei.hpp"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "archive/pfade.hpp"
+
+namespace orvendo::archive {
+
+namespace fs = std::filesystem;
+
+fs::path benutzer_ordner() {
+#ifdef _WIN32
+    if (const char* appdata = std::getenv("APPDATA"); appdata && *appdata)
+        return pfad_aus_text(appdata) / "Orvendo";
+#else
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return pfad_aus_text(xdg) / "Orvendo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return pfad_aus_text(home) / ".local" / "share" / "Orvendo";
+#endif
+    return {};
+}
+
+namespace {
+
+fs::path im_programm_ordner(const archiv_tafeln& archiv) { return archiv.programm_ordner / index_name; }
+
+bool schreiben_nach(const fs::path& datei, const std::vector<std::string>& zeilen) {
+    std::error_code ec;
+    fs::remove(datei, ec);
+    std::ofstream f(datei, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    for (const auto& zeile : zeilen) {
+        f.write(zeile.data(), static_cast<std::streamsize>(zeile.size()));
+        f.write("\r\n", 2);
+    }
+    f.close();
+    if (f.fail()) {
+        fs::remove(datei, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void index_schreiben(archiv_tafeln& archiv, const std::vector<std::string>& zeilen) {
+    archiv.index_kopie = zeilen;
+    archiv.nur_kopie = false;
+    archiv.index_datei = im_programm_ordner(archiv);
+    if (schreiben_nach(archiv.index_datei, zeilen)) return;
+    const fs::path ordner = benutzer_ordner();
+    if (!ordner.empty()) {
+        std::error_code ec;
+        fs::create_directories(ordner, ec);
+        archiv.index_datei = ordner / index_name;
+        if (schreiben_nach(archiv.index_datei, zeilen)) return;
+    }
+    archiv.index_datei.clear();  // no file anywhere: the copy serves alone
+    archiv.nur_kopie = true;
+}
+
+void index_loeschen(archiv_tafeln& archiv) {
+    std::error_code ec;
+    fs::remove(im_programm_ordner(archiv), ec);
+    if (const fs::path ordner = benutzer_ordner(); !ordner.empty()) fs::remove(ordner / index_name, ec);
+    if (!archiv.index_datei.empty()) fs::remove(archiv.index_datei, ec);
+    archiv.index_datei.clear();
+    archiv.index_kopie.clear();
+    archiv.nur_kopie = false;
+}
+
+std::optional<std::vector<std::string>> zeilen_lesen(const fs::path& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    bool zu_lang = false;
+    auto abschliessen = [&] {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (!zu_lang && zeile.find('\0') == std::string::npos) zeilen.push_back(zeile);
+        zeile.clear();
+        zu_lang = false;
+    };
+    char puffer[8192];
+    while (f) {
+        f.read(puffer, sizeof puffer);
+        const std::streamsize n = f.gcount();
+        for (std::streamsize i = 0; i < n; ++i) {
+            const char c = puffer[i];
+            if (c == '\n') {
+                abschliessen();
+            } else if (!zu_lang) {
+                if (zeile.size() >= index_zeile_max) {
+                    zu_lang = true;  // drop the rest up to the next LF
+                    zeile.clear();
+                } else {
+                    zeile.push_back(c);
+                }
+            }
+        }
+    }
+    if (f.bad()) return std::nullopt;
+    if (!zeile.empty() || zu_lang) abschliessen();
+    return zeilen;
+}
+
+std::optional<std::vector<std::string>> index_lesen(const archiv_tafeln& archiv) {
+    if (archiv.nur_kopie) return archiv.index_kopie;
+    const fs::path datei = archiv.index_datei.empty() ? im_programm_ordner(archiv) : archiv.index_datei;
+    if (auto zeilen = zeilen_lesen(datei)) return zeilen;
+    if (!archiv.index_kopie.empty()) return archiv.index_kopie;
+    return std::nullopt;
+}
+
+}  // namespace orvendo::archive

@@ -1,0 +1,40 @@
+#pragma once
+// The page index file dir_rivuvid.$$$: one full path per line, CR LF, in sort
+// order. It is a cache of the last scan: it lives in the program folder, or in
+// the per-user data folder when the program folder cannot be written, and a
+// copy of the lines stays in memory so that losing the file loses nothing.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archive/archiv.hpp"
+
+namespace orvendo::archive {
+
+inline constexpr const char* index_name = "dir_rivuvid.$$$";
+
+// Longest line taken from the index file; a longer one cannot name a file.
+inline constexpr std::size_t index_zeile_max = 32768;
+
+// The per-user data folder of the program (XDG_DATA_HOME or ~/.local/share,
+// %APPDATA% on Windows, each with "Orvendo"); empty when none is known.
+std::filesystem::path benutzer_ordner();
+
+// Deletes the old index and writes the new one, in the program folder or else
+// in the per-user folder; records where it went and keeps the copy.
+void index_schreiben(archiv_tafeln& archiv, const std::vector<std::string>& zeilen);
+
+// Deletes the index file in both places and forgets the copy.
+void index_loeschen(archiv_tafeln& archiv);
+
+// The lines of a text file, each ended at LF with a CR before it dropped. A last
+// line without LF counts; lines longer than index_zeile_max or holding a NUL are
+// left out. Nothing when the file does not exist or cannot be read.
+std::optional<std::vector<std::string>> zeilen_lesen(const std::filesystem::path& datei);
+
+// The index as the scan and the TOP reader read it back: the file when it can be
+// read, else the copy of the last index written; nothing when there is no index.
+std::optional<std::vector<std::string>> index_lesen(const archiv_tafeln& archiv);
+
+}  // namespace orvendo::archive

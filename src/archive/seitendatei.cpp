@@ -1,0 +1,59 @@
+#include "archive/seitendatei.hpp"
+
+#include <algorithm>
+
+namespace orvendo::archive {
+
+namespace {
+// Up to n bytes from the start of the file; fewer when it is shorter or unreadable.
+std::string anfang_lesen(const std::filesystem::path& datei, std::size_t n) {
+    std::string bytes(n, '\0');
+    std::ifstream f(datei, std::ios::binary);
+    if (!f) return {};
+    f.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(f.gcount(), 0)));
+    return bytes;
+}
+}  // namespace
+
+std::string sortier_kodes(const std::filesystem::path& datei) {
+    const std::string bytes = anfang_lesen(datei, 13);
+    std::string kodes;
+    for (std::size_t stelle : {5u, 6u, 7u, 9u, 10u, 11u, 12u}) {
+        if (stelle >= bytes.size()) break;
+        kodes.push_back(static_cast<char>(static_cast<unsigned char>(bytes[stelle]) & 0x7F));
+    }
+    return kodes;
+}
+
+std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) {
+    const std::string bytes = anfang_lesen(datei, 11);
+    if (bytes.size() < 11) return std::nullopt;
+    auto h = [&](std::size_t stelle) {
+        return store::hamming84_gespeichert(static_cast<std::uint8_t>(bytes[stelle]));
+    };
+    kopf_werte k;
+    k.magazin = h(3) & 7;
+    if (k.magazin == 0) k.magazin = 8;
+    k.einer = h(5);
+    k.zehner = h(6);
+    k.s1 = h(7);
+    k.s2 = h(8) & 7;
+    k.s3 = h(9);
+    k.s4 = h(10) & 3;
+    return k;
+}
+
+satz_leser::satz_leser(const std::filesystem::path& datei) : datei_(datei, std::ios::binary) {
+    offen_ = static_cast<bool>(datei_);
+}
+
+satz_leser::ergebnis satz_leser::naechster(satz& s) {
+    if (!offen_) return ergebnis::abgeschnitten;
+    datei_.read(reinterpret_cast<char*>(s.data()), satz_laenge);
+    const std::streamsize gelesen = datei_.gcount();
+    if (gelesen == satz_laenge) return ergebnis::satz;
+    return gelesen == 0 && datei_.eof() ? ergebnis::ende : ergebnis::abgeschnitten;
+}
+
+}  // namespace orvendo::archive

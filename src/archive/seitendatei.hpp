@@ -1,0 +1,53 @@
+#pragma once
+// What the archive reads from page files itself: the raw header codes of the sort
+// key, the decoded page number and subpage, and records one by one for the TOP
+// reader. Files are 45-byte records; the first is the page header.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "store/hamming.hpp"
+
+namespace orvendo::archive {
+
+inline constexpr int satz_laenge = 45;
+using satz = std::array<std::uint8_t, satz_laenge>;
+
+// Row number of a record: bit 3 of the first address byte, then the four bits
+// of the second one above it.
+constexpr int zeile_von_satz(std::uint8_t adresse1, std::uint8_t adresse2) {
+    return ((store::hamming84_gespeichert(adresse1) >> 3) & 1) + 2 * store::hamming84_gespeichert(adresse2);
+}
+
+// The seven sort characters: the stored codes at offsets 5, 6, 7 (units, tens,
+// S1) and 9..12 (S3, S4, two control bytes), bit 7 cleared, not decoded. A file
+// that cannot be read gives the characters that could be read, maybe none.
+std::string sortier_kodes(const std::filesystem::path& datei);
+
+struct kopf_werte {
+    int magazin = 8, einer = 0, zehner = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+    int seite() const { return magazin * 256 + zehner * 16 + einer; }
+    int unterseite() const { return s1 + 16 * s2; }
+};
+
+// The decoded header of a page file; nothing when the file cannot be opened or
+// is too short to hold the fields.
+std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei);
+
+// Reads a page file record by record.
+class satz_leser {
+public:
+    enum class ergebnis { satz, ende, abgeschnitten };
+    explicit satz_leser(const std::filesystem::path& datei);
+    bool offen() const { return offen_; }
+    ergebnis naechster(satz& s);
+
+private:
+    std::ifstream datei_;
+    bool offen_ = false;
+};
+
+}  // namespace orvendo::archive

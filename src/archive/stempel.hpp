@@ -1,0 +1,25 @@
+#pragma once
+// Time stamps of the change watch: YYYYMMDDhhmmss as one decimal number. The
+// year leads, so a file written in January is newer than one of December.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "common/typen.hpp"
+
+namespace orvendo::archive {
+
+constexpr std::int64_t stempel_von(const uhrzeit& u) {
+    return ((((static_cast<std::int64_t>(u.jahr) * 100 + u.monat) * 100 + u.tag) * 100 + u.stunde) * 100 +
+            u.minute) * 100 + u.sekunde;
+}
+static_assert(stempel_von(uhrzeit{2026, 12, 17, 13, 5, 9, 4}) == 20261217130509);
+
+enum class ordner_art { fehlt, ordner, datei };
+ordner_art art_von(const std::filesystem::path& pfad);
+
+// The stamp of folder + "*.htt": that of the newest page file in the folder;
+// nothing when the folder holds none or cannot be read.
+std::optional<std::int64_t> ordner_stempel(const std::filesystem::path& ordner);
+
+}  // namespace orvendo::archive

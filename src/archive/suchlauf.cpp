@@ -1,0 +1,166 @@
+// The folder scan: collect the page files of every folder, write the index in
+// the order of the raw header codes, let the TOP reader look through it, read it
+// back into the page list and the lookup tables, then hand every entry to the
+// display driver once.
+#include <algorithm>
+#include <cstdio>
+
+#include "archive/index_datei.hpp"
+#include "archive/pfade.hpp"
+#include "archive/refresh.hpp"
+#include "archive/seitendatei.hpp"
+#include "store/dauerspeicher.hpp"
+#include "store/liste_mausklick.hpp"
+
+namespace orvendo::archive {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct fund {
+    std::string schluessel;  // sort characters, TAB, folder entry and name
+    std::size_t pfad_ab;     // where the path starts in schluessel
+};
+
+// Step 4: one key per page file; false when there are more than the scan takes.
+bool sammeln(const std::string& pfadliste, std::vector<fund>& funde) {
+    for (const std::string& eintrag : ordner_eintraege(pfadliste)) {
+        const std::string praefix = ordner_praefix(eintrag);
+        std::error_code ec;
+        fs::directory_iterator it(ordner_pfad(eintrag), fs::directory_options::skip_permission_denied, ec);
+        if (ec) continue;  // missing, not a folder, or unreadable: no page files there
+        for (; it != fs::directory_iterator(); it.increment(ec)) {
+            if (ec) break;
+            const std::string name = text_aus_pfad(it->path().filename());
+            if (!ist_seitendatei_name(name)) continue;
+            // a name with a line break cannot stand on one line of the index
+            if (name.find_first_of("\r\n") != std::string::npos) continue;
+            std::error_code ec_art;
+            if (!it->is_regular_file(ec_art)) continue;  // gone since the search, or a folder
+            if (funde.size() == suchlauf_dateien_max) return false;
+            const std::string pfad = praefix + name;
+            std::string schluessel = sortier_kodes(pfad_aus_text(pfad));
+            schluessel.push_back('\t');
+            const std::size_t pfad_ab = schluessel.size();
+            schluessel += pfad;
+            funde.push_back({std::move(schluessel), pfad_ab});
+        }
+    }
+    return true;
+}
+
+std::string hex(int wert, int stellen) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%0*X", stellen, wert);
+    return text;
+}
+
+std::string vier_stellen(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", n);
+    return text;
+}
+
+// Step 7: the index back into the page list and the tables.
+void auflisten(programm& p, const std::vector<std::string>& zeilen) {
+    auto& a = p.archiv;
+    int niedrigste = 0x8FF;
+    for (const std::string& zeile : zeilen) {
+        const fs::path datei = pfad_aus_text(zeile);
+        std::error_code ec;
+        if (!fs::is_regular_file(datei, ec)) continue;
+        if (a.eintrag_anzahl >= eintraege_max) return;  // the tables are full: stop listing
+        const auto kopf = kopf_lesen(datei);
+        if (!kopf) continue;
+        const int n = a.eintrag_anzahl;
+        const int seite = kopf->seite();
+        const int sub = kopf->unterseite();
+        a.eintrag_mot[n] = kopf->zehner == 15 && kopf->einer == 14;
+        if (seite < niedrigste && (sub == 0 || sub == 1)) {
+            niedrigste = seite;
+            a.start_eintrag = n;
+        }
+        a.eintrag_datei[n] = zeile;
+        a.tafel_unterseiten[seite] = std::max(a.tafel_unterseiten[seite], sub);
+        const std::string drei = hex(seite, 3);
+        a.eintrag_tafel[n] = drei + " / " + hex(sub, 2);
+        const bool dezimal = kopf->zehner <= 9 && kopf->einer <= 9;
+        p.ui.liste_hinzufuegen("    " + vier_stellen(n), dezimal ? listen_bild::lop : listen_bild::hex,
+                               sub == 0 ? drei : a.eintrag_tafel[n], zeile);
+        a.tafel_eintrag[seite] = n;
+        a.eintrag_anzahl = n + 1;
+    }
+}
+
+// Steps 2 to 7; an early return is the failure rule: the finish step still runs.
+void sammeln_und_auflisten(programm& p) {
+    auto& a = p.archiv;
+    p.ui.liste_leeren();
+    a.tafel_unterseiten.fill(0);
+    a.tafel_eintrag.fill(kein_eintrag);
+    std::fill(a.eintrag_datei.begin(), a.eintrag_datei.end(), std::string());
+    std::fill(a.eintrag_tafel.begin(), a.eintrag_tafel.end(), std::string());
+    std::fill(a.eintrag_mot.begin(), a.eintrag_mot.end(), false);
+    a.eintrag_anzahl = 0;
+
+    std::vector<fund> funde;
+    if (!sammeln(a.pfadliste, funde)) return;
+
+    if (funde.empty()) {
+        index_loeschen(a);
+    } else {
+        std::sort(funde.begin(), funde.end(),
+                  [](const fund& x, const fund& y) { return x.schluessel < y.schluessel; });
+        std::vector<std::string> zeilen;
+        zeilen.reserve(funde.size());
+        for (const fund& f : funde) zeilen.push_back(f.schluessel.substr(f.pfad_ab));
+        index_schreiben(a, zeilen);
+    }
+
+    top_lesen(p);
+
+    if (const auto zeilen = index_lesen(a)) auflisten(p, *zeilen);
+}
+
+}  // namespace
+
+void suchlauf(programm& p) {
+    auto& ui = p.ui;
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
+
+    sammeln_und_auflisten(p);
+
+    // Finish.
+    auto& a = p.archiv;
+    auto& z = p.anzeige;
+    ui.liste_fertig();
+    if (a.eintrag_anzahl == 0) {
+        ui.liste_aktiv(false);
+        store::liste_mausklick(p, static_cast<int>(modus::stufe));
+    } else {
+        ui.liste_aktiv(true);
+    }
+    if (z.gewaehlter_eintrag == kein_eintrag) {
+        z.info_zeile.clear();
+        ui.info_zeile(z.info_zeile);
+        z.gewaehlter_eintrag = a.start_eintrag;
+    } else {
+        store::liste_mausklick(p, static_cast<int>(modus::klick));
+    }
+    z.dekodierter_eintrag = kein_eintrag;
+    store::magazine_zuruecksetzen(p.caches.magazine);
+    for (int n = 0; n < a.eintrag_anzahl; ++n) {
+        z.aktueller_eintrag = n;
+        store::liste_mausklick(p, static_cast<int>(modus::klick));
+        if (a.eintrag_mot[n]) {
+            z.aktueller_eintrag = n;
+            store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+        }
+    }
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
+    ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
+}
+
+}  // namespace orvendo::archive

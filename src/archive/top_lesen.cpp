@@ -1,0 +1,128 @@
+// The TOP reader: the page table (BTT, on page xF0 of any magazine) gives a type
+// code for each decimal page 100..899 and names the title tables (AIT); the title
+// tables give the 12-character titles the TOP row shows.
+#include <cstdio>
+
+#include "archive/index_datei.hpp"
+#include "archive/pfade.hpp"
+#include "archive/refresh.hpp"
+#include "archive/seitendatei.hpp"
+
+namespace orvendo::archive {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ergebnis = satz_leser::ergebnis;
+
+int h(const satz& s, int stelle) { return store::hamming84_gespeichert(s[static_cast<std::size_t>(stelle)]); }
+
+std::string hex3(int wert) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03X", wert & 0xFFF);
+    return text;
+}
+
+// A link of type 2 in the page table names a title table page.
+void ait_merken(top_tafeln& top, const std::string& seite) {
+    for (auto& platz : top.top_ait_seiten) {
+        if (platz == "000" || platz == seite) {
+            platz = seite;
+            return;
+        }
+    }
+}
+
+// The rest of a page table file; false on a record cut short.
+bool seitentabelle_lesen(satz_leser& leser, top_tafeln& top) {
+    satz s;
+    for (;;) {
+        const ergebnis e = leser.naechster(s);
+        if (e == ergebnis::ende) return true;
+        if (e == ergebnis::abgeschnitten) return false;
+        const int Y = zeile_von_satz(s[3], s[4]);
+        if (Y == 21 || Y == 22) {
+            // five links of 8 bytes: three page digits, four bytes of subcode, the link type
+            for (int link = 0; link < 5; ++link) {
+                const int b = 5 + 8 * link;
+                const int seite = h(s, b) * 256 + h(s, b + 1) * 16 + h(s, b + 2);
+                if (h(s, b + 7) == 2) ait_merken(top, hex3(seite));
+            }
+        } else if (Y >= 1 && Y <= 20) {
+            for (int j = 0; j < 40; ++j) top.top_btt[static_cast<std::size_t>((Y - 1) * 40 + j)] = h(s, 5 + j);
+        }
+    }
+}
+
+// The rest of a title table file; false on a record cut short or an index
+// outside the table.
+bool titeltabelle_lesen(satz_leser& leser, top_tafeln& top) {
+    satz s;
+    for (;;) {
+        const ergebnis e = leser.naechster(s);
+        if (e == ergebnis::ende) return true;
+        if (e == ergebnis::abgeschnitten) return false;
+        const int Y = zeile_von_satz(s[3], s[4]);
+        if (Y < 1 || Y > 22) continue;
+        // two titles of 20 bytes: page digits m, t, u, five bytes of subcode, 12 characters
+        for (int eintrag = 0; eintrag < 2; ++eintrag) {
+            const int b = 5 + 20 * eintrag;
+            const int m = h(s, b), t = h(s, b + 1), u = h(s, b + 2);
+            if (m >= 9) continue;
+            // computed decimally: a title for page 1A0 lands at the index of page 200
+            const int i = m * 100 + t * 10 + u - 100;
+            if (i < 0 || i >= 800) return false;
+            std::string titel;
+            for (int k = 0; k < 12; ++k)
+                titel.push_back(static_cast<char>(store::bits_spiegeln(s[static_cast<std::size_t>(b + 8 + k)]) & 0x7F));
+            top.top_titel[static_cast<std::size_t>(i)] = std::move(titel);
+        }
+    }
+}
+
+// Both passes; false ends the reading at once.
+bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
+    satz s;
+    for (const std::string& zeile : zeilen) {
+        const fs::path datei = pfad_aus_text(zeile);
+        std::error_code ec;
+        if (!fs::is_regular_file(datei, ec)) continue;
+        satz_leser leser(datei);
+        if (leser.naechster(s) != ergebnis::satz) return false;
+        if (h(s, 6) == 15 && h(s, 5) == 0) {
+            top.top_btt_seite = "1F0";
+            if (!seitentabelle_lesen(leser, top)) return false;
+        }
+    }
+    for (const std::string& zeile : zeilen) {
+        const fs::path datei = pfad_aus_text(zeile);
+        std::error_code ec;
+        if (!fs::is_regular_file(datei, ec)) continue;
+        satz_leser leser(datei);
+        if (leser.naechster(s) != ergebnis::satz) return false;
+        int magazin = h(s, 3) & 7;
+        if (magazin == 0) magazin = 8;
+        const std::string seite = hex3(magazin * 256 + h(s, 6) * 16 + h(s, 5));
+        bool ist_ait = false;
+        for (const auto& platz : top.top_ait_seiten) ist_ait = ist_ait || platz == seite;
+        if (ist_ait && !titeltabelle_lesen(leser, top)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void top_lesen(programm& p) {
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
+    auto& top = p.top;
+    top.top_btt_seite = "000";
+    top.top_ait_seiten.fill("000");
+    for (int i = 0; i < 800; ++i) top.top_titel[static_cast<std::size_t>(i)] = std::to_string(100 + i);
+    if (const auto zeilen = index_lesen(p.archiv)) lesen(*zeilen, top);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
+}
+
+}  // namespace orvendo::archive

@@ -1,0 +1,87 @@
+#pragma once
+// Which glyph of which font a teletext character is drawn from: font names per size
+// and family, the mosaic codes, national option characters and the escape switch,
+// the display of pages with non-decimal numbers, and the header row's character map.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvendo::render {
+
+inline constexpr int groesse_einfach = 9;   // one row high
+inline constexpr int groesse_doppelt = 18;  // two rows high
+
+// "Kestrin" + family + set tag, " breit" for the double-width cut.
+std::string g0g1_schriftname(std::string_view familie, bool breit);  // "KestrinLatinG0G1"
+std::string noss_schriftname(bool breit);                            // "KestrinNOSS"
+std::string g2_schriftname(std::string_view familie, bool breit);    // "KestrinLatinG2"
+std::string g3_schriftname(bool breit);                              // "KestrinG3"
+std::string diakritik_schriftname(bool breit);                       // "KestrinLatinDiac"
+
+// In mosaic mode 0x21-0x3F and 0x60-0x7F are the block mosaics, kept at 0x81-0xBF in
+// the G0G1 fonts; the space and the blast-through capitals 0x40-0x5F stay.
+constexpr std::uint8_t mosaik_code(std::uint8_t code) {
+    if (code >= 0x21 && code <= 0x3F) return static_cast<std::uint8_t>(code + 0x60);
+    if (code >= 0x60 && code <= 0x7F) return static_cast<std::uint8_t>(code + 0x40);
+    return code;
+}
+inline constexpr std::uint8_t trennmaske = 0xC0;  // gaps of separated mosaics
+
+// The 13 positions of the Latin G0 set that each national option subset redefines.
+inline constexpr std::array<std::uint8_t, 13> noss_positionen = {
+    0x23, 0x24, 0x40, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x60, 0x7B, 0x7C, 0x7D, 0x7E};
+
+// The "KestrinNOSS" code of this character in that subset (16 * subset + position),
+// or -1 when the code is no national position or the subset is none of the 16.
+constexpr int noss_code(int code, int subset) {
+    if (subset < 0 || subset > 15) return -1;
+    for (int k = 0; k < 13; ++k)
+        if (noss_positionen[static_cast<std::size_t>(k)] == code) return 16 * subset + k;
+    return -1;
+}
+
+// The escape code switches between the page's default and second G0 subsets.
+constexpr int esc_umschalten(int aktuell, int g0_nos, int zweit_nos) {
+    if (aktuell != zweit_nos && zweit_nos != -1) return zweit_nos;
+    if (aktuell == zweit_nos) return g0_nos;
+    return aktuell;
+}
+
+// Page kind as far as the display of non-decimal pages needs it.
+struct sonderseite {
+    bool mot = false, top = false, objekt = false;
+    int drcs_kennung = 0;
+    bool ait = false;           // the page number is one of the TOP additional information tables
+    bool btt = false;           // the page number is the TOP page table's
+    int einer = 0;              // units digit of the page number, 0..15
+};
+
+// The code shown for stored byte b (bit 7 kept) of a cell of a non-decimal page:
+// hexadecimal digits of the TOP and MOT tables, 6-bit patterns of DRCS pages, else b
+// without parity.
+std::uint8_t sonderseite_code(std::uint8_t b, int zeile, int spalte, const sonderseite& art);
+
+// Windows character code to the code of the same character in the German national
+// option of the G0 set; the header template is written in Windows characters.
+constexpr int win_2_txt(int c) {
+    switch (c) {
+        case 0x5B: return 0x28;  // [
+        case 0x5C: return 0x2F;  // backslash
+        case 0x5D: return 0x29;  // ]
+        case 0x7B: return 0x28;  // {
+        case 0x7C: return 0x2F;  // |
+        case 0x7D: return 0x29;  // }
+        case 0xB0: return 0x60;  // degree sign
+        case 0xC4: return 0x5B;  // A umlaut
+        case 0xD6: return 0x5C;  // O umlaut
+        case 0xDC: return 0x5D;  // U umlaut
+        case 0xE4: return 0x7B;  // a umlaut
+        case 0xF6: return 0x7C;  // o umlaut
+        case 0xFC: return 0x7D;  // u umlaut
+        case 0xDF: return 0x7E;  // sharp s
+        default: return c;
+    }
+}
+
+}  // namespace orvendo::render

@@ -1,0 +1,150 @@
+// Row 0: the 32 header characters of the page with their live placeholders (clock,
+// date, page number, subpage), drawn after the page number label lbl1.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "render/glyphen.hpp"
+#include "render/seite_zeichnen.hpp"
+
+namespace orvendo::render {
+
+namespace {
+
+constexpr std::array<const char*, 7> wochentage = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+constexpr std::array<const char*, 12> monate = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
+                                                "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+
+std::string zwei_stellen(int wert) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", std::clamp(wert, 0, 99));
+    return text;
+}
+
+// Characters a..b (1-based, inclusive) of a text; missing ones are spaces.
+std::string teil(const std::string& text, std::size_t a, std::size_t b) {
+    std::string s;
+    for (std::size_t i = a; i <= b; ++i) s += i <= text.size() ? text[i - 1] : ' ';
+    return s;
+}
+
+// A hexadecimal digit of the page number text; letters count from 10.
+int ziffer_wert(char zeichen) {
+    const int code = static_cast<unsigned char>(zeichen);
+    return code >= 0x41 ? (code & 0x0F) + 9 : code & 0x0F;
+}
+
+struct uhr_texte {
+    std::string zeit, datum, wochentag, monat;
+};
+
+uhr_texte uhr_lesen(const uhrzeit& u) {
+    uhr_texte t;
+    t.zeit = zwei_stellen(u.stunde) + ":" + zwei_stellen(u.minute) + ":" + zwei_stellen(u.sekunde);
+    char datum[16];
+    std::snprintf(datum, sizeof datum, "%02d.%02d.%04d", std::clamp(u.tag, 0, 99), std::clamp(u.monat, 0, 99),
+                  std::clamp(u.jahr, 0, 9999));
+    t.datum = datum;
+    t.wochentag = wochentage[static_cast<std::size_t>(std::clamp(u.wochentag, 0, 6))];
+    t.monat = monate[static_cast<std::size_t>(std::clamp(u.monat, 1, 12) - 1)];
+    return t;
+}
+
+}  // namespace
+
+void kopfzeile_zeichnen(programm& p) {
+    const auto& kopf = p.seite.kopf;
+    if (kopf.kopf_unterdrueckt) return;
+    zeichenflaeche& z = p.bild;
+    const auto& palette = p.anzeige.palette;
+    auto farbe_von = [&](int i) { return i >= 0 && i < palette_groesse ? palette[static_cast<std::size_t>(i)] : 0; };
+
+    int vordergrund = 7, hintergrund = -1;
+    const uhr_texte uhr = uhr_lesen(p.uhr());  // one reading for every placeholder
+
+    const int panel = std::clamp(p.seite.werte.panel_spalten, 0, 16);
+    const int ursprung = panel + 24;
+    schrift_setzen(z, g0g1_schriftname(p.anzeige.g0_familie, false), groesse_einfach);
+    fett_setzen(z, false);
+    kursiv_setzen(z, false);
+    unterstrich_setzen(z, false);
+    transparenz_setzen(z, false);
+    vordergrund_setzen(z, farbe_von(7));
+    hintergrund_setzen(z, farbe_von(p.zellen.kopf_hintergrund));
+    etikett& lbl1 = p.anzeige.lbl1;
+    lbl1.links = (panel + 23) * 8;
+
+    const std::string tafel = kopf.tafel_nummer.empty() ? std::string("100") : kopf.tafel_nummer;
+    const std::string unterseite = kopf.unterseite_code.empty() ? std::string("0001") : kopf.unterseite_code;
+    const int index = ziffer_wert(teil(tafel, 1, 1)[0]) * 256 + ziffer_wert(teil(tafel, 2, 2)[0]) * 16 +
+                      ziffer_wert(teil(tafel, 3, 3)[0]);
+    const int unterseiten = index >= 0 && index < seiten_anzahl
+                                ? p.archiv.tafel_unterseiten[static_cast<std::size_t>(index)] : 0;
+    char anzahl[8];
+    std::snprintf(anzahl, sizeof anzahl, "%02X", static_cast<unsigned>(unterseiten) & 0xFFu);
+
+    const bool sonder = kopf.eilmeldung || kopf.untertitel;
+    // Template position i (1..32) is page column 7 + i; past position 32 reads as 0.
+    auto vorlage = [&](int i) { return i >= 1 && i <= 32 ? win_2_txt(kopf.kopfzeile[static_cast<std::size_t>(i - 1)]) : 0; };
+
+    for (int i = 1; i <= 32; ++i) {
+        int c1 = vorlage(i), c2 = vorlage(i + 1), c3 = vorlage(i + 2);
+        if (c1 == 0x00 || c1 == 0x80) vordergrund = 0;
+        else if (c1 >= 0x01 && c1 <= 0x07) vordergrund = c1;
+        else if (c1 == 0x1C) hintergrund = 0;
+        else if (c1 == 0x1D) hintergrund = vordergrund;
+
+        const farbe hg = farbe_von(hintergrund == -1 ? p.zellen.kopf_hintergrund : hintergrund);
+        vordergrund_setzen(z, farbe_von(vordergrund));
+        hintergrund_setzen(z, hg);
+        lbl1.hintergrund = hg;
+        if (sonder) {
+            vordergrund_setzen(z, farbe_von(farbe_aussen));
+            hintergrund_setzen(z, farbe_von(farbe_aussen));
+        }
+        text_zeichnen(z, (ursprung + 3) * 8, 0, "    ");
+        if (sonder) {
+            lbl1.vordergrund = farbe_von(farbe_aussen);
+            lbl1.hintergrund = farbe_von(farbe_aussen);
+        } else {
+            lbl1.vordergrund = farbe_von(7);
+        }
+
+        if (c1 < 0x20 || c1 > 0x7F) c1 = 0x20;
+        const int x = (ursprung + i + 6) * 8;
+        if (c1 == '%') {
+            int schritt = 1;
+            std::string wert;
+            switch (c2) {
+                case 'a': wert = teil(uhr.wochentag, 1, 2); break;
+                case 'd': wert = teil(uhr.datum, 1, 2); break;
+                case 'm': wert = teil(uhr.datum, 4, 5); break;
+                case 'y': wert = uhr.datum.size() > 8 ? teil(uhr.datum, 9, 10) : teil(uhr.datum, 7, 8); break;
+                case 'h': wert = teil(uhr.zeit, 1, 2); break;
+                case 'n': wert = teil(uhr.zeit, 4, 5); break;
+                case 's': wert = teil(uhr.zeit, 7, 8); break;
+                case 'r': wert = teil(unterseite, 3, 4); break;
+                case 'g': wert = anzahl; break;
+                case 'k': if (c3 == 'k') wert = teil(tafel, 1, 3), schritt = 2; break;
+                case 'l': if (c3 == 'l') wert = teil(uhr.monat, 1, 3), schritt = 2; break;
+                default: break;
+            }
+            if (!wert.empty()) {
+                c1 = static_cast<unsigned char>(wert[0]);
+                c2 = static_cast<unsigned char>(wert[1]);
+                if (wert.size() > 2) c3 = static_cast<unsigned char>(wert[2]);
+            }
+            std::string text(1, static_cast<char>(c1));
+            text += c2 == 0 ? ' ' : static_cast<char>(c2);
+            if (c3 != 0) text += static_cast<char>(c3);
+            text_zeichnen(z, x, 0, text);
+            i += schritt;
+        } else {
+            zeichen_zeichnen(z, x, 0, static_cast<std::uint8_t>(c1));
+        }
+    }
+    p.ui.lbl1_zeigen(lbl1);
+}
+
+}  // namespace orvendo::render

@@ -1,0 +1,26 @@
+#pragma once
+// Level 3.5 font styles in the cell loop: bold, italic and proportional spacing.
+#include <cstdint>
+
+#include "common/programm.hpp"
+#include "render/zeichenlauf.hpp"
+
+namespace orvendo::render {
+
+// A cell the cell loop is about to draw as a glyph at (x - lauf.versatz, y).
+struct stil_zelle {
+    int spalte = 0, zeile = 0;
+    int x = 0, y = 0;           // the cell's own place, without shift
+    std::uint8_t code = 0x20;   // the code to be drawn
+    bool breit = false, hoch = false;
+    farbe hintergrund = 0;      // the cell's background colour value
+};
+
+// Called at level 3.5 only, before the glyph: may switch bold, italic and
+// transparency, clear the cell and change the proportional shift lauf.versatz.
+void schriftstil_vorher(programm& p, zeichenlauf& lauf, const stil_zelle& zelle);
+// Called at level 3.5 only, after the glyph was drawn: the right-hand blank of a
+// proportional cell.
+void schriftstil_nachher(programm& p, zeichenlauf& lauf, const stil_zelle& zelle);
+
+}  // namespace orvendo::render

@@ -1,0 +1,14 @@
+#pragma once
+// What a full draw adds after the cell loop.
+#include "common/programm.hpp"
+
+namespace orvendo::render {
+
+// Rows 1..24 the cell loop did not reach get their cells' backgrounds, with the
+// transparent colour and black resolved as the cell resolution would.
+void hintergrund_nachholen(programm& p);
+
+// A DRCS page shows its characters as pixel patterns beside the page text.
+void drcs_muster_zeigen(programm& p);
+
+}  // namespace orvendo::render

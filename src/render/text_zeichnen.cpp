@@ -1,0 +1,59 @@
+// Glyph drawing: the glyph box in the background colour (opaque text), then the set
+// bits of the glyph's row masks in the foreground colour, then the underline.
+#include <bit>
+
+#include "render/zeichenflaeche.hpp"
+
+namespace orvendo::render {
+
+namespace {
+
+// Italic leans the top of the glyph to the right: 3 pixels over the top rows of a
+// 10-row box, none at the bottom row.
+int kursiv_versatz(int gy, int hoehe) { return ((hoehe - 1 - gy) * 4) / hoehe; }
+
+}  // namespace
+
+void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
+    if (!z.aktuelle_schrift) z.aktuelle_schrift = schrift_suchen(z, z.schrift_name, z.schrift_groesse);
+    const schrift& s = *z.aktuelle_schrift;
+    const rechteck kasten = rechteck_beschneiden(z, {x, y, x + s.breite - 1, y + s.hoehe - 1});
+    if (!z.transparent && !kasten.leer()) {
+        for (int py = kasten.y1; py <= kasten.y2; ++py) {
+            farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * z.breite;
+            for (int px = kasten.x1; px <= kasten.x2; ++px) zeile[px] = z.hintergrund;
+        }
+    }
+    const farbe vg = z.vordergrund;
+    if (s.vorhanden[code]) {
+        // Bold and italic may reach a few pixels right of the box; clip to the buffer only.
+        const rechteck flaeche = rechteck_beschneiden(z, {x, y, x + s.breite + 4, y + s.hoehe - 1});
+        const auto& masken = s.zeilen[code];
+        for (int gy = 0; gy < s.hoehe; ++gy) {
+            const int py = y + gy;
+            if (py < flaeche.y1 || py > flaeche.y2) continue;
+            unsigned maske = masken[static_cast<std::size_t>(gy)];
+            if (z.fett) maske |= maske << 1;
+            const int x0 = x + (z.kursiv ? kursiv_versatz(gy, s.hoehe) : 0);
+            farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * z.breite;
+            while (maske) {
+                const int px = x0 + std::countr_zero(maske);
+                maske &= maske - 1;
+                if (px >= flaeche.x1 && px <= flaeche.x2) zeile[px] = vg;
+            }
+        }
+    }
+    if (z.unterstrichen) {
+        const int dicke = s.hoehe >= 20 ? 2 : 1;
+        rechteck_fuellen(z, x, y + s.hoehe - dicke, x + s.breite - 1, y + s.hoehe - 1);
+    }
+}
+
+void text_zeichnen(zeichenflaeche& z, int x, int y, std::string_view text) {
+    for (const char c : text) {
+        zeichen_zeichnen(z, x, y, static_cast<std::uint8_t>(c));
+        x += z.aktuelle_schrift->breite;
+    }
+}
+
+}  // namespace orvendo::render

@@ -1,0 +1,48 @@
+#pragma once
+// State of one draw of the page, shared by the cell loop and the enhancement
+// character pass that runs after it.
+#include <array>
+#include <cstdint>
+
+#include "compose/zelle_aufloesen.hpp"
+#include "render/schrift.hpp"
+
+namespace orvendo::render {
+
+// The G0G1 or national option fonts of the page at the four cell sizes.
+struct schriftsatz {
+    const schrift* normal = nullptr;
+    const schrift* breit = nullptr;
+    const schrift* hoch = nullptr;
+    const schrift* gross = nullptr;  // double size
+    const schrift* fuer(bool b, bool h) const { return b ? (h ? gross : breit) : (h ? hoch : normal); }
+};
+
+struct zeichenlauf {
+    // Per draw.
+    std::array<bool, 26> zeile_belegt{};  // drawn, or covered by a double-height row above
+    int letzte_doppelhoch_zeile = -1;     // last row with a Double Height or Double Size code
+    int vorscan_zeile = -1;               // last row the pre-scan found double height in; -1 none
+    int blink_zaehler = 2;                // incremental flash counter
+    bool doppelhoch_gesehen = false;      // a Double Height or Double Size code met in this draw
+    schriftsatz g0g1, noss;
+
+    // Per row, reset at the row start.
+    bool mosaik = false;          // mosaic mode, else alphanumeric
+    bool halten = false;          // Hold Mosaics
+    std::uint8_t gehalten = 0x20; // the held mosaic
+    bool breit_schrift = false;   // the previous cell used the wide font
+    int versatz = 0;              // proportional shift, pixels to the left
+    int subset = 0;               // current national option subset
+    compose::zeilen_zustand zelle;
+
+    void zeile_beginnen(int g0_nos) {
+        mosaik = halten = breit_schrift = false;
+        gehalten = 0x20;
+        versatz = 0;
+        subset = g0_nos;
+        zelle = {};
+    }
+};
+
+}  // namespace orvendo::render

@@ -1,0 +1,226 @@
+// One cell of the level 1 page: background, glyph, mosaic separation, underline,
+// flashing, concealment, visible control codes, double sizes, national options.
+#include "render/zellen_zeichnen.hpp"
+
+#include "render/blinken.hpp"
+#include "render/schriftstil.hpp"
+
+namespace orvendo::render {
+
+namespace {
+
+void farben_setzen(zeichenflaeche& z, farbe vg, farbe hg) {
+    vordergrund_setzen(z, vg);
+    hintergrund_setzen(z, hg);
+}
+
+void flaeche_malen(zeichenflaeche& z, int x1, int y1, int x2, int y2, farbe f) {
+    const farbe alt = z.vordergrund;
+    z.vordergrund = f;
+    rechteck_fuellen(z, x1, y1, x2, y2);
+    z.vordergrund = alt;
+}
+
+}  // namespace
+
+void unterzeile::fuellen(zeichenflaeche& z, int x, farbe f) {
+    if (x >= offen_ab) {
+        malen_bis(z, x - 1);
+        offen_ab = x;
+    } else {
+        // Starts left of what is painted already: paint over it now, as a fill would.
+        flaeche_malen(z, x, y1, offen_ab - 1, y2, f);
+    }
+    offen_farbe = f;
+}
+
+void unterzeile::malen_bis(zeichenflaeche& z, int x) {
+    if (x > x_ende) x = x_ende;
+    if (x < offen_ab) return;
+    flaeche_malen(z, offen_ab, y1, x, y2, offen_farbe);
+    offen_ab = x + 1;
+}
+
+void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
+    programm& p = k.p;
+    zeichenflaeche& z = p.bild;
+    zeichenlauf& lauf = p.lauf;
+    compose::zellmodell& zellen = p.zellen;
+    const std::uint8_t* gespeichert = p.seite.zeilen[static_cast<std::size_t>(r)].data();
+
+    const compose::aufgeloeste_zelle a =
+        compose::zelle_aufloesen(zellen, lauf.zelle, k.rahmen, gespeichert, c, r, lauf.breit_schrift);
+    if (a.verdeckt_gefunden) p.anzeige.verdeckt_anzeiger = 1;
+    int vg = a.vordergrund, hg = a.hintergrund;
+    std::uint8_t code = a.zeichen;
+    const int x = k.x0 + 8 * c, y = 10 * r;
+    const bool roh = k.rahmen.roh;
+    const bool rechte_haelfte = a.breit_lauf % 2 == 1;
+    int blink = 0;
+    bool breit = false, hoch = false;
+
+    if (!roh) {
+        if (k.voll && !p.anzeige.blink_aktiv) {
+            const bool stufe1_farben = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
+            if (r < 24)
+                unten.fuellen(z, x + (lauf.breit_schrift ? 8 : 0),
+                              k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
+            if (zellen.adaptiv_zeichen(c, r)) {
+                vg = zellen.vg_stufe1(c, r);
+                hg = zellen.hg_stufe1(c, r);
+            }
+            // An active object's character run reaching down into the row below a
+            // double-height row.
+            if (r > 0 && zellen.aktiv_zeichen(c, r - 1) && lauf.vorscan_zeile >= 0 &&
+                r - 1 == lauf.vorscan_zeile + 1) {
+                vg = zellen.vg_stufe1(c, r);
+                hg = zellen.hg_stufe1(c, r);
+                farben_setzen(z, k.farbe_von(vg), k.farbe_von(hg));
+                unten.malen_bis(z, x + 15);
+                zeichen_zeichnen(z, x - lauf.versatz, y, code);
+            }
+        }
+
+        blink = zellen.blinken(c, r);
+        if (blink > 0) p.anzeige.blink_aktiv = true;
+
+        breit = a.doppelbreit == 1 && k.level != level_10;
+        hoch = a.doppelhoch == 1;
+        schrift_setzen(z, lauf.g0g1.fuer(breit, hoch));
+        if (hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+
+        if (code == 0x0D || code == 0x0F) {
+            lauf.letzte_doppelhoch_zeile = r;
+            lauf.doppelhoch_gesehen = true;
+        }
+        if (code == 0x1E) lauf.halten = true;
+
+        if (lauf.mosaik) {
+            if (code == 0x20) {
+                lauf.gehalten = 0x20;
+            } else if ((code >= 0x21 && code <= 0x3F) || (code >= 0x60 && code <= 0x7F)) {
+                code = mosaik_code(code);
+                lauf.gehalten = code;
+            }
+        }
+    }
+
+    if (k.hex_seite) code = sonderseite_code(code, r, c, k.art);
+
+    const int unterstrich = zellen.unterstrich(c, r);
+    const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
+    bool unterstreichen = unterstrich == 1 && alpha;
+    const int getrennt = unterstrich == 0 ? 0 : zellen.getrennt(c, r);
+
+    farbe vg_farbe = k.farbe_von(vg);
+    const farbe hg_farbe = k.farbe_von(hg);
+    if (!roh) lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
+    if (p.anzeige.blink_aktiv) {
+        const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, lauf.blink_zaehler, vg);
+        vg_farbe = b.versteckt ? hg_farbe : k.farbe_von(b.vordergrund);
+    }
+
+    const bool steuerzeichen = p.anzeige.steuerzeichen;
+    const bool sichtbare_steuerung = steuerzeichen && code < 0x20;
+    farbe zeichen_vg = vg_farbe, zeichen_hg = hg_farbe;
+    if (sichtbare_steuerung) {
+        if (code <= 0x07) {
+            zeichen_vg = k.farbe_von(code), zeichen_hg = k.farbe_von(27);
+        } else if (code >= 0x10 && code <= 0x17) {
+            zeichen_vg = k.farbe_von(code - 16), zeichen_hg = k.farbe_von(27);
+        } else {
+            zeichen_vg = k.farbe_von(7), zeichen_hg = k.farbe_von(15);
+        }
+    }
+    farben_setzen(z, zeichen_vg, zeichen_hg);
+
+    const bool zeichnen = (zellen.zeichen_rang(c, r) == 0.0 || blink == 0 || zellen.aktiv_zeichen(c, r)) &&
+                          (blink > 0 || k.voll) &&
+                          !(r > 0 && (zellen.doppelhoch(c, r - 1) == 1 || zellen.doppelhoch_x26(c, r - 1) == 1));
+    // The escape code switches the national subset for the rest of the row, whether
+    // or not its cell is drawn, so that a flash redraw sees the same subsets.
+    bool esc = code == 0x1B;
+    if (zeichnen) {
+        bool gehalten = false;
+        if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !rechte_haelfte) {
+            code = lauf.gehalten;
+            gehalten = true;
+            esc = false;
+        }
+        const bool spalte39_breit = breit && c == 39;
+        stil_zelle stil{c, r, x, y, code, breit, hoch, zeichen_hg};
+        const bool stil_an = k.level == level_35 && !roh;
+        if ((code >= 0x20 || steuerzeichen) && !rechte_haelfte && stil_an) schriftstil_vorher(p, lauf, stil);
+
+        if (sichtbare_steuerung) unterstreichen = false;
+        if (a.verdeckt && code >= 0x20 && p.anzeige.verdecken) code = 0x20;
+        unterstrich_setzen(z, unterstreichen);
+
+        // A double-width character has no room in column 39: normal width, and double
+        // height once this draw has met a double-height code.
+        const bool zelle_hoch = spalte39_breit ? lauf.doppelhoch_gesehen : hoch;
+        const bool zelle_breit = breit && !spalte39_breit;
+        if (spalte39_breit) schrift_setzen(z, lauf.g0g1.fuer(false, zelle_hoch));
+        const int gx = x - lauf.versatz;
+        const int rechts = gx + (zelle_breit ? 15 : 7);
+        if (zelle_hoch) unten.malen_bis(z, rechts);
+
+        bool gezeichnet = false;
+        if (code >= 0x20 || steuerzeichen) {
+            if (!rechte_haelfte) {
+                zeichen_zeichnen(z, gx, y, code);
+                gezeichnet = true;
+            }
+        } else if (!rechte_haelfte && !spalte39_breit) {
+            zeichen_zeichnen(z, gx, y, 0x20);
+        }
+
+        if (gezeichnet && lauf.mosaik && (getrennt == 1 || unterstrich == 1) && (code > 0x80 || gehalten)) {
+            transparenz_setzen(z, true);
+            vordergrund_setzen(z, zeichen_hg);
+            zeichen_zeichnen(z, gx, y, trennmaske);
+            transparenz_setzen(z, false);
+            vordergrund_setzen(z, zeichen_vg);
+        }
+
+        if (k.g0_nos != -1) {
+            if (esc) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
+            esc = false;
+            const int national = noss_code(code, lauf.subset);
+            if (national >= 0 && gezeichnet && !spalte39_breit) {
+                schrift_setzen(z, lauf.noss.fuer(zelle_breit, zelle_hoch));
+                zeichen_zeichnen(z, gx, y, static_cast<std::uint8_t>(national));
+                schrift_setzen(z, lauf.g0g1.fuer(zelle_breit, zelle_hoch));
+                unterstrich_setzen(z, false);
+                if (unterstreichen) {
+                    // The national glyph is drawn without underline; add only the line.
+                    unterstrich_setzen(z, true);
+                    transparenz_setzen(z, true);
+                    zeichen_zeichnen(z, gx, y, 0x20);
+                    transparenz_setzen(z, false);
+                }
+            }
+        }
+        if (gezeichnet && stil_an) {
+            stil.code = code;
+            schriftstil_nachher(p, lauf, stil);
+        }
+    }
+    if (esc && k.g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
+    farben_setzen(z, k.farbe_von(vg), hg_farbe);
+
+    const std::uint8_t danach = gespeichert[c];
+    if (danach <= 0x07) {
+        lauf.mosaik = false;
+        lauf.gehalten = 0x20;
+        lauf.zelle.verdeckt = false;
+    } else if (danach >= 0x10 && danach <= 0x17) {
+        lauf.mosaik = true;
+        lauf.zelle.verdeckt = false;
+    } else if (danach == 0x1F) {
+        lauf.halten = false;
+    }
+    lauf.breit_schrift = breit;
+}
+
+}  // namespace orvendo::render

@@ -1,0 +1,52 @@
+#pragma once
+// The cell loop of one draw: what every cell of it needs to know about the page.
+#include <cstdint>
+
+#include "common/programm.hpp"
+#include "compose/zelle_aufloesen.hpp"
+#include "render/glyphen.hpp"
+#include "render/zeichenlauf.hpp"
+
+namespace orvendo::render {
+
+struct zeichen_kontext {
+    explicit zeichen_kontext(programm& p_) : p(p_) {}
+    programm& p;
+    bool voll = true;           // full draw; else a flash redraw of the flashing cells
+    compose::seiten_rahmen rahmen;
+    sonderseite art;
+    bool hex_seite = false;
+    int level = level_35;
+    int x0 = seite_x0;          // x of page column 0
+    int x_ende = seite_x0 + 319;  // last pixel of column 39
+    int g0_nos = 0, zweit_nos = -1;
+
+    farbe farbe_von(int index) const {
+        return index >= 0 && index < palette_groesse ? p.anzeige.palette[static_cast<std::size_t>(index)] : 0;
+    }
+};
+
+// The lower half of a double-height row gets its background ahead of time: each cell
+// of row r fills row r + 1 from its own left edge to the end of the page. Only the
+// last fill over a pixel counts, so the fills are kept open and painted once, up to
+// where the next fill starts or a glyph reaching into row r + 1 is about to be drawn.
+struct unterzeile {
+    int y1 = 0, y2 = -1;
+    int x_ende = 0;
+    int offen_ab = 0;  // first pixel not painted yet; the open fill covers it to x_ende
+    farbe offen_farbe = 0;
+
+    void beginnen(int zeile_darunter, int ende) {
+        y1 = 10 * zeile_darunter;
+        y2 = y1 + 9;
+        x_ende = ende;
+        offen_ab = ende + 1;
+    }
+    void fuellen(zeichenflaeche& z, int x, farbe f);
+    void malen_bis(zeichenflaeche& z, int x);  // paint the open fill up to x inclusive
+    void abschliessen(zeichenflaeche& z) { malen_bis(z, x_ende); }
+};
+
+void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int spalte, int zeile);
+
+}  // namespace orvendo::render

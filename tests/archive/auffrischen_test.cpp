@@ -1,0 +1,235 @@
+// The refresh sequence, the watch-timer tick and the item click.
+#include <chrono>
+#include <ctime>
+
+#include "archive/refresh.hpp"
+#include "archiv_hilfe.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using archive::auffrischen;
+using archive::tmr2_Timer;
+
+// Sets the last-write time of a file to a local date and time.
+void schreibzeit_setzen(const fs::path& datei, const uhrzeit& u) {
+    std::tm t{};
+    t.tm_year = u.jahr - 1900;
+    t.tm_mon = u.monat - 1;
+    t.tm_mday = u.tag;
+    t.tm_hour = u.stunde;
+    t.tm_min = u.minute;
+    t.tm_sec = u.sekunde;
+    t.tm_isdst = -1;
+    const auto sys = std::chrono::system_clock::from_time_t(std::mktime(&t));
+    fs::last_write_time(datei, fs::file_time_type::clock::from_sys(sys));
+}
+
+struct wacht_test : archiv_test {
+    uhrzeit jetzt{2026, 6, 1, 12, 0, 0, 1};
+    fs::path o;
+    void SetUp() override {
+        archiv_test::SetUp();
+        p->uhr = [this] { return jetzt; };
+        o = ordner("seiten");
+        schreibzeit_setzen(schreiben(o, seite(0x100)), {2026, 5, 1, 8, 0, 0, 5});
+        p->archiv.pfadliste = eintrag(o);
+        auffrischen(*p);
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) tmr2_Timer(*p);
+    }
+    int suchlaeufe() const { return ui.liste_fertig_aufrufe; }
+};
+
+TEST_F(archiv_test, RefreshShowsPage100OrFallsBackToTheStartEntry) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> seiten;  // page, S1
+        int gezeigt;                              // entry on screen afterwards
+    } faelle[] = {
+        // S1 codes: 0 gives 0x28, 1 gives 0x40, so 200/0 is listed before 100/1
+        {"page 100 is there", {{0x200, 0}, {0x100, 1}}, 1},
+        // units 0 (0x28) before units 1 (0x40): 201 is the lowest page, the second entry
+        {"no page 100: the lowest page", {{0x201, 0}, {0x300, 0}}, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p = std::make_unique<programm>(ui);
+        p->archiv.programm_ordner = wurzel / "programm";
+        const fs::path o = ordner(f.name);
+        for (const auto& [s, s1] : f.seiten) schreiben(o, seite(s, s1));
+        p->archiv.pfadliste = eintrag(o);
+        p->anzeige.unterseite_zaehler = 5;
+        p->anzeige.rotation_takte = 7;
+        const int neu = ui.neu_gezeichnet, fokus = ui.liste_fokus_aufrufe;
+        auffrischen(*p);
+        EXPECT_EQ(p->archiv.eintrag_anzahl, 2);
+        EXPECT_EQ(p->anzeige.angezeigter_eintrag, f.gezeigt);
+        EXPECT_EQ(p->anzeige.rotation_takte, 0);
+        EXPECT_EQ(ui.neu_gezeichnet, neu + 1);
+        EXPECT_EQ(ui.liste_fokus_aufrufe, fokus + 1);
+        EXPECT_EQ(ui.zeitgeber_an[zeitgeber::tmr1], true);
+        EXPECT_EQ(ui.zeitgeber_an[zeitgeber::tmr2], true);
+    }
+}
+
+TEST_F(wacht_test, ANewerFileStartsOneRefreshWithinTenTicks) {
+    const struct {
+        const char* name;
+        uhrzeit jetzt, datei;
+        bool auffrischen;
+    } faelle[] = {
+        {"written after the start", {2026, 6, 1, 12, 0, 0, 1}, {2026, 6, 1, 12, 0, 5, 1}, true},
+        {"January after December", {2026, 12, 31, 23, 59, 0, 4}, {2027, 1, 2, 8, 0, 0, 6}, true},
+        {"older than the start", {2026, 6, 1, 12, 0, 0, 1}, {2026, 5, 30, 9, 0, 0, 6}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p->wache = archive::wacht_zustand{};
+        jetzt = f.jetzt;
+        tmr2_Timer(*p);  // the first tick takes the stamps
+        const fs::path neu = schreiben(o, seite(0x200));
+        schreibzeit_setzen(neu, f.datei);
+        p->anzeige.lbl1.text = " 100";
+        const int vorher = suchlaeufe();
+        ticks(9);
+        EXPECT_EQ(suchlaeufe(), vorher + (f.auffrischen ? 1 : 0));
+        EXPECT_EQ(p->archiv.eintrag_anzahl, f.auffrischen ? 2 : 1);
+        EXPECT_EQ(p->anzeige.lbl1.text, f.auffrischen ? "" : " 100");
+        if (f.auffrischen) {
+            EXPECT_EQ(ui.lbl1.text, "");
+        }
+        ticks(30);
+        EXPECT_EQ(suchlaeufe(), vorher + (f.auffrischen ? 1 : 0));
+        fs::remove(neu);
+        auffrischen(*p);
+    }
+}
+
+TEST_F(wacht_test, FolderCheckStopsAtAMissingFolderAndRefreshesForAFile) {
+    const fs::path fehlt = wurzel / "fehlt";
+    const fs::path datei = wurzel / "datei.bin";
+    bauer::datei_schreiben(datei, seite(0x100));
+    const struct {
+        const char* name;
+        std::string pfadliste;
+        int auffrischungen;  // refreshes in the first check
+    } faelle[] = {
+        {"missing folder first: the next one is not looked at", eintrag(fehlt) + eintrag(o), 0},
+        {"missing folder after the new files", eintrag(o) + eintrag(fehlt), 1},
+        {"a file in the list refreshes at every check", eintrag(datei) + eintrag(o), 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p->wache = archive::wacht_zustand{};
+        p->archiv.pfadliste = f.pfadliste;
+        tmr2_Timer(*p);
+        const fs::path neu = schreiben(o, seite(0x200));
+        schreibzeit_setzen(neu, {2026, 6, 1, 12, 30, 0, 1});
+        const int vorher = suchlaeufe();
+        ticks(9);
+        EXPECT_EQ(suchlaeufe(), vorher + f.auffrischungen);
+        fs::remove(neu);
+    }
+}
+
+TEST_F(wacht_test, ARefreshWhileHiddenLeavesTheWindowHidden) {
+    ui.sichtbar = false;
+    p->anzeige.blink_aktiv = true;
+    tmr2_Timer(*p);
+    schreibzeit_setzen(schreiben(o, seite(0x200)), {2026, 6, 1, 13, 0, 0, 1});
+    const int neu = ui.neu_gezeichnet;
+    ticks(9);
+    EXPECT_EQ(p->archiv.eintrag_anzahl, 2);
+    EXPECT_EQ(ui.zeitgeber_an[zeitgeber::tmr1], false);
+    EXPECT_EQ(ui.zeitgeber_an[zeitgeber::tmr2], true);
+    EXPECT_FALSE(p->anzeige.blink_aktiv);
+    EXPECT_EQ(ui.neu_gezeichnet, neu + 1);  // the refresh's own repaint only
+}
+
+TEST_F(archiv_test, SubpagesRotateOneStepPerInterval) {
+    const struct {
+        const char* name;
+        int unterseiten;  // files for subpages 0..n
+        int intervall;
+        std::vector<int> schritte;  // unterseite_zaehler after each step
+        int takte_pro_schritt;
+    } faelle[] = {
+        {"three subpages, interval 0 counts as 20", 3, 0, {1, 2, 3, 0, 1}, 20},
+        {"no subpages", 0, 0, {0, 0, 0}, 20},
+        {"interval of 5 ticks", 2, 5, {1, 2, 0}, 5},
+    };
+    p->uhr = [] { return uhrzeit{2099, 1, 1, 0, 0, 0, 4}; };  // no folder holds newer files
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path o = ordner(f.name);
+        // the dwell time is part of the file name; the display driver reads it from there
+        for (int s = 0; s <= f.unterseiten; ++s) schreiben(o, seite(0x100, s), bauer::dateiname(0x100, s, f.intervall));
+        p->archiv.pfadliste = eintrag(o);
+        archive::auffrischen(*p);
+        p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x100];
+        p->anzeige.unterseite_zaehler = 0;
+        p->anzeige.rotation_takte = 0;
+        p->anzeige.rotation_intervall = f.intervall;
+        int takte = f.takte_pro_schritt + 1;  // the first step once the counter passes the interval
+        int bisher = 0;
+        for (int erwartet : f.schritte) {
+            for (int t = 1; t < takte; ++t) tmr2_Timer(*p);
+            EXPECT_EQ(p->anzeige.unterseite_zaehler, bisher) << "no step before the interval is over";
+            tmr2_Timer(*p);
+            EXPECT_EQ(p->anzeige.unterseite_zaehler, erwartet);
+            EXPECT_EQ(p->anzeige.rotation_takte, 1);
+            bisher = erwartet;
+            takte = f.takte_pro_schritt;
+        }
+    }
+}
+
+TEST_F(archiv_test, NoRotationWithoutAnEntry) {
+    p->anzeige.aktueller_eintrag = kein_eintrag;
+    for (int t = 0; t < 50; ++t) tmr2_Timer(*p);
+    EXPECT_EQ(p->anzeige.unterseite_zaehler, 0);
+    EXPECT_EQ(p->anzeige.rotation_takte, 50);
+    EXPECT_EQ(ui.liste_fokus_aufrufe, 50);  // every tick gives the list the focus
+}
+
+TEST_F(archiv_test, PageNotFoundMessageGoesAwayAtTheThirdTick) {
+    p->seite.kopf.tafel_nummer = "123";
+    p->anzeige.lbl1.breite = 320;
+    p->anzeige.lbl1.text = " Tafel existiert nicht!";
+    tmr2_Timer(*p);
+    tmr2_Timer(*p);
+    EXPECT_EQ(p->anzeige.lbl1.breite, 320);
+    tmr2_Timer(*p);
+    EXPECT_EQ(p->anzeige.lbl1.breite, 32);
+    EXPECT_EQ(p->anzeige.lbl1.text, " 123");
+    EXPECT_EQ(ui.lbl1.text, " 123");
+    EXPECT_EQ(p->wache.meldung_takte, 0);
+}
+
+TEST_F(archiv_test, ItemClickReadsTheEntryNumberFromTheItemText) {
+    const struct {
+        const char* name;
+        std::string text;
+        int angezeigt;
+        int aktuell, gewaehlt;
+    } faelle[] = {
+        {"entry 12", "    0012", kein_eintrag, 12, 12},
+        {"the entry on screen", "    0003", 3, 3, 3},
+        {"last entry", "    4096", kein_eintrag, 4096, 4096},
+        {"beyond the tables: ignored", "    9999", kein_eintrag, 7, 7},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p->anzeige.aktueller_eintrag = 7;
+        p->anzeige.gewaehlter_eintrag = 7;
+        p->anzeige.angezeigter_eintrag = f.angezeigt;
+        archive::liste_klick(*p, f.text);
+        EXPECT_EQ(p->anzeige.aktueller_eintrag, f.aktuell);
+        EXPECT_EQ(p->anzeige.gewaehlter_eintrag, f.gewaehlt);
+    }
+}
+
+}  // namespace
+}  // namespace orvendo::test

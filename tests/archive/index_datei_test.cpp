@@ -1,0 +1,56 @@
+// Reading the index file back: lines up to LF, CR dropped, and garbage that
+// must neither crash nor hang nor hide the good lines.
+#include <fstream>
+
+#include "archive/index_datei.hpp"
+#include "archiv_hilfe.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using archive::zeilen_lesen;
+
+TEST_F(archiv_test, IndexLinesAreReadUpToLf) {
+    const std::string lang(archive::index_zeile_max + 1, 'x');
+    const struct {
+        const char* name;
+        std::string inhalt;
+        std::vector<std::string> erwartet;
+    } faelle[] = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF alone keeps the last character", "ab\ncd\n", {"ab", "cd"}},
+        {"last line without LF", "a\r\nb", {"a", "b"}},
+        {"empty lines stay lines", "\r\n\r\na\r\n", {"", "", "a"}},
+        {"CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"line longer than any path is left out", "a\r\n" + lang + "\r\nb\r\n", {"a", "b"}},
+        {"overlong last line", "a\r\n" + lang, {"a"}},
+        {"line with a NUL is left out", std::string("a\r\nx\0y\r\nb\r\n", 10), {"a", "b"}},
+        {"binary garbage", std::string("\xff\xfe\x01\n\x80", 5), {"\xff\xfe\x01", "\x80"}},
+        {"empty file", "", {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        {
+            std::ofstream o(index_pfad(), std::ios::binary | std::ios::trunc);
+            o << f.inhalt;
+        }
+        const auto zeilen = zeilen_lesen(index_pfad());
+        ASSERT_TRUE(zeilen.has_value());
+        EXPECT_EQ(*zeilen, f.erwartet);
+    }
+    EXPECT_FALSE(zeilen_lesen(wurzel / "fehlt").has_value());
+}
+
+TEST_F(archiv_test, TheCopyInMemoryServesWhenTheIndexFileIsGone) {
+    archive::index_schreiben(p->archiv, {"x/a.htt", "y/b.htt"});
+    EXPECT_EQ(p->archiv.index_datei, index_pfad());
+    fs::remove(index_pfad());
+    const auto zeilen = archive::index_lesen(p->archiv);
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ(*zeilen, (std::vector<std::string>{"x/a.htt", "y/b.htt"}));
+    archive::index_loeschen(p->archiv);
+    EXPECT_FALSE(archive::index_lesen(p->archiv).has_value());
+}
+
+}  // namespace
+}  // namespace orvendo::test

@@ -1,0 +1,279 @@
+// The folder scan on temporary folders of builder-made page files.
+#include <fstream>
+#include <sstream>
+
+#include "archive/index_datei.hpp"
+#include "archive/refresh.hpp"
+#include "archiv_hilfe.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using archive::suchlauf;
+
+std::string datei_inhalt(const fs::path& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Two folders with subpages, a hidden file, service pages, a magazine-8 page,
+// a broken file, a file of another kind and a folder named like a page file.
+struct suchlauf_beispiel : archiv_test {
+    fs::path a, b;
+    std::map<std::string, fs::path> datei;
+
+    void SetUp() override {
+        archiv_test::SetUp();
+        a = ordner("a");
+        b = ordner("b");
+        datei["100/1"] = schreiben(a, seite(0x100, 1));
+        datei["100/2"] = schreiben(a, seite(0x100, 2));
+        datei["100/3"] = schreiben(a, seite(0x100, 3));
+        datei["300/0"] = schreiben(a, seite(0x300), ".versteckt.htt");
+        datei["kaputt"] = schreiben(a, seite(0x400).abschneiden(3), "kaputt.htt");
+        datei["200/0"] = schreiben(b, seite(0x200));
+        datei["850/0"] = schreiben(b, seite(0x850));  // magazine 8 is sent as 0
+        datei["1F0/0"] = schreiben(b, seite(0x1F0));
+        datei["1FE/0"] = schreiben(b, seite(0x1FE));
+        schreiben(b, seite(0x500), "liesmich.txt");
+        fs::create_directories(b / "alt.htt");
+        p->archiv.pfadliste = eintrag(a) + eintrag(b);
+    }
+};
+
+TEST_F(suchlauf_beispiel, IndexIsInRawCodeOrderWithFullPathsAndCrLf) {
+    suchlauf(*p);
+    // Sort characters are the stored codes with bit 7 cleared: units first, then
+    // tens, then S1. Unit 0 codes 0x28 and unit E 0x3F; tens 0, 5, F give 0x28,
+    // 0x4E, 0x57; S1 2, 0, 1, 3 give 0x12, 0x28, 0x40, 0x7A. The broken file has
+    // no characters and comes first; equal codes fall back to the path.
+    std::string erwartet;
+    for (const char* s : {"kaputt", "100/2", "300/0", "200/0", "100/1", "100/3", "850/0", "1F0/0", "1FE/0"})
+        erwartet += datei[s].string() + "\r\n";
+    EXPECT_EQ(datei_inhalt(index_pfad()), erwartet);
+}
+
+TEST_F(suchlauf_beispiel, ListsEveryReadableFileWithLabelsIconsAndTables) {
+    suchlauf(*p);
+    const auto& ar = p->archiv;
+    struct zeile {
+        const char* datei;
+        const char* tafel;
+        const char* spalte1;
+        listen_bild bild;
+        bool mot;
+    };
+    const zeile erwartet[] = {
+        {"100/2", "100 / 02", "100 / 02", listen_bild::lop, false},
+        {"300/0", "300 / 00", "300", listen_bild::lop, false},
+        {"200/0", "200 / 00", "200", listen_bild::lop, false},
+        {"100/1", "100 / 01", "100 / 01", listen_bild::lop, false},
+        {"100/3", "100 / 03", "100 / 03", listen_bild::lop, false},
+        {"850/0", "850 / 00", "850", listen_bild::lop, false},
+        {"1F0/0", "1F0 / 00", "1F0", listen_bild::hex, false},
+        {"1FE/0", "1FE / 00", "1FE", listen_bild::hex, true},
+    };
+    ASSERT_EQ(ar.eintrag_anzahl, 8);
+    ASSERT_EQ(ui.liste.size(), 8u);
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(erwartet[n].datei);
+        const std::string pfad = datei[erwartet[n].datei].string();
+        EXPECT_EQ(ar.eintrag_datei[n], pfad);
+        EXPECT_EQ(ar.eintrag_tafel[n], erwartet[n].tafel);
+        EXPECT_EQ(ar.eintrag_mot[n], erwartet[n].mot);
+        EXPECT_EQ(ui.liste[n].text, "    000" + std::to_string(n));
+        EXPECT_EQ(ui.liste[n].bild, erwartet[n].bild);
+        EXPECT_EQ(ui.liste[n].tafel, erwartet[n].spalte1);
+        EXPECT_EQ(ui.liste[n].datei, pfad);
+    }
+    // the last file of a page in index order wins: subpage 3 by its S1 code
+    EXPECT_EQ(ar.tafel_eintrag[0x100], 4);
+    EXPECT_EQ(ar.tafel_unterseiten[0x100], 3);
+    EXPECT_EQ(ar.tafel_eintrag[0x850], 5);
+    EXPECT_EQ(ar.tafel_eintrag[0x400], kein_eintrag);  // the broken file
+    EXPECT_EQ(ar.tafel_eintrag[0x500], kein_eintrag);  // not a page file name
+    EXPECT_EQ(ar.start_eintrag, 3);                    // lowest page with subpage 0 or 1
+    EXPECT_EQ(ar.eintrag_datei[8], "");
+}
+
+TEST_F(suchlauf_beispiel, FinishEnablesTheListChoosesTheStartEntryAndRestartsTimers) {
+    p->caches.magazine[3].magazin_panel_spalten = 3;
+    suchlauf(*p);
+    EXPECT_TRUE(ui.liste_ist_aktiv);
+    EXPECT_EQ(ui.liste_fertig_aufrufe, 1);
+    EXPECT_EQ(p->anzeige.gewaehlter_eintrag, 3);
+    EXPECT_EQ(p->anzeige.aktueller_eintrag, 7);  // the last entry handed to the driver
+    EXPECT_EQ(p->caches.magazine[3].magazin_panel_spalten, 8);
+    // every entry went through the display driver: its rows are in the row cache
+    for (auto [seite, s1] : {std::pair{0x100, 1}, {0x100, 2}, {0x100, 3}, {0x300, 1}, {0x200, 1}, {0x850, 1}}) {
+        SCOPED_TRACE(seite);
+        EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, s1, 1, 0), 'S');
+    }
+    EXPECT_EQ(p->caches.magazine[1].magazin_clut[17], rgb(0xFF, 0x7F, 0x00));
+    ASSERT_GE(ui.protokoll.size(), 4u);
+    EXPECT_EQ(ui.protokoll.front(), "tmr1 aus");
+    EXPECT_EQ(ui.protokoll[ui.protokoll.size() - 2], "tmr1 an");
+    EXPECT_EQ(ui.protokoll.back(), "tmr2 an");
+}
+
+TEST_F(suchlauf_beispiel, ASecondScanKeepsTheChosenEntryAndDropsDeletedFiles) {
+    suchlauf(*p);
+    p->anzeige.gewaehlter_eintrag = 1;
+    fs::remove(datei["100/2"]);
+    fs::remove(datei["1FE/0"]);
+    suchlauf(*p);
+    EXPECT_EQ(p->archiv.eintrag_anzahl, 6);
+    EXPECT_EQ(ui.liste.size(), 6u);
+    EXPECT_EQ(p->archiv.eintrag_tafel[0], "300 / 00");
+    EXPECT_EQ(p->archiv.eintrag_datei[6], "");
+    EXPECT_FALSE(p->archiv.eintrag_mot[6]);
+    EXPECT_EQ(p->anzeige.gewaehlter_eintrag, 1);
+}
+
+TEST_F(archiv_test, FolderListsWithoutPageFilesLeaveNoIndexAndAnEmptyDisabledList) {
+    const fs::path leer = ordner("leer");
+    const fs::path datei = wurzel / "datei";
+    bauer::datei_schreiben(datei, seite(0x100));
+    const struct {
+        const char* name;
+        std::string pfadliste;
+    } faelle[] = {
+        {"empty list", ""},
+        {"folder that does not exist", eintrag(wurzel / "fehlt")},
+        {"a file, not a folder", eintrag(datei)},
+        {"folder without page files", eintrag(leer)},
+        {"lone separators", ";;"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::datei_schreiben(index_pfad(), seite(0x100));  // a stale index
+        ui.protokoll.clear();
+        ui.info = " Tafel 100";
+        p->archiv.pfadliste = f.pfadliste;
+        suchlauf(*p);
+        EXPECT_FALSE(fs::exists(index_pfad()));
+        EXPECT_EQ(p->archiv.eintrag_anzahl, 0);
+        EXPECT_TRUE(ui.liste.empty());
+        EXPECT_FALSE(ui.liste_ist_aktiv);
+        EXPECT_EQ(p->anzeige.gewaehlter_eintrag, kein_eintrag);
+        EXPECT_EQ(ui.info, "");  // nothing chosen yet: the information line is cleared
+        EXPECT_EQ(ui.protokoll.back(), "tmr2 an");
+    }
+}
+
+TEST_F(archiv_test, IndexGoesToTheUserFolderWhenTheProgramFolderCannotTakeIt) {
+    const fs::path o = ordner("seiten");
+    schreiben(o, seite(0x100));
+    schreiben(o, seite(0x101));
+    p->archiv.pfadliste = eintrag(o);
+    // a folder below a plain file cannot be created or written, not even by root
+    bauer::datei_schreiben(wurzel / "keinordner", seite(0x100));
+    p->archiv.programm_ordner = wurzel / "keinordner" / "programm";
+    const struct {
+        const char* name;
+        fs::path daten;
+        fs::path erwartet;
+    } faelle[] = {
+        {"user data folder", wurzel / "daten", wurzel / "daten" / "Orvendo" / "dir_rivuvid.$$$"},
+        {"no folder at all: the copy in memory", wurzel / "keinordner" / "daten", fs::path()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+#ifdef _WIN32
+        _putenv_s("APPDATA", f.daten.string().c_str());
+#else
+        setenv("XDG_DATA_HOME", f.daten.c_str(), 1);
+#endif
+        suchlauf(*p);
+        EXPECT_EQ(p->archiv.index_datei, f.erwartet);
+        if (!f.erwartet.empty()) {
+            EXPECT_TRUE(fs::exists(f.erwartet));
+        }
+        EXPECT_EQ(p->archiv.eintrag_anzahl, 2);
+        EXPECT_EQ(p->archiv.tafel_eintrag[0x101], 1);
+    }
+}
+
+TEST_F(archiv_test, FolderEntriesInEveryWrittenForm) {
+    const fs::path o = ordner("seiten");
+    schreiben(o, seite(0x100));
+    const std::string ohne = o.string();
+    const struct {
+        const char* name;
+        std::string pfadliste;
+        std::string erwartet;  // eintrag_datei of the one entry
+    } faelle[] = {
+        {"separator and ;", ohne + "/;", ohne + "/P10000000000.htt"},
+#ifndef _WIN32
+        {"Windows backslash", ohne + "\\;", ohne + "/P10000000000.htt"},
+#endif
+        {"no separator", ohne + ";", ohne + "/P10000000000.htt"},
+        {"no final ;", ohne + "/", ohne + "/P10000000000.htt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p->archiv.pfadliste = f.pfadliste;
+        suchlauf(*p);
+        ASSERT_EQ(p->archiv.eintrag_anzahl, 1);
+        EXPECT_EQ(p->archiv.eintrag_datei[0], f.erwartet);
+    }
+}
+
+// Hard links give many distinct page files cheaply; a fresh copy of the
+// template every 50,000 links stays below the file systems' link limits.
+void vervielfachen(const fs::path& vorlage, const fs::path& o, int anzahl) {
+    fs::path quelle = vorlage;
+    for (int i = 0; i < anzahl; ++i) {
+        if (i % 50000 == 0 && i > 0) {
+            quelle = vorlage.string() + std::to_string(i);
+            fs::copy_file(vorlage, quelle);
+        }
+        fs::create_hard_link(quelle, o / ("P" + std::to_string(100000 + i) + ".htt"));
+    }
+}
+
+TEST_F(archiv_test, ListingStopsWhenTheEntryTablesAreFull) {
+    const fs::path o = ordner("viele");
+    const fs::path vorlage = schreiben(wurzel, seite(0x123, 1));
+    vervielfachen(vorlage, o, eintraege_max + 3);
+    p->archiv.pfadliste = eintrag(o);
+    suchlauf(*p);
+    EXPECT_EQ(p->archiv.eintrag_anzahl, eintraege_max);
+    EXPECT_EQ(ui.liste.size(), static_cast<std::size_t>(eintraege_max));
+    EXPECT_EQ(p->archiv.tafel_eintrag[0x123], eintraege_max - 1);
+    EXPECT_EQ(ui.liste.back().text, "    4096");
+    EXPECT_TRUE(ui.liste_ist_aktiv);
+    EXPECT_EQ(ui.protokoll.back(), "tmr2 an");
+}
+
+TEST_F(archiv_test, MoreFilesThanAScanTakesEndsItAndTheTimersRunAgain) {
+    const fs::path o = ordner("zuviele");
+    const fs::path vorlage = schreiben(wurzel, seite(0x123, 1));
+    vervielfachen(vorlage, o, static_cast<int>(archive::suchlauf_dateien_max) + 1);
+    p->archiv.pfadliste = eintrag(o);
+    suchlauf(*p);
+    EXPECT_EQ(p->archiv.eintrag_anzahl, 0);
+    EXPECT_TRUE(ui.liste.empty());
+    EXPECT_FALSE(ui.liste_ist_aktiv);
+    EXPECT_EQ(ui.protokoll.back(), "tmr2 an");
+}
+
+TEST_F(suchlauf_beispiel, NothingInThePageFoldersIsWrittenOrDeleted) {
+    auto bestand = [](const fs::path& o) {
+        std::map<std::string, std::string> inhalt;
+        for (const auto& e : fs::recursive_directory_iterator(o))
+            inhalt[e.path().string()] = e.is_regular_file() ? datei_inhalt(e.path()) : "<ordner>";
+        return inhalt;
+    };
+    const auto vorher_a = bestand(a), vorher_b = bestand(b);
+    suchlauf(*p);
+    p->archiv.pfadliste.clear();
+    suchlauf(*p);
+    EXPECT_EQ(bestand(a), vorher_a);
+    EXPECT_EQ(bestand(b), vorher_b);
+}
+
+}  // namespace
+}  // namespace orvendo::test

@@ -1,0 +1,74 @@
+// orvendo-dump on built files and on files that are not page files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "seitenbauer/seitenbauer.hpp"
+
+namespace {
+
+using namespace orvendo::bauer;
+
+struct ergebnis {
+    std::string ausgabe;
+    int status;
+};
+
+ergebnis ausfuehren(const std::string& argumente) {
+    const std::string befehl = std::string("\"") + ORVENDO_DUMP + "\" " + argumente;
+    FILE* rohr = popen(befehl.c_str(), "r");
+    if (rohr == nullptr) return {"", -1};
+    std::string text;
+    char puffer[4096];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
+    const int status = pclose(rohr);
+    return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+struct Dump : ::testing::Test {
+    std::filesystem::path ordner = std::filesystem::path(::testing::TempDir()) / "orvendo_dump_test";
+    void SetUp() override { std::filesystem::create_directories(ordner); }
+    void TearDown() override { std::filesystem::remove_all(ordner); }
+};
+
+TEST_F(Dump, PrintsWhatThePageSays) {
+    kopf k;
+    k.seitennummer = 0x125;
+    k.s1 = 2;
+    k.c13 = true;
+    k.text = "Kopf";
+    seitendatei d(k);
+    d.zeile(3, "\x01" "Rot\x0D" "Hoch\xFF")
+        .links({0x200, 0x300, 0x400, 0x500, 0x600, 0x8FF})
+        .x26(1, {tripel(41, 0x04, 0x12)});
+    const auto datei = ordner / dateiname(0x125, 2, 0);
+    datei_schreiben(datei, d);
+    const auto r = ausfuehren("\"" + datei.string() + "\"");
+    EXPECT_EQ(r.status, 0);
+    for (const char* erwartet :
+         {"Seite 125  Unterseite 0002  Magazin 1", "Kopfzeile: |Kopf ", "hex=nein", "fasttext=ja",
+          "Links: rot 200 gr\xC3\xBCn 300 gelb 400 blau 500 index 8FF", "Info: Tafel 125.0002 | Swed./Finn./Hung. via C-bits | letzte",
+          " 03 |[AlR]Rot[DblH]Hoch[7F]", " X/26/1", "    0: 09129  adresse 41 modus 04 daten 12", " X/27/0"}) {
+        EXPECT_NE(r.ausgabe.find(erwartet), std::string::npos) << erwartet << "\n" << r.ausgabe;
+    }
+}
+
+TEST_F(Dump, BrokenAndMissingFilesAreReportedNotFatal) {
+    std::mt19937 zufall(7);
+    std::vector<std::uint8_t> muell(100'000);
+    for (auto& b : muell) b = static_cast<std::uint8_t>(zufall());
+    datei_schreiben(ordner / "muell.htt", muell);
+    datei_schreiben(ordner / "leer.htt", std::vector<std::uint8_t>{});
+    const auto r = ausfuehren("\"" + (ordner / "muell.htt").string() + "\" \"" + (ordner / "leer.htt").string() +
+                              "\" \"" + (ordner / "fehlt.htt").string() + "\"");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.ausgabe.find("nicht gefunden"), std::string::npos);
+    EXPECT_NE(r.ausgabe.find("Lesefehler"), std::string::npos);
+    EXPECT_NE(r.ausgabe.find("== " + (ordner / "leer.htt").string()), std::string::npos);
+}
+
+}  // namespace

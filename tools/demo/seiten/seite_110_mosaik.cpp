@@ -17,10 +17,10 @@ void seite_110_mosaik(archiv_schreiber& a) {
     d.zeile(8, zeile({alpha_weiss, "getrennt:"}));
     d.zeile(9, zeile({mosaik_rot, getrennt, voll, mosaik_gruen, streifen, mosaik_gelb, treppe, mosaik_cyan, voll}));
     d.zeile(10, zeile({mosaik_blau, getrennt, treppe, mosaik_magenta, voll, zusammenhaengend, mosaik_weiss, voll}));
-    d.zeile(12, zeile({alpha_weiss, "ohne Halten (Farbwechsel als Leerstelle):"}));
+    d.zeile(12, zeile({alpha_weiss, "ohne Halten: Farbwechsel als Leerstelle"}));
     d.zeile(13, zeile({mosaik_rot, "\x7F\x7F", mosaik_gruen, "\x7F\x7F", mosaik_gelb, "\x7F\x7F", mosaik_blau,
                        "\x7F\x7F", mosaik_magenta, "\x7F\x7F"}));
-    d.zeile(15, zeile({alpha_weiss, "mit Halten (Farbwechsel zeigt Mosaik):"}));
+    d.zeile(15, zeile({alpha_weiss, "mit Halten: Farbwechsel zeigt Mosaik"}));
     d.zeile(16, zeile({halten, mosaik_rot, "\x7F\x7F", mosaik_gruen, "\x7F\x7F", mosaik_gelb, "\x7F\x7F",
                        mosaik_blau, "\x7F\x7F", mosaik_magenta, "\x7F\x7F", loslassen}));
     d.zeile(18, zeile({alpha_weiss, "Buchstaben im Mosaik: ", mosaik_cyan, "\x7F" "ABC" "\x7F"}));

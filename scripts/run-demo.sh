@@ -6,4 +6,5 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 # The default folder list is RivuvidData/ relative to the working directory.
-exec ./build/src/shell/orvendo "$@"
+# The program sits beside the fonts folder copied into build/.
+exec ./build/orvendo "$@"

@@ -26,9 +26,11 @@ constexpr int hamming2418(int x1, int x2, int x3) {
 
 // Bit i moves to bit 7 - i: stored order <-> transmission order.
 constexpr int bits_spiegeln(int x) {
-    int r = 0;
-    for (int i = 0; i < 8; ++i) r |= ((x >> i) & 1) << (7 - i);
-    return r;
+    // Swap the nibbles, then the bit pairs in each nibble, then the bits in each pair.
+    x &= 0xFF;
+    x = (x & 0xF0) >> 4 | (x & 0x0F) << 4;
+    x = (x & 0xCC) >> 2 | (x & 0x33) << 2;
+    return (x & 0xAA) >> 1 | (x & 0x55) << 1;
 }
 
 static_assert(hamming84(0x15) == 0 && hamming84(0xD0) == 8 && hamming84(0x14) == 0);

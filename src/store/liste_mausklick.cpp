@@ -64,7 +64,8 @@ void seite_leeren(programm& p) {
     s.tripel_ende_tripel = 12;
     for (int y = 0; y <= 24; ++y) std::fill_n(s.zeilen[static_cast<std::size_t>(y)].begin(), 72, std::uint8_t{0x20});
     s.pakete_anzahl = 0;
-    p.zellen = compose::zellmodell{};
+    static const compose::zellmodell grundzustand{};  // a reset is a copy of the reset values
+    p.zellen = grundzustand;
     s.bez.x28_quelle = false;
     s.bez.letzte_bezeichnung = 0;
     s.bez.bezeichnung0_gelesen = false;

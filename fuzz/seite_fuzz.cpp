@@ -1,0 +1,64 @@
+// Any byte sequence as a page file, shown at every presentation level in every mode
+// of the display driver: nothing may crash, read or write out of bounds, or hang.
+// One program state serves all inputs, so that the caches carry DRCS pages and
+// magazine data from one input to the next, as they do over an archive.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "common/programm.hpp"
+#include "store/liste_mausklick.hpp"
+#include "support/fake_oberflaeche.hpp"
+
+namespace {
+
+using namespace orvendo;
+
+struct umgebung {
+    test::fake_oberflaeche ui;
+    std::unique_ptr<programm> p = std::make_unique<programm>(ui);
+    std::filesystem::path datei;
+
+    umgebung() {
+        std::string ordner = (std::filesystem::temp_directory_path() / "orvendo_fuzz_XXXXXX").string();
+        if (!mkdtemp(ordner.data())) std::abort();
+        datei = std::filesystem::path(ordner) / "P10001000000.htt";
+        p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
+        p->archiv.eintrag_anzahl = 1;
+        p->archiv.eintrag_datei[0] = datei.string();
+        p->archiv.eintrag_tafel[0] = "100/01";
+    }
+    ~umgebung() { std::filesystem::remove_all(datei.parent_path()); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
+    static umgebung u;
+    {
+        std::ofstream aus(u.datei, std::ios::binary | std::ios::trunc);
+        aus.write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(laenge));
+    }
+    auto& p = *u.p;
+    for (int stufe = level_10; stufe <= level_35; ++stufe) {
+        p.anzeige.ttx_level = stufe;
+        for (int modus : {1, 2, 3, 3, 0, 4}) {
+            p.anzeige.aktueller_eintrag = 0;
+            // Mode 2 looks for the subpage file of the rotation counter: let it find this one.
+            p.anzeige.unterseite_zaehler = 0;
+            store::liste_mausklick(p, modus);
+        }
+        // A redraw with control codes shown and concealed text hidden.
+        p.anzeige.steuerzeichen = !p.anzeige.steuerzeichen;
+        p.anzeige.verdecken = !p.anzeige.verdecken;
+        p.anzeige.aktueller_eintrag = 0;
+        p.anzeige.unterseite_zaehler = 0;
+        store::liste_mausklick(p, 2);
+    }
+    u.ui.protokoll.clear();
+    u.ui.meldungen.clear();
+    return 0;
+}

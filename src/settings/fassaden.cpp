@@ -1,0 +1,66 @@
+#include "settings/fassaden.hpp"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace orvendo::settings {
+
+namespace {
+fassaden_probe*& probe() {
+    static fassaden_probe* p = nullptr;
+    return p;
+}
+
+QMessageBox::Icon als_icon(symbol s) {
+    switch (s) {
+        case symbol::stopp: return QMessageBox::Critical;
+        case symbol::warnung: return QMessageBox::Warning;
+        case symbol::frage: return QMessageBox::Question;
+        case symbol::information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+void probe_setzen(fassaden_probe* p) { probe() = p; }
+
+antwort meldung_zeigen(QWidget* eltern, const std::string& text, const std::string& titel, symbol s,
+                       knoepfe k) {
+    if (fassaden_probe* p = probe()) {
+        p->meldungen.push_back({text, titel, s, k});
+        if (!p->antworten.empty()) {
+            const antwort a = p->antworten.front();
+            p->antworten.pop_front();
+            return a;
+        }
+        return k == knoepfe::ja_nein ? antwort::nein : antwort::ok;
+    }
+    // Texts may break their line with a lone CR; a message box wants LF.
+    QString t = QString::fromStdString(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(als_icon(s), QString::fromStdString(titel), t,
+                    k == knoepfe::ja_nein ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, eltern);
+    const int r = box.exec();
+    if (k == knoepfe::ok) return antwort::ok;
+    return r == QMessageBox::Yes ? antwort::ja : antwort::nein;
+}
+
+std::optional<QString> ordner_waehlen(QWidget* eltern, const QString& anweisung) {
+    if (fassaden_probe* p = probe()) {
+        p->anweisungen.push_back(anweisung);
+        std::optional<QString> o;
+        if (!p->ordner.empty()) {
+            o = std::move(p->ordner.front());
+            p->ordner.pop_front();
+        }
+        return o;
+    }
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString gewaehlt = QFileDialog::getExistingDirectory(eltern, anweisung, start, QFileDialog::ShowDirsOnly);
+    if (gewaehlt.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(gewaehlt);
+}
+
+}  // namespace orvendo::settings

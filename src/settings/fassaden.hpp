@@ -1,0 +1,38 @@
+#pragma once
+// Message boxes and the folder picker go through these two functions, so that a test
+// can preset the answers and read back what would have been shown.
+#include <QString>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/oberflaeche.hpp"
+
+class QWidget;
+
+namespace orvendo::settings {
+
+antwort meldung_zeigen(QWidget* eltern, const std::string& text, const std::string& titel, symbol s,
+                       knoepfe k);
+
+// The system's folder picker; nothing when the user cancels.
+std::optional<QString> ordner_waehlen(QWidget* eltern, const QString& anweisung);
+
+// Test seam: while a probe is set, no dialog opens. Message boxes take the next preset
+// answer (ok, or nein for Yes/No boxes, when none is left); the picker takes the next
+// preset folder (cancelled when none is left).
+struct fassaden_probe {
+    struct meldung {
+        std::string text, titel;
+        symbol s;
+        knoepfe k;
+    };
+    std::deque<antwort> antworten;
+    std::deque<std::optional<QString>> ordner;
+    std::vector<meldung> meldungen;
+    std::vector<QString> anweisungen;  // instruction texts the picker was opened with
+};
+void probe_setzen(fassaden_probe* probe);  // nullptr: real dialogs again
+
+}  // namespace orvendo::settings

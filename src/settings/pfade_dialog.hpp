@@ -1,0 +1,59 @@
+#pragma once
+// The folder dialog "pfade": edits the folder list that the scan walks.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "common/programm.hpp"
+
+class QListWidget;
+class QPushButton;
+
+namespace orvendo::settings {
+
+// The folder list "a\;b\;" as lines "a\", "b\" and back. An empty entry (a lone ";")
+// is a line of its own: it stands for the working directory.
+QStringList pfadliste_teilen(const std::string& pfadliste);
+std::string pfadliste_bauen(const QStringList& zeilen);
+// A folder chosen in the picker as a line: with its trailing separator, and a drive
+// or file-system root keeps a single one.
+QString pfad_als_zeile(const QString& gewaehlt);
+
+inline constexpr const char* ordner_anweisung = "Eingabepfad für Teletexttafeln (*.htt) wählen:";
+inline constexpr const char* doppelt_meldung =
+    "Der gewählte Pfad existiert bereits in der Liste!\rEr kann nicht ein zweites Mal hinzugefügt werden.";
+
+class pfade_dialog : public QDialog {
+    Q_OBJECT
+public:
+    pfade_dialog(programm& p, QWidget* eltern);
+
+signals:
+    // After OK: the folder list was stored (or the store refused it) and, when it
+    // differed, the archive rebuilt.
+    void pfade_uebernommen(bool geaendert);
+
+private slots:
+    void lb_pfade_Click();
+    void input_Click();
+    void pf_clear_Click();
+    void pfade_ok_Click();
+    void pfade_cancel_Click();
+
+protected:
+    void reject() override;  // Escape and the window's close button cancel
+
+private:
+    programm& p;
+    std::string kopie;  // the folder list as it was when the dialog opened
+    bool fertig = false;
+
+    QListWidget* lb_pfade;
+    QPushButton* input;
+    QPushButton* pf_clear;
+    QPushButton* pfade_ok;
+    QPushButton* pfade_cancel;
+};
+
+}  // namespace orvendo::settings

@@ -1,0 +1,522 @@
+#include "shell/haupt_fenster.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "archive/refresh.hpp"
+#include "common/version.hpp"
+#include "navigation/tasten.hpp"
+#include "render/zeichenflaeche.hpp"
+#include "settings/einstellungen.hpp"
+#include "settings/fassaden.hpp"
+#include "settings/pfade_dialog.hpp"
+#include "shell/bilder.hpp"
+#include "shell/fenster_platz.hpp"
+#include "shell/menue_tafel.hpp"
+#include "shell/seitenflaeche.hpp"
+#include "shell/seitenliste.hpp"
+#include "shell/tasten_abbildung.hpp"
+
+namespace orvendo::shell {
+
+namespace {
+std::filesystem::path als_pfad(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
+
+// Text and background of the three list columns: the entry number in column 0 is
+// white on white (only the icon shows; the click handler reads the number back).
+const QColor text_farbe[3] = {Qt::white, Qt::black, QColor(0xC0, 0xC0, 0xC0)};
+const QColor grund_farbe[3] = {Qt::white, QColor(0xE4, 0xE4, 0xE4), Qt::white};
+
+// The next click of the level button selects the level after the current one.
+const char* level_tooltip(int ttx_level) {
+    switch (ttx_level) {
+        case level_10: return "zu Teletext-Level 1.5 wechseln";
+        case level_15: return "zu Teletext-Level 2.5 wechseln";
+        case level_25: return "zu Teletext-Level 3.5 wechseln";
+        default: return "zu Teletext-Level 1.0 wechseln";
+    }
+}
+}  // namespace
+
+std::filesystem::path schriften_finden(const QString& programm_ordner) {
+    const QDir neben(programm_ordner);
+    if (neben.exists(QStringLiteral("fonts"))) return als_pfad(neben.filePath(QStringLiteral("fonts")));
+    for (auto bereich : {QSettings::UserScope, QSettings::SystemScope}) {
+        const settings::gelesen g = settings::lesen(settings::schriften_ordner, bereich);
+        if (g.wert && !g.wert->isEmpty() && QDir(*g.wert).exists()) return als_pfad(*g.wert);
+    }
+    return als_pfad(neben.filePath(QStringLiteral("fonts")));
+}
+
+haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
+    : QMainWindow(eltern), p(std::make_unique<programm>(*this)) {
+    setObjectName(QStringLiteral("haupt"));
+    setWindowTitle(QStringLiteral("Orvendo"));
+    setWindowIcon(programm_symbol());
+    p->archiv.programm_ordner = ordner.programm;
+    p->bild.schriften.ordner = ordner.schriften;
+
+    // The controls of the window design.
+    auto* mitte = new QWidget(this);
+    auto* zeilen = new QHBoxLayout(mitte);
+    auto* links = new QVBoxLayout;
+    seite = new seitenflaeche(ordner.schriften, mitte);
+    links->addWidget(seite, 1);
+    frSettings = new QGroupBox(mitte);
+    frSettings->setObjectName(QStringLiteral("frSettings"));
+    frSettings->setMinimumWidth(200);  // a long information line must not widen the window
+    tasten_bauen(frSettings);
+    links->addWidget(frSettings);
+    zeilen->addLayout(links, 1);
+    Liste = new seitenliste(mitte);
+    Liste->setMinimumWidth(300);
+    Liste->setMaximumWidth(520);
+    zeilen->addWidget(Liste);
+    setCentralWidget(mitte);
+
+    tmr1 = new QTimer(this);
+    tmr1->setObjectName(QStringLiteral("tmr1"));
+    tmr1->setInterval(1000 / 6);  // six flash phases a second
+    tmr2 = new QTimer(this);
+    tmr2->setObjectName(QStringLiteral("tmr2"));
+    tmr2->setInterval(1000);
+    connect(tmr1, &QTimer::timeout, this, &haupt_fenster::tmr1_Timer);
+    connect(tmr2, &QTimer::timeout, this, &haupt_fenster::tmr2_Timer);
+
+    // The window's drawing font: the G0/G1 set of the Latin family in one row's size.
+    render::schrift_setzen(p->bild, "KestrinLatinG0G1", 9);
+
+    menue_bauen();
+    // No page with concealed text is on screen yet.
+    menue_haken(menue_punkt::verdecktes_anzeigen, true);
+    menue_grau(menue_punkt::verdecktes_anzeigen, true);
+    menue_haken(menue_punkt::level_35, true);
+    knopf_tooltip(steuerelement::klevel, level_tooltip(p->anzeige.ttx_level));
+
+    // The page list.
+    Liste->setColumnCount(3);
+    Liste->setHeaderLabels({QStringLiteral("  "), QStringLiteral("Tafel"), QStringLiteral("Dateiname")});
+    Liste->setRootIsDecorated(false);
+    Liste->setItemsExpandable(false);
+    Liste->setUniformRowHeights(true);
+    Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Liste->setAllColumnsShowFocus(true);
+    Liste->setIconSize(QSize(16, 16));
+    Liste->header()->setStretchLastSection(false);
+    Liste->header()->setSectionsMovable(false);
+    // Start widths of 396, 828 and 1800 twips at 15 twips a pixel, column 0 a little wider
+    // so the icon is not cut.
+    Liste->setColumnWidth(0, 30);
+    Liste->setColumnWidth(1, 55);
+    Liste->setColumnWidth(2, 120);
+    connect(Liste, &seitenliste::eintrag_gewaehlt, this, &haupt_fenster::Liste_ItemClick);
+    connect(Liste, &seitenliste::taste, this, &haupt_fenster::Liste_KeyDown);
+
+    // The notification area; without one, hiding minimises.
+    traymenue = new QMenu(this);
+    traymenue->setObjectName(QStringLiteral("traymenue"));
+    tray_zeigen = traymenue->addAction(QStringLiteral("Verbergen"), this, &haupt_fenster::umschalten);
+    traymenue->addSeparator();
+    traymenue->addAction(QStringLiteral("Beenden"), this, &haupt_fenster::beenden);
+    connect(traymenue, &QMenu::aboutToShow, this, [this] {
+        tray_zeigen->setText(verborgen ? QStringLiteral("Anzeigen") : QStringLiteral("Verbergen"));
+    });
+    ohne_tray = !QSystemTrayIcon::isSystemTrayAvailable();
+    if (!ohne_tray) {
+        Tray = new QSystemTrayIcon(programm_symbol(), this);
+        Tray->setObjectName(QStringLiteral("Tray"));
+        Tray->setToolTip(QStringLiteral("Orvendo"));
+        Tray->setContextMenu(traymenue);
+        connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason grund) {
+            if (grund == QSystemTrayIcon::DoubleClick) umschalten();
+        });
+        Tray->show();
+    }
+
+    // Size: the largest whole page factor (up to 4) at which the window fits the screen.
+    int f = 2;
+    if (const QScreen* schirm = screen()) {
+        const QRect a = schirm->availableGeometry();
+        f = std::clamp(std::min((a.width() - 420) / seite_breite, (a.height() - 230) / seite_hoehe), 1, 4);
+    }
+    seite->faktor_vorschlagen(f);
+    resize(sizeHint());
+    platzieren();
+}
+
+haupt_fenster::~haupt_fenster() {
+    // The core may still talk to the window while it goes; stop every source of events.
+    tmr1->stop();
+    tmr2->stop();
+}
+
+QPushButton* haupt_fenster::taste(const char* name, const QString& text, int code) {
+    auto* k = new QPushButton(text, frSettings);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the page list
+    k->setMinimumSize(34, 26);
+    if (code) {
+        connect(k, &QPushButton::clicked, this, [this, code] { Liste_KeyDown(code); });
+    }
+    return k;
+}
+
+void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
+    auto* gitter = new QGridLayout(rahmen);
+    gitter->setSpacing(4);
+    const steuerelement ziffern[] = {steuerelement::k0, steuerelement::k1, steuerelement::k2, steuerelement::k3,
+                                     steuerelement::k4, steuerelement::k5, steuerelement::k6, steuerelement::k7,
+                                     steuerelement::k8, steuerelement::k9};
+    for (int z = 0; z < 10; ++z) {
+        const std::string name = "k" + std::to_string(z);
+        QPushButton* k = taste(name.c_str(), QString::number(z), vk_0 + z);
+        steuer[ziffern[z]] = k;
+        gitter->addWidget(k, 0, z == 0 ? 9 : z - 1);  // 1 ... 9 0 as on a remote control
+    }
+    struct farbtaste {
+        steuerelement s;
+        const char* name;
+        const char* farbe;
+        const char* tip;
+        int code;
+    };
+    const farbtaste farben[] = {
+        {steuerelement::kred, "kred", "#e00000", "rote Taste", vk_f1},
+        {steuerelement::kgreen, "kgreen", "#00c000", "grüne Taste", vk_f1 + 1},
+        {steuerelement::kyellow, "kyellow", "#e0e000", "gelbe Taste", vk_f1 + 2},
+        {steuerelement::kblue, "kblue", "#2040ff", "blaue Taste", vk_f1 + 3},
+    };
+    for (int i = 0; i < 4; ++i) {
+        QPushButton* k = taste(farben[i].name, QString(), farben[i].code);
+        k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                                        "QPushButton:pressed { border: 2px solid black; }")
+                             .arg(QLatin1String(farben[i].farbe)));
+        k->setToolTip(QString::fromUtf8(farben[i].tip));
+        steuer[farben[i].s] = k;
+        gitter->addWidget(k, 1, i);
+    }
+    QPushButton* k = taste("kindex", QStringLiteral("i"), vk_f5);
+    k->setToolTip(QStringLiteral("Index"));
+    steuer[steuerelement::kindex] = k;
+    gitter->addWidget(k, 1, 4);
+    k = taste("kback", QStringLiteral("<"), vk_minus);
+    k->setToolTip(QStringLiteral("vorige Tafel"));
+    steuer[steuerelement::kback] = k;
+    gitter->addWidget(k, 1, 5);
+    k = taste("kfore", QStringLiteral(">"), vk_plus);
+    k->setToolTip(QStringLiteral("nächste Tafel"));
+    steuer[steuerelement::kfore] = k;
+    gitter->addWidget(k, 1, 6);
+
+    k = taste("reveal", QStringLiteral("?"));
+    k->setToolTip(QStringLiteral("Verdecktes anzeigen"));
+    connect(k, &QPushButton::clicked, this, [this] {
+        navigation::verdecken_umschalten(*p);
+        liste_fokus();
+    });
+    steuer[steuerelement::reveal] = k;
+    gitter->addWidget(k, 1, 7);
+    k = taste("ksteuerz", QStringLiteral("¶"));
+    k->setToolTip(QStringLiteral("Steuerzeichen anzeigen"));
+    connect(k, &QPushButton::clicked, this, [this] {
+        navigation::steuerzeichen_umschalten(*p);
+        liste_fokus();
+    });
+    steuer[steuerelement::ksteuerz] = k;
+    gitter->addWidget(k, 1, 8);
+    k = taste("klevel", QStringLiteral("L"));
+    connect(k, &QPushButton::clicked, this, [this] {
+        navigation::klevel_Click(*p);
+        liste_fokus();
+    });
+    steuer[steuerelement::klevel] = k;
+    gitter->addWidget(k, 1, 9);
+    k = taste("aktualisieren", QStringLiteral("Aktualisieren"));
+    k->setToolTip(QStringLiteral("Ordner neu einlesen"));
+    connect(k, &QPushButton::clicked, this, [this] { archive::auffrischen(*p); });
+    steuer[steuerelement::aktualisieren] = k;
+    gitter->addWidget(k, 0, 10, 2, 1);
+    k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    steuer[steuerelement::Liste] = nullptr;  // filled once the list exists
+    steuer[steuerelement::frSettings] = rahmen;
+}
+
+void haupt_fenster::menue_bauen() {
+    QMenu* offen = nullptr;
+    for (int i = 0; i < static_cast<int>(menue_tafel.size()); ++i) {
+        const menue_zeile& z = menue_tafel[i];
+        const QString text = QString::fromUtf8(z.text);
+        switch (z.art) {
+            case menue_art::titel:
+                offen = menuBar()->addMenu(i == 0 ? text + QString::fromStdString(std::string(programm_version)) : text);
+                break;
+            case menue_art::ende: offen = nullptr; break;
+            case menue_art::trenner:
+                if (offen) offen->addSeparator();
+                break;
+            case menue_art::punkt:
+            case menue_art::haken: {
+                if (!offen) break;
+                QAction* a = offen->addAction(text);
+                a->setObjectName(QStringLiteral("menue_%1").arg(i));
+                a->setCheckable(z.art == menue_art::haken);
+                // The mark follows the option, set by the core; a click only asks for the change.
+                connect(a, &QAction::triggered, this, [this, a, i] {
+                    if (a->isCheckable()) a->setChecked(!a->isChecked());
+                    menue_befehl(i);
+                });
+                if (i == befehl_verdecken) punkte[menue_punkt::verdecktes_anzeigen] = a;
+                if (i == befehl_steuerzeichen) punkte[menue_punkt::steuerzeichen_anzeigen] = a;
+                break;
+            }
+            case menue_art::untermenue: {
+                if (!offen) break;
+                // A pop-up of its own in the place of the level entry.
+                QMenu* level = offen->addMenu(text);
+                level->setObjectName(QStringLiteral("menue_level"));
+                const menue_punkt marken[] = {menue_punkt::level_10, menue_punkt::level_15, menue_punkt::level_25,
+                                              menue_punkt::level_35};
+                for (int l = 0; l < 4; ++l) {
+                    QAction* a = level->addAction(QString::fromLatin1(level_punkte[l].text));
+                    const int befehl = level_punkte[l].befehl;
+                    a->setObjectName(QStringLiteral("menue_%1").arg(befehl));
+                    a->setCheckable(true);
+                    connect(a, &QAction::triggered, this, [this, a, befehl] {
+                        a->setChecked(!a->isChecked());
+                        menue_befehl(befehl);
+                    });
+                    punkte[marken[l]] = a;
+                }
+                break;
+            }
+        }
+    }
+}
+
+void haupt_fenster::starten() {
+    steuer[steuerelement::Liste] = Liste;
+    show();
+    platzieren();
+    const settings::pfadliste_gelesen gelesen = settings::pfadliste_laden();
+    p->archiv.pfadliste = gelesen.pfadliste;
+    if (gelesen.lesefehler) {
+        pfadliste_behalten = true;
+        meldung(lesefehler_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
+    }
+    p->anzeige.lbl1.breite = 32;
+    lbl1_zeigen(p->anzeige.lbl1);
+    archive::auffrischen(*p);
+    liste_fokus();
+}
+
+// ---- the interface for the core
+
+int haupt_fenster::liste_auswahl_anzahl() { return Liste->selectedItems().isEmpty() ? 0 : 1; }
+
+void haupt_fenster::liste_leeren() {
+    Liste->clear();
+    Liste->setIconSize(QSize(16, 16));
+}
+
+void haupt_fenster::liste_hinzufuegen(const std::string& text, listen_bild bild, const std::string& tafel,
+                                      const std::string& datei) {
+    static const QIcon lop(bild_lop()), hex(bild_hex());
+    auto* item = new QTreeWidgetItem(
+        {QString::fromStdString(text), QString::fromStdString(tafel), QString::fromStdString(datei)});
+    item->setIcon(0, bild == listen_bild::lop ? lop : hex);
+    for (int s = 0; s < 3; ++s) {
+        item->setForeground(s, text_farbe[s]);
+        item->setBackground(s, grund_farbe[s]);
+    }
+    Liste->addTopLevelItem(item);
+}
+
+void haupt_fenster::liste_fertig() {
+    // Index order is the display order. Fit the page and file columns, then fix the header.
+    QHeaderView* kopf = Liste->header();
+    kopf->setSectionResizeMode(QHeaderView::Interactive);
+    Liste->resizeColumnToContents(1);
+    Liste->resizeColumnToContents(2);
+    kopf->setSectionsClickable(false);
+    kopf->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void haupt_fenster::liste_aktiv(bool aktiv) { Liste->setEnabled(aktiv); }
+
+void haupt_fenster::liste_fokus() {
+    if (isActiveWindow() || !isVisible()) Liste->setFocus(Qt::OtherFocusReason);
+}
+
+void haupt_fenster::info_zeile(const std::string& text) { frSettings->setTitle(QString::fromStdString(text)); }
+
+void haupt_fenster::lbl1_zeigen(const etikett& e) { seite->lbl1->etikett_setzen(e); }
+
+void haupt_fenster::knopf_aktiv(steuerelement knopf, bool aktiv) {
+    if (knopf == steuerelement::lbl1) return seite->lbl1->setEnabled(aktiv);
+    if (knopf == steuerelement::Liste) return Liste->setEnabled(aktiv);
+    if (auto it = steuer.find(knopf); it != steuer.end() && it->second) it->second->setEnabled(aktiv);
+}
+
+void haupt_fenster::knopf_tooltip(steuerelement knopf, const std::string& text) {
+    QWidget* w = nullptr;
+    if (knopf == steuerelement::lbl1) w = seite->lbl1;
+    else if (knopf == steuerelement::Liste) w = Liste;
+    else if (auto it = steuer.find(knopf); it != steuer.end()) w = it->second;
+    if (w) w->setToolTip(QString::fromStdString(text));
+}
+
+void haupt_fenster::menue_haken(menue_punkt punkt, bool haken) {
+    if (auto it = punkte.find(punkt); it != punkte.end()) it->second->setChecked(haken);
+}
+
+void haupt_fenster::menue_grau(menue_punkt punkt, bool grau) {
+    if (auto it = punkte.find(punkt); it != punkte.end()) it->second->setEnabled(!grau);
+}
+
+void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
+    QTimer* t = z == zeitgeber::tmr1 ? tmr1 : tmr2;
+    if (!aktiv) t->stop();
+    else if (!t->isActive()) t->start();
+}
+
+void haupt_fenster::bild_zeigen() { seite->bild_setzen(seiten_bild(p->bild)); }
+
+bool haupt_fenster::fenster_sichtbar() { return isVisible() && !verborgen; }
+
+void haupt_fenster::fenster_neu_zeichnen() { update(); }
+
+antwort haupt_fenster::meldung(const std::string& text, const std::string& titel, symbol s, knoepfe k) {
+    return settings::meldung_zeigen(isVisible() ? this : nullptr, text, titel, s, k);
+}
+
+// ---- window events
+
+void haupt_fenster::Liste_ItemClick(QTreeWidgetItem* item) {
+    if (item) archive::liste_klick(*p, item->text(0).toStdString());
+}
+
+void haupt_fenster::Liste_KeyDown(int code) {
+    int taste = code;
+    navigation::Liste_KeyDown(*p, taste, 0);
+    liste_fokus();
+}
+
+void haupt_fenster::tmr1_Timer() { navigation::tmr1_Timer(*p); }
+void haupt_fenster::tmr2_Timer() { archive::tmr2_Timer(*p); }
+
+void haupt_fenster::menue_befehl(int befehl) {
+    if (befehl >= level_punkte[0].befehl) {
+        navigation::level_menue(*p, befehl);
+        return;
+    }
+    switch (befehl) {
+        case befehl_beenden: beenden(); break;
+        case befehl_pfade: pfade_oeffnen(); break;
+        case befehl_verdecken: navigation::verdecken_umschalten(*p); break;
+        case befehl_steuerzeichen: navigation::steuerzeichen_umschalten(*p); break;
+        case befehl_verbergen: verbergen(); break;
+        case befehl_info:
+            meldung(std::string("Orvendo\nVersion ") + std::string(programm_version) + "\n\n" + copyright_vermerk, "Info",
+                    symbol::information, knoepfe::ok);
+            break;
+        case befehl_update: nach_updates_suchen_Click(); break;
+        default: break;
+    }
+}
+
+void haupt_fenster::nach_updates_suchen_Click() {
+    // The update check reports by itself, also when there is no newer version.
+    if (update_pruefung) update_pruefung(*p);
+}
+
+void haupt_fenster::pfade_oeffnen() {
+    auto* dialog = new settings::pfade_dialog(*p, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &settings::pfade_dialog::pfade_uebernommen, this, [this](bool) {
+        // The user has set the list: from now on it is ours to store.
+        pfadliste_behalten = false;
+        liste_fokus();
+    });
+    dialog->show();
+}
+
+void haupt_fenster::platzieren() {
+    const QScreen* schirm = screen();
+    if (!schirm) return;
+    const QRect rahmen = frameGeometry();
+    if (auto ziel = fenster_platz(rahmen.size(), rahmen.topLeft(), schirm->availableGeometry(), schirm->geometry()))
+        move(*ziel);
+}
+
+void haupt_fenster::verbergen() {
+    zeitgeber_aktiv(zeitgeber::tmr1, false);
+    if (ohne_tray) showMinimized();
+    else hide();
+    verborgen = true;
+    p->anzeige.blink_aktiv = false;
+}
+
+void haupt_fenster::zeigen() {
+    p->anzeige.blink_aktiv = true;
+    zeitgeber_aktiv(zeitgeber::tmr1, true);
+    verborgen = false;
+    showNormal();
+    raise();
+    platzieren();
+    activateWindow();
+    Liste->setFocus(Qt::OtherFocusReason);
+}
+
+void haupt_fenster::umschalten() {
+    if (verborgen) zeigen();
+    else verbergen();
+}
+
+void haupt_fenster::beenden() {
+    zeitgeber_aktiv(zeitgeber::tmr1, false);
+    if (meldung(beenden_frage, "Frage", symbol::frage, knoepfe::ja_nein) != antwort::ja) {
+        zeitgeber_aktiv(zeitgeber::tmr1, true);
+        return;
+    }
+    // A list that could not be read stays as it is stored; the store may refuse
+    // the write, and then the program still ends.
+    if (!pfadliste_behalten) settings::schreiben(settings::pfade_htt, QString::fromStdString(p->archiv.pfadliste));
+    tmr1->stop();
+    tmr2->stop();
+    hide();
+    beenden_bestaetigt = true;
+    close();
+    if (Tray) Tray->hide();
+    emit beendet();
+}
+
+void haupt_fenster::closeEvent(QCloseEvent* e) {
+    if (beenden_bestaetigt) {
+        e->accept();
+        return;
+    }
+    // The window manager's close button asks like the menu; No keeps the program running.
+    e->ignore();
+    beenden();
+}
+
+void haupt_fenster::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+    verbergen();
+}
+
+}  // namespace orvendo::shell

@@ -1,0 +1,119 @@
+#pragma once
+// The main window "haupt": page area, page list, keypad and menus. It is the core's
+// user interface: the core tells it what to show through the interface oberflaeche,
+// and every event of a control goes to the core's handler of that event.
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "common/oberflaeche.hpp"
+#include "common/programm.hpp"
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QSystemTrayIcon;
+class QTimer;
+class QTreeWidgetItem;
+
+namespace orvendo::shell {
+
+class seitenflaeche;
+class seitenliste;
+
+inline constexpr const char* beenden_frage = "Wollen Sie den Orvendo wirklich beenden?";
+inline constexpr const char* lesefehler_meldung =
+    "Registry-Einträge konnten nicht vollständig geladen werden.\n\nEs werden Standardwerte gesetzt.";
+inline constexpr const char* copyright_vermerk = "© 2026 die Entwickler von Orvendo";
+
+struct start_ordner {
+    std::filesystem::path programm;   // the index file goes here
+    std::filesystem::path schriften;  // the Kestrin fonts; empty when none were found
+};
+
+// The fonts folder: "fonts" beside the program, else the folder named in the settings.
+std::filesystem::path schriften_finden(const QString& programm_ordner);
+
+class haupt_fenster : public QMainWindow, public oberflaeche {
+    Q_OBJECT
+public:
+    explicit haupt_fenster(const start_ordner& ordner, QWidget* eltern = nullptr);
+    ~haupt_fenster() override;
+
+    // Shows the window, reads the folder list and runs the first refresh.
+    void starten();
+    programm& prog() { return *p; }
+
+    // Called by the update check's menu item; set by whoever provides the check.
+    std::function<void(programm&)> update_pruefung;
+
+    // The user interface for the core.
+    int liste_auswahl_anzahl() override;
+    void liste_leeren() override;
+    void liste_hinzufuegen(const std::string& text, listen_bild bild, const std::string& tafel,
+                           const std::string& datei) override;
+    void liste_fertig() override;
+    void liste_aktiv(bool aktiv) override;
+    void liste_fokus() override;
+    void info_zeile(const std::string& text) override;
+    void lbl1_zeigen(const etikett& e) override;
+    void knopf_aktiv(steuerelement knopf, bool aktiv) override;
+    void knopf_tooltip(steuerelement knopf, const std::string& text) override;
+    void menue_haken(menue_punkt punkt, bool haken) override;
+    void menue_grau(menue_punkt punkt, bool grau) override;
+    void zeitgeber_aktiv(zeitgeber z, bool aktiv) override;
+    void bild_zeigen() override;
+    bool fenster_sichtbar() override;
+    void fenster_neu_zeichnen() override;
+    antwort meldung(const std::string& text, const std::string& titel, symbol s, knoepfe k) override;
+
+public slots:
+    void zeigen();         // from the tray, and when a second start knocks
+    void verbergen();
+    void umschalten();     // tray double-click and the first tray menu item
+    void beenden();        // asks first
+    void menue_befehl(int befehl);
+    void platzieren();     // next to the taskbar
+    void nach_updates_suchen_Click();
+
+signals:
+    void beendet();  // the user confirmed quitting: the event loop may end
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private slots:
+    void Liste_ItemClick(QTreeWidgetItem* item);
+    void Liste_KeyDown(int code);
+    void tmr1_Timer();
+    void tmr2_Timer();
+    void pfade_oeffnen();
+
+private:
+    void menue_bauen();
+    void tasten_bauen(QGroupBox* rahmen);
+    QPushButton* taste(const char* name, const QString& text, int code = 0);
+
+    std::unique_ptr<programm> p;
+    bool ohne_tray = false;
+    bool verborgen = false;
+    bool beenden_bestaetigt = false;
+    bool pfadliste_behalten = false;  // the stored list could not be read: keep it at quit
+
+    seitenflaeche* seite;
+    seitenliste* Liste;
+    QGroupBox* frSettings;
+    QTimer* tmr1;
+    QTimer* tmr2;
+    QSystemTrayIcon* Tray = nullptr;
+    QMenu* traymenue;
+    QAction* tray_zeigen;
+    std::map<steuerelement, QWidget*> steuer;
+    std::map<menue_punkt, QAction*> punkte;
+};
+
+}  // namespace orvendo::shell

@@ -1,0 +1,26 @@
+// Orvendo: a viewer for archives of stored teletext pages.
+#include <QApplication>
+#include <QDir>
+
+#include "common/version.hpp"
+#include "shell/einzelinstanz.hpp"
+#include "shell/haupt_fenster.hpp"
+
+int main(int argc, char** argv) {
+    using namespace orvendo::shell;
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Orvendo"));
+    app.setApplicationVersion(QString::fromStdString(std::string(orvendo::programm_version)));
+    // Hidden in the notification area is not closed: only quitting ends the program.
+    app.setQuitOnLastWindowClosed(false);
+
+    einzelinstanz instanz(instanz_name());
+    if (zweiten_start_abweisen(instanz)) return 0;
+
+    const QString ordner = QCoreApplication::applicationDirPath();
+    haupt_fenster haupt({std::filesystem::path(ordner.toStdU16String()), schriften_finden(ordner)});
+    QObject::connect(&instanz, &einzelinstanz::geweckt, &haupt, &haupt_fenster::zeigen);
+    QObject::connect(&haupt, &haupt_fenster::beendet, &app, &QApplication::quit, Qt::QueuedConnection);
+    haupt.starten();
+    return app.exec();
+}

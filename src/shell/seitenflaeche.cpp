@@ -1,0 +1,125 @@
+#include "shell/seitenflaeche.hpp"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <algorithm>
+
+namespace orvendo::shell {
+
+int seiten_faktor(int breite, int hoehe) { return std::max(1, std::min(breite / seite_breite, hoehe / seite_hoehe)); }
+
+namespace {
+QColor als_farbe(farbe f) { return QColor(rot_von(f), gruen_von(f), blau_von(f)); }
+}  // namespace
+
+QImage seiten_bild(const render::zeichenflaeche& bild) {
+    QImage b(seite_breite, seite_hoehe, QImage::Format_RGB32);
+    b.fill(Qt::black);
+    for (int y = 0; y < seite_hoehe && y < bild.hoehe; ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(b.scanLine(y));
+        for (int x = 0; x < seite_breite && seite_x0 + x < bild.breite; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * bild.breite + seite_x0 + x;
+            if (i >= bild.pixel.size()) break;
+            const farbe f = bild.pixel[i];
+            zeile[x] = qRgb(rot_von(f), gruen_von(f), blau_von(f));
+        }
+    }
+    return b;
+}
+
+etikett_anzeige::etikett_anzeige(seitenflaeche* f, const std::filesystem::path& s)
+    : QLabel(f), flaeche(f), schriften(s) {
+    setObjectName(QStringLiteral("lbl1"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // double-clicks reach the window
+    QFont schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    setFont(schrift);
+}
+
+void etikett_anzeige::etikett_setzen(const etikett& neu) {
+    e = neu;
+    setText(QString::fromLatin1(e.text.data(), static_cast<int>(e.text.size())));
+    setVisible(e.sichtbar);
+    gezeichnet = QImage();
+    if (!schriften.empty()) {
+        // Draw it with the renderer's own glyphs into a scratch framebuffer.
+        render::zeichenflaeche z;
+        z.schriften.ordner = schriften;
+        render::schrift_setzen(z, "KestrinLatinG0G1", 9);
+        if (z.aktuelle_schrift) {
+            render::transparenz_setzen(z, false);
+            render::vordergrund_setzen(z, e.hintergrund);
+            render::rechteck_fuellen(z, 0, 0, e.breite - 1, zelle_hoehe - 1);
+            render::vordergrund_setzen(z, e.vordergrund);
+            render::hintergrund_setzen(z, e.hintergrund);
+            render::text_zeichnen(z, 0, 0, e.text);
+            const int b = std::clamp(e.breite, 1, z.breite);
+            gezeichnet = QImage(b, zelle_hoehe, QImage::Format_RGB32);
+            for (int y = 0; y < zelle_hoehe; ++y)
+                for (int x = 0; x < b; ++x) {
+                    const farbe f = render::pixel_lesen(z, x, y);
+                    gezeichnet.setPixel(x, y, qRgb(rot_von(f), gruen_von(f), blau_von(f)));
+                }
+        }
+    }
+    einpassen();
+    update();
+}
+
+void etikett_anzeige::einpassen() {
+    const int f = flaeche->faktor();
+    const QPoint o = flaeche->ursprung();
+    // The core places the label at the page origin; before that it stands at column 0.
+    const int links = std::clamp(e.links, seite_x0, seite_x1) - seite_x0;
+    setGeometry(o.x() + links * f, o.y(), std::max(1, e.breite) * f, zelle_hoehe * f);
+    QFont schrift = font();
+    schrift.setPixelSize(std::max(6, 9 * f));
+    setFont(schrift);
+}
+
+void etikett_anzeige::paintEvent(QPaintEvent*) {
+    QPainter m(this);
+    if (!gezeichnet.isNull()) {
+        m.drawImage(QRect(0, 0, gezeichnet.width() * flaeche->faktor(), height()), gezeichnet);
+        return;
+    }
+    m.fillRect(rect(), als_farbe(e.hintergrund));
+    m.setPen(als_farbe(e.vordergrund));
+    m.setFont(font());
+    m.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+seitenflaeche::seitenflaeche(const std::filesystem::path& schriften, QWidget* eltern) : QWidget(eltern) {
+    setObjectName(QStringLiteral("seitenflaeche"));
+    setMinimumSize(seite_breite, seite_hoehe);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    seite = QImage(seite_breite, seite_hoehe, QImage::Format_RGB32);
+    seite.fill(Qt::black);
+    lbl1 = new etikett_anzeige(this, schriften);
+}
+
+void seitenflaeche::bild_setzen(QImage b) {
+    seite = std::move(b);
+    update();
+}
+
+int seitenflaeche::faktor() const { return seiten_faktor(width(), height()); }
+
+QPoint seitenflaeche::ursprung() const {
+    const int f = faktor();
+    return {std::max(0, (width() - seite_breite * f) / 2), std::max(0, (height() - seite_hoehe * f) / 2)};
+}
+
+QSize seitenflaeche::sizeHint() const { return {seite_breite * vorschlag, seite_hoehe * vorschlag}; }
+
+void seitenflaeche::paintEvent(QPaintEvent*) {
+    QPainter m(this);
+    m.fillRect(rect(), Qt::black);
+    // Nearest neighbour: every framebuffer pixel becomes an f x f block.
+    m.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const int f = faktor();
+    m.drawImage(QRect(ursprung(), QSize(seite_breite * f, seite_hoehe * f)), seite);
+}
+
+void seitenflaeche::resizeEvent(QResizeEvent*) { lbl1->einpassen(); }
+
+}  // namespace orvendo::shell

@@ -1,0 +1,65 @@
+#pragma once
+// The page area: the framebuffer's page region (x 184-631, y 0-249) scaled by the
+// largest whole factor that fits, pixel for pixel (no smoothing), centred. The
+// page-number label lbl1 sits on it over the header row and scales with it.
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include "common/oberflaeche.hpp"
+#include "render/zeichenflaeche.hpp"
+
+namespace orvendo::shell {
+
+inline constexpr int seite_breite = seite_x1 - seite_x0 + 1, seite_hoehe = seite_y1 - seite_y0 + 1;
+
+// The largest whole factor at which the page fits into breite x hoehe; at least 1.
+int seiten_faktor(int breite, int hoehe);
+
+// The page region of the framebuffer as an image (colours are 0x00BBGGRR there).
+QImage seiten_bild(const render::zeichenflaeche& bild);
+
+class seitenflaeche;
+
+// lbl1: the text is the label's; it is drawn in the teletext font when the fonts are
+// there (the label then looks like the header row it covers), else in a plain one.
+class etikett_anzeige : public QLabel {
+    Q_OBJECT
+public:
+    etikett_anzeige(seitenflaeche* flaeche, const std::filesystem::path& schriften);
+    void etikett_setzen(const etikett& e);
+    const etikett& zustand() const { return e; }
+    void einpassen();  // position and size from the label state and the page factor
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    seitenflaeche* flaeche;
+    std::filesystem::path schriften;
+    etikett e;
+    QImage gezeichnet;  // the label in teletext glyphs at factor 1, empty without fonts
+};
+
+class seitenflaeche : public QWidget {
+    Q_OBJECT
+public:
+    explicit seitenflaeche(const std::filesystem::path& schriften, QWidget* eltern = nullptr);
+    void bild_setzen(QImage bild);
+    const QImage& bild() const { return seite; }
+    int faktor() const;
+    QPoint ursprung() const;  // top-left of the page in widget pixels
+    etikett_anzeige* lbl1;
+    QSize sizeHint() const override;
+    void faktor_vorschlagen(int f) { vorschlag = f; updateGeometry(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    QImage seite;
+    int vorschlag = 2;
+};
+
+}  // namespace orvendo::shell

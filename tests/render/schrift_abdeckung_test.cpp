@@ -1,0 +1,140 @@
+// Every Kestrin font file beside the program: the glyph box of each cut, a glyph at
+// every code the renderer draws from it, and the geometry of mosaics and cuts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/schrift.hpp"
+
+namespace orvendo::render {
+namespace {
+
+struct bereich {
+    int von, bis;  // inclusive
+};
+
+struct schrift_inhalt {
+    std::string name;
+    std::vector<bereich> codes;
+};
+
+std::vector<schrift_inhalt> alle_schriften() {
+    std::vector<schrift_inhalt> s;
+    for (const char* f : {"Latin", "Cyrillic1", "Cyrillic2", "Cyrillic3", "Greek", "Arabic", "Hebrew"})
+        s.push_back({std::string("Kestrin") + f + "G0G1", {{0x00, 0xC0}}});
+    schrift_inhalt noss{"KestrinNOSS", {}};
+    for (int n = 0; n < 16; ++n) noss.codes.push_back({16 * n, 16 * n + 12});
+    s.push_back(noss);
+    for (const char* f : {"Latin", "Cyrillic", "Greek", "Arabic"})
+        s.push_back({std::string("Kestrin") + f + "G2", {{0x20, 0x7F}}});
+    s.push_back({"KestrinLatinG2", {{0x40, 0x4F}, {0x65, 0x65}}});
+    s.push_back({"KestrinG3", {{0x20, 0x7F}}});
+    s.push_back({"KestrinLatinDiac", {{0x20, 0x7F}}});
+    return s;
+}
+
+std::optional<schrift> laden(const std::string& name, int groesse) {
+    return bdf_lesen(std::filesystem::path(ORVENDO_FONTS_DIR) / schrift_dateiname(name, groesse));
+}
+
+TEST(schrift_abdeckung, jede_schrift_hat_jeden_code_im_genauen_kasten) {
+    for (const auto& inhalt : alle_schriften())
+        for (int groesse : {9, 18})
+            for (bool breit : {false, true}) {
+                const std::string name = inhalt.name + (breit ? " breit" : "");
+                SCOPED_TRACE(name + " " + std::to_string(groesse));
+                auto s = laden(name, groesse);
+                ASSERT_TRUE(s.has_value());
+                EXPECT_EQ(s->breite, breit ? 16 : 8);
+                EXPECT_EQ(s->hoehe, groesse == 18 ? 20 : 10);
+                for (const auto& b : inhalt.codes)
+                    for (int code = b.von; code <= b.bis; ++code)
+                        EXPECT_TRUE(s->vorhanden[static_cast<std::size_t>(code)]) << "code " << code;
+            }
+}
+
+bool punkt(const schrift& s, int code, int x, int y) {
+    return (s.zeilen[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] >> x) & 1;
+}
+
+// Sixel rows 0-2, 3-6 and 7-9, columns 0-3 and 4-7; bits 0-4 and 6 of the
+// teletext code, top left first.
+bool sixel_erwartet(int teletext_code, int x, int y) {
+    const int zeile = y < 3 ? 0 : y < 7 ? 1 : 2, spalte = x < 4 ? 0 : 1;
+    const int bit = zeile * 2 + spalte;
+    return (teletext_code >> (bit == 5 ? 6 : bit)) & 1;
+}
+
+TEST(schrift_abdeckung, mosaike_sind_genau_und_in_jeder_familie_gleich) {
+    auto latin = laden("KestrinLatinG0G1", 9);
+    ASSERT_TRUE(latin.has_value());
+    for (int code = 0x80; code <= 0xBF; ++code) {
+        const int teletext = code < 0xA0 ? code - 0x60 : code - 0x40;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(punkt(*latin, code, x, y), sixel_erwartet(teletext, x, y)) << code << " " << x << "," << y;
+    }
+    // The mask: the left column and the bottom row of every sixel.
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(punkt(*latin, 0xC0, x, y), x == 0 || x == 4 || y == 2 || y == 6 || y == 9) << x << "," << y;
+    for (const char* f : {"Cyrillic1", "Cyrillic2", "Cyrillic3", "Greek", "Arabic", "Hebrew"}) {
+        SCOPED_TRACE(f);
+        auto s = laden(std::string("Kestrin") + f + "G0G1", 9);
+        ASSERT_TRUE(s.has_value());
+        for (int code = 0x80; code <= 0xC0; ++code) EXPECT_EQ(s->zeilen[code], latin->zeilen[code]) << code;
+    }
+}
+
+// Size 18 doubles every row; breit doubles every column. Text may add rounding
+// pixels at double height but never loses one; mosaics are doubled exactly.
+TEST(schrift_abdeckung, schnitte_sind_verdopplungen) {
+    for (const auto& inhalt : alle_schriften()) {
+        SCOPED_TRACE(inhalt.name);
+        auto klein = laden(inhalt.name, 9), hoch = laden(inhalt.name, 18);
+        auto breit = laden(inhalt.name + " breit", 9), gross = laden(inhalt.name + " breit", 18);
+        ASSERT_TRUE(klein && hoch && breit && gross);
+        for (int code = 0; code < 256; ++code) {
+            if (!klein->vorhanden[static_cast<std::size_t>(code)]) continue;
+            const bool mosaik = inhalt.name == "KestrinG3" || (code >= 0x80 && inhalt.name.ends_with("G0G1"));
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const bool p = punkt(*klein, code, x, y);
+                    ASSERT_EQ(punkt(*breit, code, 2 * x, y), p);
+                    ASSERT_EQ(punkt(*breit, code, 2 * x + 1, y), p);
+                    ASSERT_EQ(punkt(*gross, code, 2 * x + 1, 2 * y), punkt(*hoch, code, x, 2 * y));
+                    ASSERT_EQ(punkt(*gross, code, 2 * x, 2 * y + 1), punkt(*hoch, code, x, 2 * y + 1));
+                    if (p) {
+                        ASSERT_TRUE(punkt(*hoch, code, x, 2 * y)) << code;
+                        ASSERT_TRUE(punkt(*hoch, code, x, 2 * y + 1)) << code;
+                    }
+                    if (mosaik) {
+                        ASSERT_EQ(punkt(*hoch, code, x, 2 * y + 1), p) << code;
+                    }
+                    if (!p) {  // only odd rows are rounded
+                        ASSERT_FALSE(punkt(*hoch, code, x, 2 * y)) << code;
+                    }
+                }
+        }
+    }
+}
+
+// The Latin G0G1 font carries the German characters at the national option
+// positions (the header row draws German text from it); KestrinNOSS subset 1 must
+// draw the very same glyphs, and subsets 9 and 12 repeat English (subset 0).
+TEST(schrift_abdeckung, nationale_zeichen_passen_zur_latin_schrift) {
+    auto latin = laden("KestrinLatinG0G1", 9), noss = laden("KestrinNOSS", 9);
+    ASSERT_TRUE(latin && noss);
+    const int positionen[13] = {0x23, 0x24, 0x40, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x60, 0x7B, 0x7C, 0x7D, 0x7E};
+    for (int k = 0; k < 13; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(noss->zeilen[static_cast<std::size_t>(16 + k)], latin->zeilen[static_cast<std::size_t>(positionen[k])]);
+        EXPECT_EQ(noss->zeilen[static_cast<std::size_t>(16 * 9 + k)], noss->zeilen[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(noss->zeilen[static_cast<std::size_t>(16 * 12 + k)], noss->zeilen[static_cast<std::size_t>(k)]);
+    }
+    // Subsets differ where their characters differ: English "£" against German "#".
+    EXPECT_NE(noss->zeilen[0], noss->zeilen[16]);
+}
+
+}  // namespace
+}  // namespace orvendo::render

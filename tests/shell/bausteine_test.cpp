@@ -1,0 +1,121 @@
+// The small pure pieces of the shell: key codes, window placement, page factor,
+// folder list lines.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "settings/pfade_dialog.hpp"
+#include "shell/fenster_platz.hpp"
+#include "shell/seitenflaeche.hpp"
+#include "shell/tasten_abbildung.hpp"
+
+namespace orvendo::shell {
+namespace {
+
+TEST(virtuelle_taste, bildet_die_seitentasten_ab) {
+    struct fall {
+        const char* name;
+        int taste;
+        Qt::KeyboardModifiers umschalt;
+        int code;
+    };
+    const fall faelle[] = {
+        {"digit 0", Qt::Key_0, Qt::NoModifier, 0x30},
+        {"digit 9", Qt::Key_9, Qt::NoModifier, 0x39},
+        {"digit with shift", Qt::Key_5, Qt::ShiftModifier, 0x35},
+        {"keypad 0", Qt::Key_0, Qt::KeypadModifier, 0x60},
+        {"keypad 7", Qt::Key_7, Qt::KeypadModifier, 0x67},
+        {"keypad plus", Qt::Key_Plus, Qt::KeypadModifier, 0x6B},
+        {"keypad minus", Qt::Key_Minus, Qt::KeypadModifier, 0x6D},
+        {"F1", Qt::Key_F1, Qt::NoModifier, 0x70},
+        {"F4", Qt::Key_F4, Qt::NoModifier, 0x73},
+        {"F5", Qt::Key_F5, Qt::NoModifier, 0x74},
+        {"F6 stays with the list", Qt::Key_F6, Qt::NoModifier, 0},
+        {"main keyboard plus stays with the list", Qt::Key_Plus, Qt::NoModifier, 0},
+        {"arrow stays with the list", Qt::Key_Down, Qt::NoModifier, 0},
+        {"letter stays with the list", Qt::Key_A, Qt::NoModifier, 0},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(virtuelle_taste(f.taste, f.umschalt), f.code);
+    }
+}
+
+TEST(fenster_platz, stellt_das_fenster_neben_die_taskleiste) {
+    const QSize rahmen(800, 600);
+    const QPoint jetzt(10, 20);
+    const QRect schirm(0, 0, 1920, 1080);
+    struct fall {
+        const char* name;
+        QRect arbeit, schirm;
+        std::optional<QPoint> ziel;
+    };
+    const fall faelle[] = {
+        {"taskbar at the bottom: bottom right corner", QRect(0, 0, 1920, 1040), schirm, QPoint(1120, 440)},
+        {"taskbar on the left", QRect(60, 0, 1860, 1080), schirm, QPoint(60, 480)},
+        {"taskbar at the top", QRect(0, 40, 1920, 1040), schirm, QPoint(1120, 40)},
+        {"taskbar on the right", QRect(0, 0, 1860, 1080), schirm, QPoint(1060, 480)},
+        {"no taskbar", schirm, schirm, QPoint(1120, 480)},
+        {"second screen to the right", QRect(1920, 0, 1280, 984), QRect(1920, 0, 1280, 1024), QPoint(2400, 384)},
+        {"unknown work area: stays", QRect(), schirm, std::nullopt},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(fenster_platz(rahmen, jetzt, f.arbeit, f.schirm), f.ziel);
+    }
+}
+
+TEST(seiten_faktor, nimmt_den_groessten_ganzen_faktor_der_passt) {
+    struct fall {
+        int breite, hoehe, faktor;
+    };
+    const fall faelle[] = {{448, 250, 1}, {100, 100, 1}, {896, 500, 2}, {1343, 1000, 2},
+                           {1344, 750, 3}, {2000, 749, 2}, {1800, 1000, 4}};
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.breite) + "x" + std::to_string(f.hoehe));
+        EXPECT_EQ(seiten_faktor(f.breite, f.hoehe), f.faktor);
+    }
+}
+
+TEST(pfadliste, zeilen_hin_und_zurueck) {
+    const QString s = QDir::separator();
+    struct fall {
+        const char* name;
+        std::string liste;
+        QStringList zeilen;
+    };
+    const fall faelle[] = {
+        {"two folders", ("a" + s + ";b" + s + ";").toStdString(), {"a" + s, "b" + s}},
+        {"empty list", "", {}},
+        {"one empty entry: the working directory", ";", {""}},
+        {"empty entry between two", ("a" + s + ";;b" + s + ";").toStdString(), {"a" + s, "", "b" + s}},
+        {"umlauts", ("Tafeln Ä" + s + ";").toStdString(), {"Tafeln Ä" + s}},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(settings::pfadliste_teilen(f.liste), f.zeilen);
+        EXPECT_EQ(settings::pfadliste_bauen(f.zeilen), f.liste);
+    }
+    // A list without its final terminator still gives every folder.
+    EXPECT_EQ(settings::pfadliste_teilen("a;b"), (QStringList{"a", "b"}));
+}
+
+TEST(pfad_als_zeile, haengt_einen_trenner_an) {
+    const QString s = QDir::separator();
+    struct fall {
+        const char* name;
+        QString gewaehlt, zeile;
+    };
+    const fall faelle[] = {
+        {"folder", QDir::toNativeSeparators("/daten/tafeln"), QDir::toNativeSeparators("/daten/tafeln") + s},
+        {"root keeps one separator", s, s},
+        {"drive root", "C:" + s, "C:" + s},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(settings::pfad_als_zeile(f.gewaehlt), f.zeile);
+    }
+}
+
+}  // namespace
+}  // namespace orvendo::shell

@@ -1,0 +1,310 @@
+// The main window itself: its controls and menus after start-up, what the core's
+// calls do to them, hiding and quitting, the Info box and the failed-read message.
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "fenster_hilfe.hpp"
+#include "shell/seitenflaeche.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using haupt_fenster_test = fenster_test;
+
+QAction* aktion(QWidget* w, const QString& name) { return w->findChild<QAction*>(name); }
+
+TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
+    gespeichert(archiv_liste());
+    shell::haupt_fenster& h = starten();
+    EXPECT_EQ(h.objectName(), QStringLiteral("haupt"));
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("Orvendo"));
+    EXPECT_TRUE(h.isVisible());
+    EXPECT_EQ(h.prog().archiv.pfadliste, archiv_liste());
+    EXPECT_TRUE(probe.meldungen.empty());
+
+    for (const char* name : {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9", "kred", "kgreen", "kyellow",
+                             "kblue", "kindex", "kback", "kfore", "reveal", "ksteuerz", "klevel", "aktualisieren"}) {
+        SCOPED_TRACE(name);
+        QPushButton* k = finden<QPushButton>(name);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->focusPolicy(), Qt::NoFocus);  // the keyboard stays with the list
+    }
+    EXPECT_NE(finden<QGroupBox>("frSettings"), nullptr);
+    EXPECT_NE(finden<QLabel>("lbl1"), nullptr);
+    EXPECT_EQ(finden<QPushButton>("klevel")->toolTip(), QStringLiteral("zu Teletext-Level 1.0 wechseln"));
+    EXPECT_NE(finden<QPushButton>("kred")->styleSheet().indexOf(QStringLiteral("#e00000")), -1);
+
+    QTimer* tmr1 = finden<QTimer>("tmr1");
+    QTimer* tmr2 = finden<QTimer>("tmr2");
+    EXPECT_EQ(tmr1->interval(), 166);
+    EXPECT_EQ(tmr2->interval(), 1000);
+
+    auto* liste = finden<QTreeWidget>("Liste");
+    ASSERT_EQ(liste->columnCount(), 3);
+    EXPECT_EQ(liste->headerItem()->text(0), QStringLiteral("  "));
+    EXPECT_EQ(liste->headerItem()->text(1), QStringLiteral("Tafel"));
+    EXPECT_EQ(liste->headerItem()->text(2), QStringLiteral("Dateiname"));
+    EXPECT_EQ(liste->selectionBehavior(), QAbstractItemView::SelectRows);
+
+    // The menu bar of the table, with the level submenu in the third place of "Ansicht".
+    const auto titel = h.menuBar()->actions();
+    ASSERT_EQ(titel.size(), 4);
+    EXPECT_EQ(titel[0]->text(), QStringLiteral("Orvendo V1.44.1029"));
+    EXPECT_EQ(titel[1]->text(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(titel[2]->text(), QStringLiteral("Ansicht"));
+    EXPECT_EQ(titel[3]->text(), QStringLiteral("?"));
+    QStringList ansicht;
+    for (QAction* a : titel[2]->menu()->actions()) ansicht << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(ansicht, (QStringList{"Verdecktes anzeigen", "Steuerzeichen anzeigen", "Teletext-Level", "-",
+                                    "Fenster verbergen"}));
+    QStringList hilfe;
+    for (QAction* a : titel[3]->menu()->actions()) hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(hilfe, (QStringList{"Info", "-", "nach Updates suchen"}));
+    EXPECT_EQ(titel[0]->menu()->actions().value(0)->text(), QStringLiteral("Programm beenden"));
+    EXPECT_EQ(titel[1]->menu()->actions().value(0)->text(), QStringLiteral("Pfad(e) festlegen ..."));
+
+    // No page with concealed text yet: marked and greyed; level 3.5 marked.
+    QAction* verdeckt = aktion(&h, QStringLiteral("menue_7"));
+    ASSERT_NE(verdeckt, nullptr);
+    EXPECT_TRUE(verdeckt->isChecked());
+    EXPECT_FALSE(verdeckt->isEnabled());
+    for (auto [befehl, haken] : {std::pair{3710, false}, {3715, false}, {3725, false}, {3735, true}}) {
+        SCOPED_TRACE(befehl);
+        QAction* a = aktion(&h, QStringLiteral("menue_%1").arg(befehl));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->isChecked(), haken);
+    }
+}
+
+TEST_F(haupt_fenster_test, info_box_nennt_die_version) {
+    starten();
+    aktion(haupt.get(), QStringLiteral("menue_14"))->trigger();
+    ASSERT_EQ(probe.meldungen.size(), 1u);
+    const auto& m = probe.meldungen[0];
+    EXPECT_EQ(m.titel, "Info");
+    EXPECT_EQ(m.s, symbol::information);
+    EXPECT_EQ(m.text.substr(0, 26), "Orvendo\nVersion 1.44.1029\n");
+    EXPECT_EQ(m.text.substr(26, 1), "\n");  // an empty line before the copyright notice
+    EXPECT_GT(m.text.size(), 28u);
+}
+
+TEST_F(haupt_fenster_test, lesefehler_meldet_und_behaelt_den_gespeicherten_wert) {
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OrvendoTest"), QStringLiteral("Pfade"));
+        s.setValue(QStringLiteral("HTT"), QStringList{"x", "y"});
+    }
+    starten();
+    ASSERT_EQ(probe.meldungen.size(), 1u);
+    EXPECT_EQ(probe.meldungen[0].text, shell::lesefehler_meldung);
+    EXPECT_EQ(probe.meldungen[0].titel, "Achtung!");
+    EXPECT_EQ(probe.meldungen[0].s, symbol::warnung);
+    EXPECT_EQ(haupt->prog().archiv.pfadliste, ";");
+    // Quitting does not overwrite a list it could not read.
+    probe.antworten.push_back(antwort::ja);
+    haupt->beenden();
+    EXPECT_EQ(gespeicherter_wert().toStringList(), (QStringList{"x", "y"}));
+}
+
+TEST_F(haupt_fenster_test, beenden_mit_nein_und_ja) {
+    gespeichert("alt/;");
+    shell::haupt_fenster& h = starten();
+    QSignalSpy beendet(&h, &shell::haupt_fenster::beendet);
+    h.prog().archiv.pfadliste = archiv_liste();
+    QTimer* tmr1 = finden<QTimer>("tmr1");
+
+    probe.antworten.push_back(antwort::nein);
+    aktion(&h, QStringLiteral("menue_1"))->trigger();
+    ASSERT_EQ(probe.meldungen.size(), 1u);
+    EXPECT_EQ(probe.meldungen[0].text, shell::beenden_frage);
+    EXPECT_EQ(probe.meldungen[0].titel, "Frage");
+    EXPECT_EQ(probe.meldungen[0].s, symbol::frage);
+    EXPECT_EQ(probe.meldungen[0].k, knoepfe::ja_nein);
+    EXPECT_TRUE(h.isVisible());
+    EXPECT_TRUE(tmr1->isActive());  // flashing runs again
+    EXPECT_EQ(beendet.count(), 0);
+    EXPECT_EQ(gespeicherter_wert().toString(), QStringLiteral("alt/;"));
+
+    // The window manager's close button asks the same question.
+    probe.antworten.push_back(antwort::nein);
+    h.close();
+    EXPECT_EQ(probe.meldungen.size(), 2u);
+    EXPECT_TRUE(h.isVisible());
+
+    probe.antworten.push_back(antwort::ja);
+    h.close();
+    EXPECT_FALSE(h.isVisible());
+    EXPECT_FALSE(tmr1->isActive());
+    EXPECT_EQ(beendet.count(), 1);
+    EXPECT_EQ(gespeicherter_wert().toString(), QString::fromStdString(archiv_liste()));
+}
+
+TEST_F(haupt_fenster_test, beenden_speichert_beim_benutzer_auch_wenn_systemweit_gelesen) {
+    gespeichert(archiv_liste(), QSettings::SystemScope);
+    shell::haupt_fenster& h = starten();
+    EXPECT_EQ(h.prog().archiv.pfadliste, archiv_liste());
+    probe.antworten.push_back(antwort::ja);
+    h.beenden();
+    EXPECT_EQ(gespeicherter_wert(QSettings::UserScope).toString(), QString::fromStdString(archiv_liste()));
+}
+
+TEST_F(haupt_fenster_test, beenden_bei_unbeschreibbarem_speicher_endet_trotzdem) {
+    shell::haupt_fenster& h = starten();
+    QSignalSpy beendet(&h, &shell::haupt_fenster::beendet);
+    QFile f(tmp.filePath(QStringLiteral("keinordner")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, f.fileName());
+    probe.antworten.push_back(antwort::ja);
+    h.beenden();
+    EXPECT_EQ(beendet.count(), 1);
+    EXPECT_EQ(probe.meldungen.size(), 1u);  // only the question: a refused write is not reported
+}
+
+TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
+    shell::haupt_fenster& h = starten();
+    QTimer* tmr1 = finden<QTimer>("tmr1");
+    auto* tray = finden<QMenu>("traymenue");
+    tmr1->start();
+    h.prog().anzeige.blink_aktiv = true;
+
+    aktion(&h, QStringLiteral("menue_11"))->trigger();  // "Fenster verbergen"
+    EXPECT_FALSE(h.fenster_sichtbar());
+    EXPECT_FALSE(tmr1->isActive());
+    EXPECT_FALSE(h.prog().anzeige.blink_aktiv);
+    emit tray->aboutToShow();
+    ASSERT_GE(tray->actions().size(), 3);
+    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("Anzeigen"));
+    EXPECT_TRUE(tray->actions()[1]->isSeparator());
+    EXPECT_EQ(tray->actions()[2]->text(), QStringLiteral("Beenden"));
+
+    tray->actions()[0]->trigger();
+    EXPECT_TRUE(h.fenster_sichtbar());
+    EXPECT_TRUE(tmr1->isActive());
+    EXPECT_TRUE(h.prog().anzeige.blink_aktiv);
+    emit tray->aboutToShow();
+    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("Verbergen"));
+
+    // A double-click on the window hides it too.
+    QTest::mouseDClick(h.centralWidget(), Qt::LeftButton);
+    EXPECT_FALSE(h.fenster_sichtbar());
+    h.zeigen();
+
+    // "Beenden" in the tray menu quits, with the question.
+    probe.antworten.push_back(antwort::nein);
+    tray->actions()[2]->trigger();
+    EXPECT_EQ(probe.meldungen.size(), 1u);
+    EXPECT_EQ(probe.meldungen[0].text, shell::beenden_frage);
+}
+
+TEST_F(haupt_fenster_test, kernaufrufe_erreichen_die_steuerelemente) {
+    shell::haupt_fenster& h = starten();
+    auto* liste = finden<QTreeWidget>("Liste");
+    h.liste_leeren();
+    h.liste_hinzufuegen("    0000", listen_bild::lop, "100", "/a/P10000000000.htt");
+    h.liste_hinzufuegen("    0001", listen_bild::hex, "1F0 / 01", "/a/P1F001000000.htt");
+    h.liste_fertig();
+    ASSERT_EQ(liste->topLevelItemCount(), 2);
+    const QTreeWidgetItem* zweite = liste->topLevelItem(1);
+    EXPECT_EQ(zweite->text(0), QStringLiteral("    0001"));
+    EXPECT_EQ(zweite->text(1), QStringLiteral("1F0 / 01"));
+    EXPECT_EQ(zweite->text(2), QStringLiteral("/a/P1F001000000.htt"));
+    const QColor text[] = {Qt::white, Qt::black, QColor(0xC0, 0xC0, 0xC0)};
+    const QColor grund[] = {Qt::white, QColor(0xE4, 0xE4, 0xE4), Qt::white};
+    for (int s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(zweite->foreground(s).color(), text[s]);
+        EXPECT_EQ(zweite->background(s).color(), grund[s]);
+    }
+    // The two icons differ and are 16 x 16.
+    const QImage lop = liste->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+    const QImage hex = zweite->icon(0).pixmap(16, 16).toImage();
+    EXPECT_EQ(lop.size(), QSize(16, 16));
+    EXPECT_NE(lop, hex);
+    EXPECT_FALSE(liste->header()->sectionsClickable());
+    EXPECT_EQ(liste->header()->sectionResizeMode(2), QHeaderView::Fixed);
+    EXPECT_GE(liste->columnWidth(2), liste->fontMetrics().horizontalAdvance(QStringLiteral("/a/P1F001000000.htt")));
+
+    h.liste_aktiv(false);
+    EXPECT_FALSE(liste->isEnabled());
+    h.liste_aktiv(true);
+
+    h.info_zeile("Tafel 100/01  18.12.26 12:00:00");
+    EXPECT_EQ(finden<QGroupBox>("frSettings")->title(), QStringLiteral("Tafel 100/01  18.12.26 12:00:00"));
+
+    h.knopf_aktiv(steuerelement::reveal, false);
+    EXPECT_FALSE(finden<QPushButton>("reveal")->isEnabled());
+    h.knopf_aktiv(steuerelement::reveal, true);
+    EXPECT_TRUE(finden<QPushButton>("reveal")->isEnabled());
+    h.knopf_tooltip(steuerelement::klevel, "zu Teletext-Level 2.5 wechseln");
+    EXPECT_EQ(finden<QPushButton>("klevel")->toolTip(), QStringLiteral("zu Teletext-Level 2.5 wechseln"));
+
+    QAction* steuer = aktion(&h, QStringLiteral("menue_8"));
+    h.menue_haken(menue_punkt::steuerzeichen_anzeigen, true);
+    EXPECT_TRUE(steuer->isChecked());
+    h.menue_grau(menue_punkt::verdecktes_anzeigen, false);
+    EXPECT_TRUE(aktion(&h, QStringLiteral("menue_7"))->isEnabled());
+    h.menue_haken(menue_punkt::level_15, true);
+    EXPECT_TRUE(aktion(&h, QStringLiteral("menue_3715"))->isChecked());
+
+    h.zeitgeber_aktiv(zeitgeber::tmr2, true);
+    EXPECT_TRUE(finden<QTimer>("tmr2")->isActive());
+    h.zeitgeber_aktiv(zeitgeber::tmr2, false);
+    EXPECT_FALSE(finden<QTimer>("tmr2")->isActive());
+}
+
+TEST_F(haupt_fenster_test, seitenbild_ganzzahlig_skaliert_mit_lbl1_darueber) {
+    shell::haupt_fenster& h = starten();
+    auto* flaeche = finden<shell::seitenflaeche>("seitenflaeche");
+    // Mark the page's corners in the framebuffer: the page region starts at x 184.
+    auto& bild = h.prog().bild;
+    bild.pixel[seite_x0] = rgb(255, 0, 0);
+    bild.pixel[static_cast<std::size_t>(seite_y1) * bild.breite + seite_x1] = rgb(0, 0, 255);
+    bild.pixel[static_cast<std::size_t>(seite_y1) * bild.breite + seite_x0] = rgb(255, 255, 0);
+    bild.pixel[seite_x0 - 1] = rgb(0, 255, 0);  // left of the page: not shown
+    h.bild_zeigen();
+    const QImage& s = flaeche->bild();
+    ASSERT_EQ(s.size(), QSize(448, 250));
+    EXPECT_EQ(s.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(s.pixel(447, 249), qRgb(0, 0, 255));
+
+    for (QSize groesse : {QSize(900, 520), QSize(1400, 760), QSize(500, 300)}) {
+        SCOPED_TRACE(groesse.width());
+        flaeche->resize(groesse);
+        const int f = shell::seiten_faktor(groesse.width(), groesse.height());
+        EXPECT_EQ(flaeche->faktor(), f);
+        // The widget shows every framebuffer pixel as an f x f block: no smoothing.
+        const QImage gezeigt = flaeche->grab().toImage();
+        const QPoint o = flaeche->ursprung();
+        const QPoint unten_links = o + QPoint(0, 249 * f);  // row 0 lies under lbl1
+        EXPECT_EQ(gezeigt.pixel(unten_links), qRgb(255, 255, 0));
+        EXPECT_EQ(gezeigt.pixel(unten_links + QPoint(f - 1, f - 1)), qRgb(255, 255, 0));
+        EXPECT_EQ(gezeigt.pixel(unten_links + QPoint(f, 0)), qRgb(0, 0, 0));
+        EXPECT_EQ(gezeigt.pixel(o + QPoint(447 * f + f - 1, 249 * f + f - 1)), qRgb(0, 0, 255));
+
+        // lbl1 stands over the page-number cells and scales with the page.
+        etikett e;
+        e.text = " 123";
+        e.links = seite_x0 + 8;
+        e.breite = 32;
+        h.lbl1_zeigen(e);
+        auto* lbl1 = finden<QLabel>("lbl1");
+        EXPECT_EQ(lbl1->text(), QStringLiteral(" 123"));
+        EXPECT_EQ(lbl1->geometry(), QRect(o + QPoint(8 * f, 0), QSize(32 * f, 10 * f)));
+        e.breite = 320;
+        h.lbl1_zeigen(e);
+        EXPECT_EQ(lbl1->width(), 320 * f);
+        e.sichtbar = false;
+        h.lbl1_zeigen(e);
+        EXPECT_FALSE(lbl1->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace orvendo::test

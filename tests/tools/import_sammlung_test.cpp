@@ -1,0 +1,123 @@
+// Choosing among the copies of a subpage: best copy, ties, rows kept without the
+// erase bit, voting, and the dwell estimate.
+#include <gtest/gtest.h>
+
+#include "import_hilfe.hpp"
+#include "seiten_sammlung.hpp"
+#include "seiten_zusammensetzung.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using namespace orvendo::einlesen;
+using bauer::seitendatei;
+
+// One transmission of page 100 (or another) with the given rows; damage is
+// applied as (packet, byte, mask).
+struct sendung {
+    std::vector<std::pair<int, std::string>> zeilen;
+    std::vector<std::tuple<std::size_t, std::size_t, std::uint8_t>> schaden = {};
+    int unterseite = 0;
+    double zeit = -1;
+    bool loeschen = true;
+    bool unterbrochen = false;
+    int seitennummer = 0x100;
+};
+
+std::vector<fertige_seite> sammeln(const std::vector<sendung>& sendungen, bool abstimmen) {
+    seiten_sammlung s(abstimmen);
+    seiten_zusammensetzung zs([&](seiten_kopie&& k) { s.kopie_aufnehmen(std::move(k)); });
+    for (const auto& x : sendungen) {
+        auto k = kopf(x.seitennummer, x.unterseite);
+        k.c4 = x.loeschen;
+        k.c9 = x.unterbrochen;
+        seitendatei d(k);
+        for (const auto& [y, t] : x.zeilen) d.zeile(y, t);
+        auto pakete = als_pakete(d);
+        for (auto [p, b, m] : x.schaden) pakete[p][b] ^= m;
+        for (const auto& p : pakete) zs.paket_empfangen(p, x.zeit);
+    }
+    zs.ende();
+    return s.ergebnis();
+}
+
+std::vector<std::string> texte(const fertige_seite& f) {
+    std::vector<std::string> r;
+    for (std::size_t i = 1; i < f.pakete.size(); ++i) r.push_back(text_von(f.pakete[i]));
+    return r;
+}
+
+TEST(ImportSammlung, BestCopyAndVoting) {
+    const std::vector<std::pair<int, std::string>> z = {{1, "Wetter heute"}, {2, "Sonne"}};
+    struct fall {
+        const char* name;
+        std::vector<sendung> sendungen;
+        bool abstimmen;
+        std::vector<std::string> texte;
+    } faelle[] = {
+        {"fewest parity errors wins",
+         {{{{1, "A"}}, {{1, 3, 0x80}, {1, 4, 0x80}}}, {{{1, "B"}}, {{1, 5, 0x80}}}, {{{1, "C"}}, {{1, 3, 0x80}, {1, 7, 0x80}}}},
+         false,
+         {"B"}},
+        {"an uncorrectable header byte weighs more than parity errors",
+         {{{{1, "kaputt A"}, {2, "x"}}, {{1, 3, 0x80}, {1, 4, 0x80}, {1, 5, 0x80}}},
+          {{{1, "heil"}, {2, "x"}}, {{0, 6, 0x03}}}},
+         false,
+         {"kaputt A", "x"}},
+        {"ties go to the latest copy",
+         {{{{1, "alt"}}}, {{{1, "neu"}}}},
+         false,
+         {"neu"}},
+        {"a copy lacking a row loses to a complete one",
+         {{z}, {{{1, "Wetter heute"}}}},
+         false,
+         {"Wetter heute", "Sonne"}},
+        {"voting repairs what every copy has damaged somewhere else",
+         {{z, {{1, 2, 0x01}}}, {z, {{1, 3, 0x02}, {2, 4, 0x01}}}, {z, {{1, 4, 0x04}}}},
+         true,
+         {"Wetter heute", "Sonne"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto r = sammeln(f.sendungen, f.abstimmen);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(texte(r[0]), f.texte);
+        EXPECT_EQ(r[0].kopien, static_cast<int>(f.sendungen.size()));
+    }
+    // Without voting the last case keeps one damaged copy.
+    const auto ohne = sammeln(faelle[4].sendungen, false);
+    EXPECT_NE(texte(ohne[0]), faelle[4].texte);
+}
+
+TEST(ImportSammlung, WithoutEraseTheRowsOfThePreviousTransmissionStay) {
+    const auto mit = sammeln({{{{1, "eins"}, {2, "zwei"}}}, {{{1, "EINS"}}, {}, 0, -1, true}}, false);
+    const auto ohne = sammeln({{{{1, "eins"}, {2, "zwei"}}}, {{{1, "EINS"}}, {}, 0, -1, false}}, false);
+    // Both second copies lack row 2; with erase the complete first copy wins, without
+    // erase the second keeps row 2 and, being later, wins the tie.
+    EXPECT_EQ(texte(mit[0]), (std::vector<std::string>{"eins", "zwei"}));
+    EXPECT_EQ(texte(ohne[0]), (std::vector<std::string>{"zwei", "EINS"}));
+}
+
+TEST(ImportSammlung, DwellTimeFromTheHeaderTimes) {
+    const std::vector<std::pair<int, std::string>> z = {{1, "x"}};
+    // Page 100 rotates 1, 2, 1, 2 every 12 s; an interrupted-sequence header of 101 in
+    // between and page 200 without subpages.
+    const auto r = sammeln({{z, {}, 1, 0.0},
+                            {z, {}, 1, 3.0},   // a repeat of the same subpage: no step
+                            {z, {}, 2, 12.0},
+                            {z, {}, 0, 13.0, true, true, 0x101},
+                            {z, {}, 1, 24.0},
+                            {z, {}, 2, 36.0},
+                            {z, {}, 0, 5.0, true, false, 0x200},
+                            {z, {}, 0, 30.0, true, false, 0x200}},
+                           false);
+    std::map<std::pair<int, int>, int> takte;
+    for (const auto& f : r) takte[{f.seitennummer, f.unterseite}] = f.verweil_takte;
+    EXPECT_EQ(takte.at({0x100, 1}), 12);
+    EXPECT_EQ(takte.at({0x100, 2}), 12);
+    EXPECT_EQ(takte.at({0x101, 0}), 0);
+    EXPECT_EQ(takte.at({0x200, 0}), 0) << "a page that never rotates has no dwell time";
+}
+
+}  // namespace
+}  // namespace orvendo::test

@@ -1,0 +1,145 @@
+// TTI pages: the escape conventions of the row text, the commands, and what the
+// viewer's driver reads from the page files made of them.
+#include <gtest/gtest.h>
+
+#include "ausgabe.hpp"
+#include "seiten_sammlung.hpp"
+#include "store/treiber_hilfe.hpp"
+#include "tti_leser.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using namespace orvendo::einlesen;
+using bytes = std::vector<std::uint8_t>;
+
+bytes b(std::string_view s) { return {s.begin(), s.end()}; }
+
+TEST(ImportTti, EscapeConventions) {
+    struct fall {
+        const char* name;
+        std::string_view roh;
+        bool utf8;
+        std::vector<int> codes;
+    } faelle[] = {
+        {"ESC and the code plus 0x40", "\x1b" "AHi\x1b]", false, {0x01, 'H', 'i', 0x1D}},
+        {"the code plus 0x80", "\x81Hi\x9d", false, {0x01, 'H', 'i', 0x1D}},
+        {"the code itself", "\x01Hi", false, {0x01, 'H', 'i'}},
+        {"a mosaic byte with bit 7 set", "\xf4\xff", false, {0x74, 0x7F}},
+        {"UTF-8 pound sign", "\xc2\xa3" "5", true, {0x23, '5'}},
+        {"UTF-8 arrows and fractions", "\xe2\x86\x90\xc2\xbd", true, {0x5B, 0x5C}},
+        {"control codes that went through Windows-1252", "\xe2\x80\xa0\xe2\x80\x9a\xc2\x81", true, {0x06, 0x02, 0x01}},
+        {"a lone ESC at the end is dropped", "A\x1b", false, {'A'}},
+        {"outside UTF-8 the same bytes are raw", "\xc2\xa3", false, {0x42, 0x23}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(tti_text_dekodieren(b(f.roh), f.utf8), f.codes);
+    }
+}
+
+struct tti_ergebnis {
+    std::vector<seiten_kopie> kopien;
+    std::vector<std::string> meldungen;
+    tti_bilanz bilanz;
+};
+
+tti_ergebnis lesen(std::string_view text) {
+    tti_ergebnis r;
+    r.bilanz = tti_lesen(b(text), "t.tti", [&](seiten_kopie&& k) { r.kopien.push_back(std::move(k)); },
+                         [&](const std::string& m) { r.meldungen.push_back(m); });
+    return r;
+}
+
+TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
+    struct fall {
+        const char* name;
+        std::string_view text;
+        int unterseiten;
+        std::string meldung;   // start of the only message; empty: none
+    } faelle[] = {
+        {"a clean page", "DE,x\r\nPN,10000\r\nOL,1,abc\r\n", 1, ""},
+        {"lines ending in CR only", "PN,10000\rOL,1,abc\rPN,10100\rOL,1,x\r", 2, ""},
+        {"page number not hex", "PN,1X000\nOL,1,abc\n", 0, "t.tti:1: Seitennummer"},
+        {"magazine 9 does not exist", "PN,90000\nOL,1,abc\n", 0, "t.tti:1: Seitennummer"},
+        {"a row before any PN", "OL,1,abc\nPN,10000\n", 1, "t.tti:1: OL vor dem ersten PN"},
+        {"row number out of range", "PN,10000\nOL,30,abc\n", 1, "t.tti:2: Zeilennummer"},
+        {"FastText links incomplete", "PN,10000\nOL,1,a\nFL,100,200\n", 1, "t.tti:3: FL braucht"},
+        {"subcode not hex", "PN,10000\nSC,00-1\n", 1, "t.tti:2: Subcode"},
+        {"not a command at all", "PN,10000\n\x1b@\n", 1, "t.tti:2: Zeile ist kein TTI-Befehl"},
+        {"blank lines and editor commands are fine", "\n  \nPN,10000\nMS,0\nDT,,\nOL,1,a\n", 1, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto r = lesen(f.text);
+        EXPECT_EQ(static_cast<int>(r.kopien.size()), f.unterseiten);
+        EXPECT_EQ(r.bilanz.unterseiten, f.unterseiten);
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(r.meldungen.empty()) << r.meldungen.front();
+        } else {
+            ASSERT_EQ(r.meldungen.size(), 1u);
+            EXPECT_EQ(r.meldungen[0].rfind(f.meldung, 0), 0u) << r.meldungen[0];
+        }
+    }
+}
+
+struct TtiSeiten : treiber_test {
+    // Reads TTI text, writes its pages into the folder and adds an entry per file.
+    std::vector<int> importieren(std::string_view text) {
+        seiten_sammlung s;
+        tti_lesen(b(text), "t.tti", [&](seiten_kopie&& k) { s.kopie_aufnehmen(std::move(k)); },
+                  [](const std::string& m) { ADD_FAILURE() << m; });
+        const auto seiten = s.ergebnis();
+        EXPECT_EQ(seiten_schreiben(seiten, ordner, "_ovd", false).kode, ende_kode::ok);
+        std::vector<int> e;
+        for (const auto& x : seiten) e.push_back(eintrag_fuer(pfad(datei_name(x, "_ovd")), x.seitennummer));
+        return e;
+    }
+    std::string zeile(int y) const {
+        std::string s;
+        for (int c = 0; c < 40; ++c) s += static_cast<char>(p->seite.zeilen[y][c]);
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s;
+    }
+};
+
+TEST_F(TtiSeiten, RowsHeaderLinksAndEnhancementsReachTheViewer) {
+    const auto e = importieren(
+        "DE,Testseite\r\n"
+        "CT,8,T\r\n"
+        "PS,C200\r\n"                 // transmit, erase, national option 4 (German)
+        "PN,12301\r\nSC,0001\r\n"
+        "OL,0,XXXXXXXXKopfzeile\r\n"
+        "OL,1,\x1b" "ARot\x1b" "BGr\xfcn\r\n"   // 0xFC is not UTF-8 here: the raw byte 0x7C
+        "OL,24,\x81" "Index\r\n"
+        "OL,26,@idA\r\n"              // X/26/0 triplet 0: row 1 (41), mode 4, data 3
+        "FL,199,2a0,300,400,8ff,100\r\n"
+        "PN,12302\r\nSC,0002\r\n"
+        "OL,1,zweite\r\n");
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(p->archiv.eintrag_datei[e[0]].substr(p->archiv.eintrag_datei[e[0]].size() - 16), "P12301_ovd08.htt");
+
+    p->anzeige.ttx_level = level_25;
+    zeigen(e[0], 1);
+    EXPECT_EQ(zeile(1), "\x01Rot\x02Gr|n");
+    EXPECT_EQ(zeile(24), "\x01Index");
+    EXPECT_EQ(p->seite.kopf.tafel_nummer, "123");
+    EXPECT_EQ(std::string(p->seite.kopf.kopfzeile.begin(), p->seite.kopf.kopfzeile.begin() + 9), "Kopfzeile");
+    EXPECT_EQ(p->seite.kopf.unterseite_code, "0001");
+    EXPECT_TRUE(p->seite.kopf.loeschen);
+    EXPECT_EQ(p->seite.kopf.c12 + 2 * p->seite.kopf.c13 + 4 * p->seite.kopf.c14, 4);
+    EXPECT_EQ(p->anzeige.rotation_intervall, 8);
+    const auto& a = p->anzeige;
+    EXPECT_EQ(std::vector<int>({a.link_rot, a.link_gruen, a.link_gelb, a.link_blau, a.link_index}),
+              std::vector<int>({0x199, 0x2A0, 0x300, 0x400, 0x100}));
+    EXPECT_TRUE(p->seite.art.zeile24_zeigen);
+    EXPECT_EQ(p->seite.tripel[21][0], bauer::tripel(41, 4, 3));
+    EXPECT_EQ(p->seite.tripel[21][1], 0x7FF) << "missing triplets end the enhancement data";
+
+    zeigen(e[1], 1);
+    EXPECT_EQ(zeile(1), "zweite");
+    EXPECT_EQ(p->seite.kopf.unterseite_code, "0002");
+}
+
+}  // namespace
+}  // namespace orvendo::test

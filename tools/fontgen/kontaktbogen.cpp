@@ -1,0 +1,91 @@
+// orvendo-kontaktbogen: one PNG per Kestrin font file, every code in a 16 x 16 grid,
+// labelled with the font's own Latin glyphs, enlarged for looking at.
+//   orvendo-kontaktbogen FONTS_DIR OUTPUT_DIR [ZOOM]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "png_schreiben.hpp"
+#include "render/schrift.hpp"
+
+namespace {
+
+using orvendo::farbe;
+using orvendo::render::schrift;
+
+struct bild {
+    int breite, hoehe;
+    std::vector<farbe> pixel;
+    void setzen(int x, int y, farbe f) {
+        if (x >= 0 && x < breite && y >= 0 && y < hoehe) pixel[static_cast<std::size_t>(y * breite + x)] = f;
+    }
+};
+
+void glyphe_zeichnen(bild& b, const schrift& s, int code, int x0, int y0, farbe vg) {
+    for (int y = 0; y < s.hoehe; ++y)
+        for (int x = 0; x < s.breite; ++x)
+            if ((s.zeilen[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] >> x) & 1) b.setzen(x0 + x, y0 + y, vg);
+}
+
+void text_zeichnen(bild& b, const schrift& s, const std::string& t, int x, int y, farbe vg) {
+    for (char c : t) {
+        glyphe_zeichnen(b, s, static_cast<unsigned char>(c), x, y, vg);
+        x += s.breite;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: orvendo-kontaktbogen FONTS_DIR OUTPUT_DIR [ZOOM]\n");
+        return 2;
+    }
+    const fs::path ordner = argv[1], ziel = argv[2];
+    const int zoom = argc > 3 ? std::atoi(argv[3]) : 4;
+    auto beschriftung = orvendo::render::bdf_lesen(ordner / "KestrinLatinG0G1-9.bdf");
+    if (!beschriftung) {
+        std::fprintf(stderr, "KestrinLatinG0G1-9.bdf missing\n");
+        return 1;
+    }
+    int fehler = 0;
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        if (e.path().extension() != ".bdf") continue;
+        auto s = orvendo::render::bdf_lesen(e.path());
+        if (!s) {
+            std::fprintf(stderr, "%s: unreadable\n", e.path().string().c_str());
+            ++fehler;
+            continue;
+        }
+        // Cells of the glyph box with a one-pixel grid; one label column and row.
+        const int zw = s->breite + 1, zh = s->hoehe + 1, rand_x = 3 * 8 + 1, rand_y = 2 * 10 + 1;
+        bild b{rand_x + 16 * zw, rand_y + 16 * zh, {}};
+        b.pixel.assign(static_cast<std::size_t>(b.breite * b.hoehe), 0x404040);
+        text_zeichnen(b, *beschriftung, e.path().stem().string(), 1, 0, 0x00FFFF);
+        for (int i = 0; i < 16; ++i) {
+            const char* hex = "0123456789ABCDEF";
+            text_zeichnen(b, *beschriftung, std::string(1, hex[i]), rand_x + i * zw, 10, 0xFFFFFF);
+            text_zeichnen(b, *beschriftung, std::string(1, hex[i]) + "x", 4, rand_y + i * zh, 0xFFFFFF);
+        }
+        for (int code = 0; code < 256; ++code) {
+            const int x0 = rand_x + (code % 16) * zw, y0 = rand_y + (code / 16) * zh;
+            const farbe grund = s->vorhanden[static_cast<std::size_t>(code)] ? 0x602000 : 0x000040;
+            for (int y = 0; y < s->hoehe; ++y)
+                for (int x = 0; x < s->breite; ++x) b.setzen(x0 + x, y0 + y, grund);
+            glyphe_zeichnen(b, *s, code, x0, y0, 0xFFFFFF);
+        }
+        bild gross{b.breite * zoom, b.hoehe * zoom, {}};
+        gross.pixel.resize(static_cast<std::size_t>(gross.breite * gross.hoehe));
+        for (int y = 0; y < gross.hoehe; ++y)
+            for (int x = 0; x < gross.breite; ++x)
+                gross.pixel[static_cast<std::size_t>(y * gross.breite + x)] = b.pixel[static_cast<std::size_t>((y / zoom) * b.breite + x / zoom)];
+        const fs::path aus = ziel / (e.path().stem().string() + ".png");
+        if (!orvendo::werkzeug::png_schreiben(aus, gross.breite, gross.hoehe, gross.pixel)) {
+            std::fprintf(stderr, "%s: cannot write\n", aus.string().c_str());
+            ++fehler;
+        }
+    }
+    return fehler ? 1 : 0;
+}

@@ -1,0 +1,63 @@
+#include "ausgabe.hpp"
+
+#include <fstream>
+
+namespace orvendo::einlesen {
+
+namespace fs = std::filesystem;
+
+schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, const fs::path& ordner,
+                                  const std::string& kennung, bool ueberschreiben) {
+    schreib_ergebnis r;
+    std::error_code ec;
+    if (!fs::exists(ordner, ec)) {
+        fs::create_directories(ordner, ec);
+        if (ec) {
+            r.kode = ende_kode::ausgabe;
+            r.fehler = "Ausgabeordner " + ordner.string() + " lässt sich nicht anlegen: " + ec.message();
+            return r;
+        }
+    } else if (!fs::is_directory(ordner, ec)) {
+        r.kode = ende_kode::ausgabe;
+        r.fehler = ordner.string() + " ist kein Ordner";
+        return r;
+    }
+    // Writability is tried with a probe file, as permissions alone do not tell (ACLs, read-only media).
+    const fs::path probe = ordner / ".orvendo-import-probe";
+    {
+        std::ofstream o(probe, std::ios::binary);
+        if (!o || !(o << 'x') || !o.flush()) {
+            r.kode = ende_kode::ausgabe;
+            r.fehler = "In den Ausgabeordner " + ordner.string() + " lässt sich nicht schreiben";
+            return r;
+        }
+    }
+    fs::remove(probe, ec);
+
+    if (!ueberschreiben) {
+        for (const auto& s : seiten) {
+            const fs::path ziel = ordner / datei_name(s, kennung);
+            if (fs::exists(ziel, ec)) r.vorhanden.push_back(ziel.string());
+        }
+        if (!r.vorhanden.empty()) {
+            r.kode = ende_kode::vorhanden;
+            return r;
+        }
+    }
+    for (const auto& s : seiten) {
+        const fs::path ziel = ordner / datei_name(s, kennung);
+        const auto bytes = htt_bytes(s);
+        std::ofstream o(ziel, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        o.close();
+        if (!o) {
+            r.kode = ende_kode::ausgabe;
+            r.fehler = ziel.string() + " lässt sich nicht schreiben";
+            return r;
+        }
+        ++r.geschrieben;
+    }
+    return r;
+}
+
+}  // namespace orvendo::einlesen

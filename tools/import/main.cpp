@@ -1,0 +1,197 @@
+// orvendo-import [options] INPUT... OUTPUT_FOLDER
+// Turns teletext captures (t42, DVB transport streams) and authored pages (TTI)
+// into page files the viewer reads, one per subpage.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ausgabe.hpp"
+#include "einlesen.hpp"
+
+namespace fs = std::filesystem;
+using namespace orvendo::einlesen;
+
+namespace {
+
+constexpr const char* hilfe =
+    "Aufruf: orvendo-import [Optionen] EINGABE... AUSGABEORDNER\n"
+    "Liest Videotext aus t42-Mitschnitten, DVB-Transportströmen (.ts) und TTI-Seiten\n"
+    "und schreibt je Unterseite eine Seitendatei (.htt). Ordner als EINGABE werden\n"
+    "durchsucht (Endungen .t42, .ts, .tti, .ttix).\n"
+    "\n"
+    "  --vote          jede Zeile Byte für Byte nach Mehrheit aller Kopien bilden\n"
+    "                  (statt der besten Kopie)\n"
+    "  --pid N         Videotext-PID vorgeben (dezimal oder 0x...), statt sie der PMT zu entnehmen\n"
+    "  --format F      Eingabeart erzwingen: t42, ts oder tti\n"
+    "  --tag XXXX      vier Zeichen für die Stellen 7-10 der Dateinamen (Vorgabe _ovd)\n"
+    "  --overwrite     vorhandene Dateien überschreiben\n"
+    "  --quiet         keine Fortschrittsanzeige\n"
+    "  --help          diese Hilfe\n"
+    "\n"
+    "Rückgabewerte: 0 alles gelesen und geschrieben; 1 eine Eingabe war ganz oder teilweise\n"
+    "unlesbar, der Rest ist geschrieben; 2 Aufruf fehlerhaft; 3 Ausgabeordner nicht\n"
+    "beschreibbar; 4 Zieldateien vorhanden, nichts geschrieben (--overwrite).\n";
+
+bool passende_endung(const fs::path& p) {
+    std::string e = p.extension().string();
+    for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return e == ".t42" || e == ".ts" || e == ".tti" || e == ".ttix";
+}
+
+std::optional<int> zahl_lesen(const std::string& s) {
+    try {
+        std::size_t n = 0;
+        const long v = std::stol(s, &n, 0);
+        if (n != s.size() || v < 0 || v > 0x1FFF) return std::nullopt;
+        return static_cast<int>(v);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    einlese_optionen opt;
+    bool ueberschreiben = false, leise = false;
+    std::string kennung = "_ovd";
+    std::vector<std::string> namen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto wert = [&](const char* was) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                std::cerr << "orvendo-import: " << a << " braucht " << was << "\n";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << hilfe;
+            return ende_kode::ok;
+        } else if (a == "--vote") {
+            opt.abstimmen = true;
+        } else if (a == "--overwrite") {
+            ueberschreiben = true;
+        } else if (a == "--quiet") {
+            leise = true;
+        } else if (a == "--pid") {
+            const auto w = wert("eine PID");
+            const auto v = w ? zahl_lesen(*w) : std::nullopt;
+            if (!v) {
+                std::cerr << "orvendo-import: --pid braucht eine Zahl von 0 bis 8191\n";
+                return ende_kode::aufruf;
+            }
+            opt.pid = *v;
+        } else if (a == "--format") {
+            const auto w = wert("t42, ts oder tti");
+            const auto art = w ? art_von_name(*w) : std::nullopt;
+            if (!art) {
+                std::cerr << "orvendo-import: --format kennt t42, ts und tti\n";
+                return ende_kode::aufruf;
+            }
+            opt.art = art;
+        } else if (a == "--tag") {
+            const auto w = wert("vier Zeichen");
+            if (!w || !kennung_gueltig(*w)) {
+                std::cerr << "orvendo-import: --tag braucht genau vier Zeichen aus A-Z, a-z, 0-9, _ und -\n";
+                return ende_kode::aufruf;
+            }
+            kennung = *w;
+        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+            std::cerr << "orvendo-import: unbekannte Option " << a << "\n" << hilfe;
+            return ende_kode::aufruf;
+        } else {
+            namen.push_back(a);
+        }
+    }
+    if (namen.size() < 2) {
+        std::cerr << "orvendo-import: Eingabe und Ausgabeordner fehlen\n" << hilfe;
+        return ende_kode::aufruf;
+    }
+    const fs::path ordner = namen.back();
+    namen.pop_back();
+
+    // Inputs: files as named, folders searched for the known extensions.
+    std::vector<fs::path> dateien;
+    bool eingabe_fehlt = false;
+    for (const auto& n : namen) {
+        std::error_code ec;
+        if (fs::is_directory(n, ec)) {
+            std::vector<fs::path> gefunden;
+            for (auto it = fs::recursive_directory_iterator(n, fs::directory_options::skip_permission_denied, ec);
+                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+                if (it->is_regular_file(ec) && passende_endung(it->path())) gefunden.push_back(it->path());
+            std::sort(gefunden.begin(), gefunden.end());
+            if (gefunden.empty()) std::cerr << "orvendo-import: " << n << ": keine Eingabedateien im Ordner\n";
+            dateien.insert(dateien.end(), gefunden.begin(), gefunden.end());
+        } else if (fs::exists(n, ec)) {
+            dateien.emplace_back(n);
+        } else {
+            std::cerr << "orvendo-import: " << n << ": nicht gefunden\n";
+            eingabe_fehlt = true;
+        }
+    }
+
+    using uhr = std::chrono::steady_clock;
+    auto letzte_anzeige = uhr::now();
+    bool zeile_offen = false;
+    auto anzeigen = [&](const std::string& text) {
+        if (leise) return;
+        const auto jetzt = uhr::now();
+        if (jetzt - letzte_anzeige < std::chrono::milliseconds(500)) return;
+        letzte_anzeige = jetzt;
+        std::cerr << "\r" << text << "\x1b[K" << std::flush;
+        zeile_offen = true;
+    };
+    auto melden = [&](const std::string& m) {
+        if (zeile_offen) std::cerr << "\n";
+        zeile_offen = false;
+        std::cerr << "orvendo-import: " << m << "\n";
+    };
+    importeur imp(opt, melden, [&](const std::string& name, double anteil) {
+        anzeigen(name + ": " + std::to_string(static_cast<int>(anteil * 100)) + " %");
+    });
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        if (dateien.size() > 1) anzeigen("Datei " + std::to_string(i + 1) + " von " + std::to_string(dateien.size()));
+        imp.datei_lesen(dateien[i]);
+    }
+    if (zeile_offen) std::cerr << "\r\x1b[K";
+
+    const auto seiten = imp.sammlung().ergebnis();
+    const schreib_ergebnis s = seiten_schreiben(seiten, ordner, kennung, ueberschreiben);
+    if (s.kode == ende_kode::ausgabe) {
+        std::cerr << "orvendo-import: " << s.fehler << "\n";
+        return s.kode;
+    }
+    if (s.kode == ende_kode::vorhanden) {
+        std::cerr << "orvendo-import: " << s.vorhanden.size()
+                  << " Zieldateien gibt es schon, nichts geschrieben (--overwrite überschreibt sie), z. B.:\n";
+        for (std::size_t i = 0; i < s.vorhanden.size() && i < 5; ++i) std::cerr << "  " << s.vorhanden[i] << "\n";
+        return s.kode;
+    }
+
+    const einlese_bilanz& b = imp.bilanz();
+    std::set<int> seitennummern;
+    for (const auto& x : seiten) seitennummern.insert(x.seitennummer);
+    std::cerr << "Eingaben: " << b.dateien << " gelesen";
+    if (b.dateien_fehler) std::cerr << ", davon " << b.dateien_fehler << " mit Fehlern";
+    std::cerr << "\nSeiten: " << seitennummern.size() << ", Unterseiten: " << seiten.size() << " (aus "
+              << imp.sammlung().kopien() << " Übertragungen), " << s.geschrieben << " Dateien in " << ordner.string()
+              << "\n";
+    if (b.strom.pakete)
+        std::cerr << "Pakete: " << b.strom.pakete << " gelesen, " << b.verworfen() << " verworfen (Adresse unlesbar "
+                  << b.strom.adresse_defekt << ", Seitenkopf unlesbar " << b.strom.kopf_defekt << ", ohne offene Seite "
+                  << b.strom.ohne_seite << ", Dateneinheit defekt " << b.ts.einheiten_defekt << ", unvollständig "
+                  << b.t42_rest << "), Dienstpakete X/30-31 " << b.strom.dienstdaten << "\n";
+    if (b.ts.ts_pakete)
+        std::cerr << "Transportstrom: " << b.ts.ts_pakete << " TS-Pakete, " << b.ts.kontinuitaet
+                  << " Kontinuitätsfehler, " << b.ts.verschluesselt << " verschlüsselt, " << b.ts.uebertragungsfehler
+                  << " mit Übertragungsfehler, " << b.ts.pes_defekt << " PES defekt, " << b.ts.sync_verloren
+                  << " Bytes ohne Sync\n";
+    if (b.tti_abgelehnt) std::cerr << "TTI: " << b.tti_abgelehnt << " Zeilen oder Unterseiten abgelehnt\n";
+    return (b.dateien_fehler || eingabe_fehlt) ? ende_kode::eingabe_fehler : ende_kode::ok;
+}

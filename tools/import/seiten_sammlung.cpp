@@ -1,0 +1,145 @@
+#include "seiten_sammlung.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orvendo::einlesen {
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int takte_von(double sekunden) {
+    const long t = std::lround(sekunden / takt_sekunden);
+    return static_cast<int>(std::clamp(t, 1L, 99L));
+}
+
+bool ist_text_zeile(int schluessel) {
+    const int y = zeile_von_schluessel(schluessel);
+    return y >= 1 && y <= 25;
+}
+
+// Without the erase bit a receiver keeps the rows of the page's previous
+// transmission that this one does not repeat.
+void ohne_loeschen_ergaenzen(seiten_kopie& k, const seiten_kopie& vorher) {
+    if ((k.steuerbits & steuer::c4) || !k.aus_strom || vorher.pakete.empty()) return;
+    std::vector<gepruefter_paket> geerbt;
+    for (std::size_t i = 1; i < vorher.pakete.size(); ++i) {
+        const auto& p = vorher.pakete[i];
+        const bool da = std::any_of(k.pakete.begin() + 1, k.pakete.end(),
+                                    [&](const gepruefter_paket& x) { return x.schluessel == p.schluessel; });
+        if (!da) geerbt.push_back(p);
+    }
+    k.pakete.insert(k.pakete.begin() + 1, geerbt.begin(), geerbt.end());
+}
+
+}  // namespace
+
+bewertung kopie_bewerten(const seiten_kopie& k, const std::set<int>& bekannte_schluessel) {
+    bewertung b;
+    std::set<int> eigene;
+    for (std::size_t i = 0; i < k.pakete.size(); ++i) {
+        b.unkorrigierbar += k.pakete[i].unkorrigierbar;
+        b.paritaetsfehler += k.pakete[i].paritaetsfehler;
+        if (i > 0) eigene.insert(k.pakete[i].schluessel);
+    }
+    for (int s : bekannte_schluessel)
+        if (!eigene.count(s)) ++b.unkorrigierbar;
+    return b;
+}
+
+void seiten_sammlung::dauer_messen(const seiten_kopie& k) {
+    if (k.zeit < 0 || (k.steuerbits & steuer::c9)) return;  // an inserted page is no rotation step
+    lauf& l = laeufe_[k.seitennummer];
+    if (l.unterseite == k.unterseite) return;
+    if (l.unterseite >= 0 && k.zeit > l.beginn) {
+        gruppe& vorige = gruppen_[{k.seitennummer, l.unterseite}];
+        vorige.dauern.push_back(k.zeit - l.beginn);
+    }
+    l = {k.unterseite, k.zeit};
+}
+
+void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
+    if (k.pakete.empty()) return;
+    ++kopien_;
+    dauer_messen(k);
+    gruppe& g = gruppen_[{k.seitennummer, k.unterseite}];
+    ohne_loeschen_ergaenzen(k, g.letzte);
+    for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.insert(k.pakete[i].schluessel);
+    if (k.verweilzeit >= 0) g.verweilzeit = k.verweilzeit;
+    ++g.anzahl;
+    if (g.anzahl == 1 || kopie_bewerten(k, g.schluessel) <= kopie_bewerten(g.beste, g.schluessel)) g.beste = k;
+    if (abstimmen_) g.alle.push_back(k);
+    g.letzte = std::move(k);
+}
+
+fertige_seite seiten_sammlung::abstimmung(const gruppe& g) const {
+    fertige_seite f;
+    f.pakete.push_back(g.beste.pakete[0].daten);   // the header of the best copy: clock texts differ anyway
+    std::vector<int> reihenfolge;
+    for (std::size_t i = 1; i < g.beste.pakete.size(); ++i) reihenfolge.push_back(g.beste.pakete[i].schluessel);
+    for (int s : g.schluessel)
+        if (std::find(reihenfolge.begin(), reihenfolge.end(), s) == reihenfolge.end()) reihenfolge.push_back(s);
+
+    for (int s : reihenfolge) {
+        std::vector<const paket*> stimmen;
+        for (const auto& k : g.alle)
+            for (std::size_t i = 1; i < k.pakete.size(); ++i)
+                if (k.pakete[i].schluessel == s) stimmen.push_back(&k.pakete[i].daten);
+        if (stimmen.empty()) continue;
+        paket ergebnis = *stimmen.back();
+        const bool text = ist_text_zeile(s);
+        for (int b = 2; b < 42; ++b) {
+            std::array<int, 256> gewicht{};
+            int bester = ergebnis[b];
+            for (const paket* p : stimmen) {
+                const std::uint8_t v = (*p)[b];
+                // A byte with broken parity is a weak vote: it only wins when no sound byte does.
+                gewicht[v] += (!text || paritaet_ungerade(v)) ? 2 : 1;
+            }
+            // Ties go to the latest copy: walk from the back, take strictly higher only.
+            for (auto it = stimmen.rbegin(); it != stimmen.rend(); ++it) {
+                const std::uint8_t v = (**it)[b];
+                if (gewicht[v] > gewicht[bester]) bester = v;
+            }
+            ergebnis[b] = static_cast<std::uint8_t>(bester);
+        }
+        f.pakete.push_back(ergebnis);
+    }
+    return f;
+}
+
+std::vector<fertige_seite> seiten_sammlung::ergebnis() const {
+    std::map<int, std::vector<double>> seiten_dauern;
+    for (const auto& [schluessel, g] : gruppen_)
+        seiten_dauern[schluessel.first].insert(seiten_dauern[schluessel.first].end(), g.dauern.begin(), g.dauern.end());
+
+    std::vector<fertige_seite> r;
+    for (const auto& [schluessel, g] : gruppen_) {
+        if (g.anzahl == 0) continue;   // only dwell samples, never a copy of its own
+        fertige_seite f;
+        if (abstimmen_ && g.anzahl > 1) {
+            f = abstimmung(g);
+        } else {
+            for (const auto& p : g.beste.pakete) f.pakete.push_back(p.daten);
+        }
+        f.seitennummer = schluessel.first;
+        f.unterseite = schluessel.second;
+        f.kopien = g.anzahl;
+        const bewertung b = kopie_bewerten(g.beste, g.schluessel);
+        f.unkorrigierbar = b.unkorrigierbar;
+        f.paritaetsfehler = b.paritaetsfehler;
+        if (g.verweilzeit > 0) f.verweil_takte = takte_von(g.verweilzeit);
+        else if (!g.dauern.empty()) f.verweil_takte = takte_von(median(g.dauern));
+        else if (!seiten_dauern[schluessel.first].empty()) f.verweil_takte = takte_von(median(seiten_dauern[schluessel.first]));
+        r.push_back(std::move(f));
+    }
+    return r;
+}
+
+}  // namespace orvendo::einlesen

@@ -1,0 +1,71 @@
+#pragma once
+// Collects the received copies of every subpage and makes one page of them: the
+// best copy (fewest uncorrectable errors, then fewest parity errors, ties to the
+// latest), or with voting each packet byte by byte from the majority of copies.
+// It also estimates each subpage's dwell time from the times of the headers.
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "seiten_kopie.hpp"
+
+namespace orvendo::einlesen {
+
+struct fertige_seite {
+    int seitennummer = 0x100;
+    int unterseite = 0;
+    int verweil_takte = 0;        // dwell time in watch ticks; 0 when unknown
+    std::vector<paket> pakete;    // header first, transmission order
+    int kopien = 0;               // copies the page was made from
+    int unkorrigierbar = 0, paritaetsfehler = 0;  // of the copy kept (best copy)
+};
+
+// One tick of the viewer's watch timer, in seconds.
+inline constexpr double takt_sekunden = 1.0;
+
+struct bewertung {
+    int unkorrigierbar = 0;
+    int paritaetsfehler = 0;
+    friend bool operator<=(const bewertung& a, const bewertung& b) {
+        return std::pair(a.unkorrigierbar, a.paritaetsfehler) <= std::pair(b.unkorrigierbar, b.paritaetsfehler);
+    }
+};
+
+// Errors of a copy; every packet the subpage is known to have and the copy lacks
+// counts as one uncorrectable error.
+bewertung kopie_bewerten(const seiten_kopie& k, const std::set<int>& bekannte_schluessel);
+
+class seiten_sammlung {
+public:
+    explicit seiten_sammlung(bool abstimmen = false) : abstimmen_(abstimmen) {}
+
+    void kopie_aufnehmen(seiten_kopie&& k);
+    std::vector<fertige_seite> ergebnis() const;  // by page number, then subpage
+
+    long kopien() const { return kopien_; }
+
+private:
+    struct gruppe {
+        seiten_kopie beste;
+        seiten_kopie letzte;
+        std::vector<seiten_kopie> alle;   // only when voting
+        std::set<int> schluessel;         // every packet key seen in a copy
+        int anzahl = 0;
+        std::vector<double> dauern;       // dwell samples in seconds
+        int verweilzeit = -1;             // from the source
+    };
+    struct lauf {
+        int unterseite = -1;
+        double beginn = 0;
+    };
+    void dauer_messen(const seiten_kopie& k);
+    fertige_seite abstimmung(const gruppe& g) const;
+
+    bool abstimmen_;
+    long kopien_ = 0;
+    std::map<std::pair<int, int>, gruppe> gruppen_;
+    std::map<int, lauf> laeufe_;   // per page: the subpage on air and since when
+};
+
+}  // namespace orvendo::einlesen

@@ -1,0 +1,37 @@
+#pragma once
+// TTI, the text format of teletext editors and inserters: one command per line,
+// "PN,mppss" opens a subpage, "SC" gives its subcode, "PS" the page status
+// (control bits), "RE" the character set region, "CT" the cycle time, "PF" the
+// page function and coding, "OL,n,text" the rows and packets, "FL" the six
+// FastText links. Everything else (DE, DS, SP, MS, ...) is editor data.
+//
+// Row text: control codes 0x00..0x1F are written as ESC followed by the code
+// plus 0x40, or as the code plus 0x80, or as themselves; some files are UTF-8,
+// and some were turned into UTF-8 from Windows-1252, so that a code plus 0x80
+// shows up as the Windows-1252 character of that byte. Packets 26..29 carry six
+// bits per character: the designation, then each triplet as three characters,
+// low bits first.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "seiten_kopie.hpp"
+
+namespace orvendo::einlesen {
+
+struct tti_bilanz {
+    int unterseiten = 0;          // PN blocks turned into pages
+    int abgelehnt = 0;            // lines or blocks rejected with a message
+};
+
+// Text of one OL line after the escapes, as character codes 0..127 (packets
+// 26..29: the six-bit values). Exposed for the tests of the escape rules.
+std::vector<int> tti_text_dekodieren(std::span<const std::uint8_t> roh, bool utf8);
+
+tti_bilanz tti_lesen(std::span<const std::uint8_t> inhalt, const std::string& name,
+                     const std::function<void(seiten_kopie&&)>& kopie,
+                     const std::function<void(const std::string&)>& meldung);
+
+}  // namespace orvendo::einlesen

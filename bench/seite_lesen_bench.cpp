@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 #include "common/programm.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 #include "store/liste_mausklick.hpp"
@@ -15,7 +17,8 @@ namespace {
 using namespace orvendo;
 
 void BM_Vorladen(benchmark::State& state) {
-    const auto ordner = std::filesystem::temp_directory_path() / "orvendo_bench_vorladen";
+    const auto ordner = std::filesystem::temp_directory_path() /
+                        ("orvendo_bench_vorladen_" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(ordner);
     bauer::kopf k;
     k.seitennummer = 0x123;

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include "seitenbauer/seitenbauer.hpp"
 
 namespace {
@@ -30,7 +32,9 @@ ergebnis ausfuehren(const std::string& argumente) {
 }
 
 struct Dump : ::testing::Test {
-    std::filesystem::path ordner = std::filesystem::path(::testing::TempDir()) / "orvendo_dump_test";
+    // The process id keeps concurrent runs from several checkouts apart.
+    std::filesystem::path ordner = std::filesystem::path(::testing::TempDir()) /
+                                   ("orvendo_dump_test_" + std::to_string(static_cast<long>(getpid())));
     void SetUp() override { std::filesystem::create_directories(ordner); }
     void TearDown() override { std::filesystem::remove_all(ordner); }
 };

@@ -6,7 +6,15 @@
 #include <random>
 #include <string>
 
+#ifdef _WIN32
+#include <process.h>
+#define popen _popen
+#define pclose _pclose
+#define getpid _getpid
+#else
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "seitenbauer/seitenbauer.hpp"
 
@@ -28,7 +36,11 @@ ergebnis ausfuehren(const std::string& argumente) {
     std::size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
     const int status = pclose(rohr);
+#ifdef _WIN32
+    return {text, status};
+#else
     return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+#endif
 }
 
 struct Dump : ::testing::Test {

@@ -218,6 +218,7 @@ void ts_zerleger::pes_auswerten(int pid, const std::vector<std::uint8_t>& pes) {
     while (i + 2 <= pes.size()) {
         const int id = pes[i];
         const std::size_t laenge = pes[i + 1];
+        if (id == 0xFF && i + 2 + laenge > pes.size()) break;   // stuffing up to the end of the packet
         if (i + 2 + laenge > pes.size()) {
             ++zaehler_.einheiten_defekt;
             break;

@@ -89,7 +89,9 @@ bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
         std::error_code ec;
         if (!fs::is_regular_file(datei, ec)) continue;
         satz_leser leser(datei);
-        if (leser.naechster(s) != ergebnis::satz) return false;
+        // a file without a whole header record (being written, or no page file)
+        // is passed over: it must not cost the whole archive its TOP tables
+        if (leser.naechster(s) != ergebnis::satz) continue;
         if (h(s, 6) == 15 && h(s, 5) == 0) {
             top.top_btt_seite = "1F0";
             if (!seitentabelle_lesen(leser, top)) return false;
@@ -100,7 +102,7 @@ bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
         std::error_code ec;
         if (!fs::is_regular_file(datei, ec)) continue;
         satz_leser leser(datei);
-        if (leser.naechster(s) != ergebnis::satz) return false;
+        if (leser.naechster(s) != ergebnis::satz) continue;
         int magazin = h(s, 3) & 7;
         if (magazin == 0) magazin = 8;
         const std::string seite = hex3(magazin * 256 + h(s, 6) * 16 + h(s, 5));

@@ -24,10 +24,15 @@ void level_setzen(programm& p, int level) {
 
 }  // namespace
 
+const char* level_tooltip(int ttx_level) {
+    if (ttx_level < level_10 || ttx_level > level_35) ttx_level = level_35;
+    return level_tooltips[static_cast<std::size_t>(ttx_level)];
+}
+
 void klevel_Click(programm& p) {
     const int level = p.anzeige.ttx_level == level_35 ? level_10 : (p.anzeige.ttx_level + 1) % 4;
     level_setzen(p, level);
-    p.ui.knopf_tooltip(steuerelement::klevel, level_tooltips[static_cast<std::size_t>(level)]);
+    p.ui.knopf_tooltip(steuerelement::klevel, level_tooltip(level));
     store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
 }
 
@@ -42,7 +47,7 @@ void level_menue(programm& p, int befehl) {
     }
     level_setzen(p, level);
     // the button's tooltip follows the menu too, so it always names the next level
-    p.ui.knopf_tooltip(steuerelement::klevel, level_tooltips[static_cast<std::size_t>(level)]);
+    p.ui.knopf_tooltip(steuerelement::klevel, level_tooltip(level));
     p.anzeige.dekodierter_eintrag = kein_eintrag;
     store::liste_mausklick(p, static_cast<int>(modus::stufe));
 }

@@ -13,4 +13,7 @@ void verdecken_umschalten(programm& p);             // reveal button and menu it
 void steuerzeichen_umschalten(programm& p);         // ksteuerz and menu item
 void tmr1_Timer(programm& p);                       // flash timer tick
 
+// Tooltip of klevel while ttx_level is the given level: it names the next one.
+const char* level_tooltip(int ttx_level);
+
 }  // namespace orvendo::navigation

@@ -119,6 +119,17 @@ TEST_F(top_test, BrokenDataEndsTheReadingAndKeepsWhatWasRead) {
     }
 }
 
+TEST_F(top_test, AFileWithoutAWholeHeaderDoesNotStopTheReading) {
+    // no sort characters: listed first in the index, before every page table
+    schreiben(o, seite(0x777).abschneiden(4), "halb.htt");
+    schreiben(o, btt_datei(0x1F0, {{0x123, 6}}, {0x1F1}));
+    schreiben(o, ait_datei(0x1F1, {{0x123, "Gefunden"}}));
+    archive::suchlauf(*p);
+    EXPECT_EQ(p->archiv.index_kopie.front(), (o / "halb.htt").string());
+    EXPECT_EQ(typ(0x123), 6);
+    EXPECT_EQ(titel(0x123), "Gefunden    ");
+}
+
 TEST_F(top_test, HandEditedIndexWithGarbageAndMissingFiles) {
     const fs::path btt = schreiben(o, btt_datei(0x1F0, {{0x123, 6}}, {0x1F1}));
     const fs::path ait = schreiben(o, ait_datei(0x1F1, {{0x123, "Gefunden"}}));

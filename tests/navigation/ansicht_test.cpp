@@ -41,6 +41,7 @@ TEST_F(ansicht_test, LevelButtonCyclesWithTooltipsAndOneMark) {
         EXPECT_TRUE(ui.haken[s.punkt]);
         EXPECT_EQ(markierte_level(), 1);
         EXPECT_EQ(ui.tooltip[steuerelement::klevel], s.tooltip);
+        EXPECT_EQ(std::string(navigation::level_tooltip(s.level)), s.tooltip);
     }
 }
 

@@ -69,7 +69,7 @@ void lauf(benchmark::State& state, eingabe_art art, bool abstimmen) {
     const auto pakete = dienst(static_cast<int>(state.range(0)));
     const auto daten = art == eingabe_art::t42 ? als_t42(pakete) : als_ts(pakete, 0x42C);
     for (auto _ : state) {
-        importeur imp({abstimmen, 0x42C, {}}, [](const std::string&) {});
+        importeur imp({abstimmen, 0x42C, {}, {}}, [](const std::string&) {});
         imp.daten_lesen(daten, art, "bench");
         benchmark::DoNotOptimize(imp.sammlung().ergebnis());
     }

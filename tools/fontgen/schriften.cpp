@@ -47,26 +47,28 @@ struct bauer {
         return verschieben(*g, darunter ? 9 - unten : -oben);
     }
 
-    // A capital shaped to leave room for a mark above: the body of the source
-    // font's own precomposed capitals (rows 2-7), found through a letter of the
-    // same base with a mark; a letter with none is shortened by one row.
+    // A capital shaped to leave room for a mark above: the body of one of the
+    // source font's own precomposed capitals with a one-row mark (diaeresis, dot
+    // above, macron), which stands in rows 2-7 under the mark in row 0; a letter
+    // without one is shortened by a row.
     std::optional<glyphe> diakritik_basis(char c) {
-        static constexpr char32_t mit_marke[26] = {
-            U'À', 0x1E02, U'Ć', 0x1E0A, U'È', 0x1E1E, U'Ĝ', U'Ĥ', U'Ì', U'Ĵ', 0x1E30, U'Ĺ', 0x1E40,
-            U'Ń', U'Ò', 0x1E56, 0,     U'Ŕ', U'Ś', U'Ť', U'Ù', 0x1E7C, 0x1E80, 0x1E8A, U'Ý', U'Ź'};
+        static constexpr std::u32string_view mit_marke[26] = {
+            U"ÄĀ", U"\u1E02", U"Ċ", U"\u1E0A", U"ËĖĒ", U"\u1E1E", U"Ġ", U"\u1E26\u1E22", U"ÏĪİ",
+            U"", U"", U"", U"\u1E40", U"\u1E44", U"ÖŌ", U"\u1E56", U"", U"\u1E58", U"\u1E60",
+            U"\u1E6A", U"ÜŪ", U"", U"\u1E84\u1E86", U"\u1E8C\u1E8A", U"Ÿ\u1E8E", U"Ż"};
         if (c == 'i') return text(U'ı');
         if (c == 'j') return text(0x0237);
         auto basis = text(static_cast<char32_t>(c));
         if (c < 'A' || c > 'Z' || !basis) return basis;
-        if (char32_t m = mit_marke[c - 'A']) {
-            auto g = zeichnung(unicode_schluessel(m));
-            if (!g) g = quellglyphe(quelle, m);
-            if (g) {
-                g->zeilen[0] = g->zeilen[1] = 0;
+        for (char32_t m : mit_marke[c - 'A']) {
+            auto g = quellglyphe(quelle, m);
+            if (g && g->zeilen[0] && !g->zeilen[1] && g->zeilen[2]) {
+                g->zeilen[0] = 0;
                 return g;
             }
         }
-        // Drop the first row (from the top) that repeats the one below it.
+        // Drop the first row (from the top) that repeats the one below it, else
+        // the middle row.
         glyphe g = *basis;
         int weg = 4;
         for (int y = 1; y < 7; ++y)

@@ -5,6 +5,13 @@
 #include <filesystem>
 #include <memory>
 
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
+#include <unistd.h>
+#endif
+
 #include "common/programm.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 #include "store/liste_mausklick.hpp"
@@ -15,7 +22,8 @@ namespace {
 using namespace orvendo;
 
 void BM_Vorladen(benchmark::State& state) {
-    const auto ordner = std::filesystem::temp_directory_path() / "orvendo_bench_vorladen";
+    const auto ordner = std::filesystem::temp_directory_path() /
+                        ("orvendo_bench_vorladen_" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(ordner);
     bauer::kopf k;
     k.seitennummer = 0x123;

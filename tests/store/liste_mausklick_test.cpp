@@ -307,7 +307,9 @@ TEST_F(Treiber, RandomBytesNeverBreakTheDriver) {
                 p->anzeige.unterseite_zaehler = 0;
                 p->anzeige.rotation_intervall = 0;
                 zeigen(e, modus);
-                ASSERT_EQ(p->anzeige.aktueller_eintrag, laenge >= 45 && laenge % 45 == 0 ? e : (modus == 4 ? kein_eintrag : e));
+                const bool ganz = laenge >= 45 && laenge % 45 == 0;
+                ASSERT_EQ(p->anzeige.aktueller_eintrag, ganz || modus != 4 ? e : kein_eintrag)
+                    << "round " << runde << ", " << laenge << " bytes, level " << level << ", mode " << modus;
                 ASSERT_LE(p->seite.pakete_anzahl, 49);
                 ASSERT_GE(p->seite.werte.panel_spalten, 0);
                 ASSERT_LE(p->seite.werte.panel_spalten, 16);

@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "common/programm.hpp"
 #include "seitenbauer/seitenbauer.hpp"
@@ -15,6 +20,14 @@
 
 namespace orvendo::test {
 
+inline long prozess_nummer() {
+#ifdef _WIN32
+    return static_cast<long>(_getpid());
+#else
+    return static_cast<long>(getpid());
+#endif
+}
+
 struct treiber_test : ::testing::Test {
     fake_oberflaeche ui;
     std::unique_ptr<programm> p = std::make_unique<programm>(ui);
@@ -22,8 +35,10 @@ struct treiber_test : ::testing::Test {
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Several checkouts may run these tests at once: the process id keeps them apart.
         ordner = std::filesystem::path(::testing::TempDir()) /
-                 (std::string("orvendo_") + info->test_suite_name() + "_" + info->name());
+                 (std::string("orvendo_") + info->test_suite_name() + "_" + info->name() + "_" +
+                  std::to_string(prozess_nummer()));
         std::filesystem::remove_all(ordner);
         std::filesystem::create_directories(ordner);
         store::magazine_zuruecksetzen(p->caches.magazine);

@@ -6,6 +6,16 @@
 #include <random>
 #include <string>
 
+#ifdef _WIN32
+#include <process.h>
+#define popen _popen
+#define pclose _pclose
+#define getpid _getpid
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "seitenbauer/seitenbauer.hpp"
 
 namespace {
@@ -26,11 +36,17 @@ ergebnis ausfuehren(const std::string& argumente) {
     std::size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
     const int status = pclose(rohr);
+#ifdef _WIN32
+    return {text, status};
+#else
     return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+#endif
 }
 
 struct Dump : ::testing::Test {
-    std::filesystem::path ordner = std::filesystem::path(::testing::TempDir()) / "orvendo_dump_test";
+    // The process id keeps concurrent runs from several checkouts apart.
+    std::filesystem::path ordner = std::filesystem::path(::testing::TempDir()) /
+                                   ("orvendo_dump_test_" + std::to_string(static_cast<long>(getpid())));
     void SetUp() override { std::filesystem::create_directories(ordner); }
     void TearDown() override { std::filesystem::remove_all(ordner); }
 };

@@ -1,0 +1,243 @@
+// The cell renderer on pages made by the builder and shown through the driver,
+// read back from the framebuffer with the test font.
+#include "render/seite_zeichnen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "store/treiber_hilfe.hpp"
+#include "testschrift.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using namespace std::literals;
+using bauer::seitendatei;
+
+struct Zeichnen : treiber_test {
+    void SetUp() override {
+        treiber_test::SetUp();
+        testschriften_laden(p->bild);
+    }
+    farbe pal(int i) const { return p->anzeige.palette[static_cast<std::size_t>(i)]; }
+    // One row on page 100, shown in mode 1.
+    void zeile_zeigen(std::string_view text, int level = level_15, int r = 3) {
+        lesen(seitendatei(kopf_fuer(0x100)).zeile(r, text), level);
+    }
+    farbe pixel(int spalte, int zeile, int dx, int dy) const {
+        return render::pixel_lesen(p->bild, seite_x0 + 8 * (p->seite.werte.panel_spalten + spalte) + dx,
+                                   10 * zeile + dy);
+    }
+};
+
+TEST_F(Zeichnen, colours_at_cell_centres) {
+    struct fall {
+        const char* name;
+        std::string_view zeile;
+        int level, spalte;
+        int code, vg, hg;  // palette indices
+    } faelle[] = {
+        {"alpha red from the next cell", "\x01" "A\x1d\x07" "B", level_15, 1, 'A', 1, 0},
+        {"New Background in the foreground colour", "\x01" "A\x1d\x07" "B", level_15, 4, 'B', 7, 1},
+        {"the New Background cell shows only the new colour", "\x01" "A\x1d\x07" "B", level_15, 2, 0, 1, 1},
+        {"white on blue", "\x04\x1d\x07x\x1cy", level_15, 3, 'x', 7, 4},
+        {"Black Background", "\x04\x1d\x07x\x1cy", level_15, 5, 'y', 7, 0},
+        {"alpha black at level 1.5", "\x04\x1d\x07\x00" "A"sv, level_15, 4, 'A', 0, 4},
+        {"no alpha black at level 1.0", "\x04\x1d\x07\x00" "A"sv, level_10, 4, 'A', 7, 4},
+        {"mosaic blast-through capital", "\x12" "A", level_15, 1, 'A', 2, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        zeile_zeigen(f.zeile, f.level);
+        const auto b = zelle_lesen(*p, f.spalte, 3);
+        EXPECT_EQ(b.code, f.code);
+        EXPECT_EQ(b.vg, pal(f.vg));
+        EXPECT_EQ(b.hg, pal(f.hg));
+    }
+}
+
+TEST_F(Zeichnen, double_height_covers_the_row_below_and_fills_its_background) {
+    lesen(seitendatei(kopf_fuer(0x100)).zeile(3, "\x01\x1d\x0d\x07" "A").zeile(4, "XXXXXXXX"), level_15);
+    EXPECT_EQ(zelle_lesen(*p, 4, 3).code, 'A');
+    EXPECT_EQ(pixel(4, 3, 7, 19), pal(7));  // the glyph's bottom row lies in row 4
+    EXPECT_EQ(pixel(4, 3, 7, 9), pal(1));   // its middle is background
+    for (int c : {0, 3, 7}) EXPECT_EQ(zelle_lesen(*p, c, 4).code, 0) << "row 4 is not drawn";
+    EXPECT_EQ(pixel(10, 4, 3, 5), pal(1));  // lower half of the red background
+    EXPECT_EQ(pixel(0, 4, 3, 5), pal(0));
+}
+
+TEST_F(Zeichnen, separated_mosaics_show_gaps_in_the_background) {
+    zeile_zeigen("\x17\x1a\x7f\x19\x7f");
+    EXPECT_EQ(pixel(2, 3, 0, 0), pal(7));
+    EXPECT_EQ(pixel(2, 3, 0, 4), pal(0));  // horizontal gap
+    EXPECT_EQ(pixel(2, 3, 3, 7), pal(0));  // vertical gap
+    EXPECT_EQ(pixel(2, 3, 6, 7), pal(7));
+    EXPECT_EQ(pixel(4, 3, 0, 4), pal(7));  // contiguous again
+    EXPECT_EQ(pixel(4, 3, 3, 7), pal(7));
+}
+
+TEST_F(Zeichnen, held_mosaic_replaces_control_codes) {
+    zeile_zeigen("\x17\x1e\x7f\x03" "x");
+    EXPECT_EQ(pixel(3, 3, 1, 5), pal(7)) << "the colour code cell shows the held block";
+    zeile_zeigen("\x17\x7f\x03" "x");
+    EXPECT_EQ(pixel(2, 3, 1, 5), pal(0)) << "without hold it is a space";
+    zeile_zeigen("\x17\x1e\x7fK\x03");
+    EXPECT_EQ(pixel(4, 3, 1, 5), pal(7)) << "a blast-through capital keeps the held mosaic";
+}
+
+TEST_F(Zeichnen, flashing_cell_hides_and_shows_per_phase) {
+    const int e = eintrag(seitendatei(kopf_fuer(0x100)).zeile(3, "\x08" "X").zeile(5, "steady"));
+    p->anzeige.ttx_level = level_15;
+    zeigen(e, 1);
+    EXPECT_TRUE(p->anzeige.blink_aktiv);
+    struct phase {
+        int nummer;
+        bool sichtbar;
+    } phasen[] = {{3, false}, {4, false}, {5, false}, {0, true}, {1, true}, {2, true}, {3, false}};
+    for (const auto& ph : phasen) {
+        SCOPED_TRACE(ph.nummer);
+        if (&ph != &phasen[0]) zeigen(e, 3);
+        EXPECT_EQ(p->anzeige.blink_phase, ph.nummer);
+        EXPECT_EQ(zelle_lesen(*p, 1, 3).code, ph.sichtbar ? 'X' : 0);
+        EXPECT_EQ(zelle_lesen(*p, 1, 5).code, 't');
+    }
+}
+
+TEST_F(Zeichnen, concealed_text_shows_as_spaces_until_revealed) {
+    for (const bool verdecken : {true, false}) {
+        SCOPED_TRACE(verdecken);
+        p->anzeige.verdecken = verdecken;
+        zeile_zeigen("\x18" "abc\x07" "def");
+        EXPECT_EQ(zelle_lesen(*p, 1, 3).code, verdecken ? 0x20 : 'a');
+        EXPECT_EQ(zelle_lesen(*p, 5, 3).code, 'd');
+        EXPECT_TRUE(ui.knopf[steuerelement::reveal]);
+    }
+    zeile_zeigen("plain");
+    EXPECT_FALSE(ui.knopf[steuerelement::reveal]);
+}
+
+TEST_F(Zeichnen, visible_control_codes_in_their_colours) {
+    p->anzeige.steuerzeichen = true;
+    zeile_zeigen("\x03" "A\x1e" "B\x13" "C\x18");
+    struct fall {
+        int spalte, code, vg, hg;
+    } faelle[] = {{0, 0x03, 3, 27}, {2, 0x1E, 7, 15}, {4, 0x13, 3, 27}, {6, 0x18, 7, 15}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.spalte);
+        const auto b = zelle_lesen(*p, f.spalte, 3);
+        EXPECT_EQ(b.code, f.code);
+        EXPECT_EQ(b.vg, pal(f.vg));
+        EXPECT_EQ(b.hg, pal(f.hg));
+    }
+    EXPECT_EQ(zelle_lesen(*p, 3, 3).code, 'B');  // a mosaic blast-through capital
+}
+
+TEST_F(Zeichnen, double_width_depends_on_level_and_column) {
+    zeile_zeigen("\x0e" "AB", level_15);
+    EXPECT_EQ(pixel(1, 3, 15, 9), pal(7)) << "wide glyph";
+    EXPECT_EQ(zelle_lesen(*p, 2, 3).code, 0) << "right half is not drawn again";
+    zeile_zeigen("\x0e" "AB", level_10);
+    EXPECT_EQ(zelle_lesen(*p, 2, 3).code, 'B') << "level 1.0 ignores double width";
+
+    std::string zeile(40, ' ');
+    zeile[38] = 0x0E;
+    zeile[39] = 'Z';
+    zeile_zeigen(zeile, level_15);
+    EXPECT_EQ(zelle_lesen(*p, 39, 3).code, 'Z');
+    EXPECT_EQ(pixel(39, 3, 7, 9), pal(7)) << "column 39 uses the normal-width font";
+}
+
+TEST_F(Zeichnen, national_option_character_is_drawn_over_the_g0_glyph) {
+    auto k = kopf_fuer(0x100);
+    k.c14 = true;  // German
+    lesen(seitendatei(k).zeile(3, "}a"), level_15);
+    EXPECT_EQ(p->seite.bez.g0_nos, 1);
+    EXPECT_EQ(zelle_lesen(*p, 0, 3).code, 16 * 1 + 11);
+    EXPECT_EQ(zelle_lesen(*p, 1, 3).code, 'a');
+}
+
+TEST_F(Zeichnen, newsflash_page_shows_the_outside_colour) {
+    auto k = kopf_fuer(0x100);
+    k.c5 = true;
+    lesen(seitendatei(k).zeile(3, "\x01" "Eil\x0b\x0b" "Box").zeile(4, "draussen"), level_15);
+    EXPECT_EQ(zelle_lesen(*p, 1, 3).hg, pal(16));
+    EXPECT_EQ(zelle_lesen(*p, 1, 3).vg, pal(16));
+    const auto box = zelle_lesen(*p, 6, 3);
+    EXPECT_EQ(box.code, 'B');
+    EXPECT_EQ(box.vg, pal(1));
+    EXPECT_EQ(zelle_lesen(*p, 0, 10).hg, pal(16)) << "rows the page does not have";
+}
+
+TEST_F(Zeichnen, double_height_near_the_bottom) {
+    auto d = seitendatei(kopf_fuer(0x100));
+    d.zeile(22, "\x0d" "hoch").zeile(23, "verdeckt").zeile(24, "\x01" "unten");
+    lesen(d, level_15);
+    EXPECT_EQ(zelle_lesen(*p, 1, 22).code, 'h');
+    EXPECT_EQ(zelle_lesen(*p, 1, 23).code, 0) << "covered by row 22";
+    EXPECT_EQ(zelle_lesen(*p, 1, 24).code, 'u');
+    EXPECT_EQ(zelle_lesen(*p, 1, 24).vg, pal(1));
+
+    // Row 23 does not mark row 24, so the background pass paints over its lower half.
+    lesen(seitendatei(kopf_fuer(0x100)).zeile(23, "\x0d" "tief").zeile(24, "weg"), level_15);
+    EXPECT_EQ(zelle_lesen(*p, 1, 23).code, 't');
+    EXPECT_EQ(pixel(1, 23, 7, 19), pal(0));
+    EXPECT_EQ(zelle_lesen(*p, 0, 24).code, 0);
+}
+
+TEST_F(Zeichnen, header_placeholders_from_one_clock_reading) {
+    int lesungen = 0;
+    p->uhr = [&] {
+        ++lesungen;
+        return uhrzeit{2026, 3, 7, 9, 5, 2, 6};
+    };
+    p->archiv.tafel_unterseiten[0x123] = 12;
+    auto k = kopf_fuer(0x123);
+    k.s1 = 1;
+    k.text = "%h:%n:%s %d.%m.%y%a%ll%kk%r%g%q";
+    lesen(seitendatei(k), level_15);
+    std::string gezeigt;
+    for (int i = 1; i <= 32; ++i) gezeigt += static_cast<char>(zelle_lesen(*p, 7 + i, 0).code);
+    EXPECT_EQ(gezeigt.substr(0, 33), "09:05:02 07.03.26SaMrz123010C%q ");
+    EXPECT_EQ(lesungen, 1);
+    EXPECT_EQ(ui.lbl1.links, seite_x0 + 8 * p->seite.werte.panel_spalten);
+}
+
+TEST_F(Zeichnen, header_colours_and_percent_at_the_end) {
+    struct fall {
+        const char* name;
+        std::string text;
+        int position;
+        int code, vg, hg;
+    } faelle[] = {
+        {"colour code is a space, later text yellow", "ab\x03" "cd", 3, 0x20, 3, 0},
+        {"yellow text", "ab\x03" "cd", 4, 'c', 3, 0},
+        {"new background from its cell", "a\x03\x1d\x04" "cd", 5, 'c', 4, 3},
+        {"percent at position 32", std::string(31, 'x') + "%", 32, '%', 7, 0},
+        {"percent at position 31", std::string(30, 'x') + "%k", 32, 'k', 7, 0},
+        {"percent and a placeholder at 31", std::string(30, 'x') + "%h", 31, '1', 7, 0},
+    };
+    p->uhr = [] { return uhrzeit{2026, 3, 7, 12, 34, 56, 6}; };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto k = kopf_fuer(0x100);
+        k.text = f.text;
+        lesen(seitendatei(k), level_15);
+        const auto b = zelle_lesen(*p, 7 + f.position, 0);
+        EXPECT_EQ(b.code, f.code);
+        EXPECT_EQ(b.vg, pal(f.vg));
+        EXPECT_EQ(b.hg, pal(f.hg));
+    }
+}
+
+TEST_F(Zeichnen, suppressed_header_leaves_row_0_alone) {
+    std::fill(p->bild.pixel.begin(), p->bild.pixel.end(), rgb(1, 2, 3));
+    auto k = kopf_fuer(0x100);
+    k.c7 = true;
+    k.text = "Kopf";
+    lesen(seitendatei(k), level_15);
+    EXPECT_EQ(pixel(8, 0, 1, 5), rgb(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace orvendo::test

@@ -1,0 +1,124 @@
+// The framebuffer's drawing operations and their one clipping rule.
+#include "render/zeichenflaeche.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "testschrift.hpp"
+
+namespace orvendo::render {
+namespace {
+
+constexpr farbe weiss = 0xFFFFFF, rot = 0x0000FF, blau = 0xFF0000, grund = 0x010203;
+
+struct Flaeche : ::testing::Test {
+    std::unique_ptr<zeichenflaeche> z = std::make_unique<zeichenflaeche>();
+    void SetUp() override {
+        std::fill(z->pixel.begin(), z->pixel.end(), grund);
+        test::testschriften_laden(*z);
+        schrift_setzen(*z, "KestrinLatinG0G1", 9);
+    }
+    int zaehlen(farbe f) const { return static_cast<int>(std::count(z->pixel.begin(), z->pixel.end(), f)); }
+};
+
+TEST_F(Flaeche, rectangles_have_inclusive_corners_and_are_clipped) {
+    struct fall {
+        const char* name;
+        int x1, y1, x2, y2, pixel;
+    } faelle[] = {
+        {"one pixel", 5, 5, 5, 5, 1},
+        {"a cell", 184, 0, 191, 9, 80},
+        {"reversed corners are empty", 10, 10, 9, 20, 0},
+        {"over the left and top edges", -5, -5, 2, 1, 6},
+        {"over the right and bottom edges", 636, 248, 700, 300, 8},
+        {"entirely outside", 640, 0, 650, 10, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::fill(z->pixel.begin(), z->pixel.end(), grund);
+        vordergrund_setzen(*z, rot);
+        rechteck_fuellen(*z, f.x1, f.y1, f.x2, f.y2);
+        EXPECT_EQ(zaehlen(rot), f.pixel);
+    }
+}
+
+TEST_F(Flaeche, pixels_read_and_set_within_the_buffer_only) {
+    vordergrund_setzen(*z, blau);
+    pixel_setzen(*z, 639, 249);
+    pixel_setzen(*z, 640, 0);
+    pixel_setzen(*z, -1, 3);
+    EXPECT_EQ(pixel_lesen(*z, 639, 249), blau);
+    EXPECT_EQ(zaehlen(blau), 1);
+    EXPECT_EQ(pixel_lesen(*z, 640, 0), 0u);
+    EXPECT_EQ(pixel_lesen(*z, 0, -1), 0u);
+}
+
+TEST_F(Flaeche, opaque_text_paints_the_glyph_box_transparent_text_only_the_glyph) {
+    vordergrund_setzen(*z, weiss);
+    hintergrund_setzen(*z, rot);
+    text_zeichnen(*z, 100, 20, "AB");
+    EXPECT_EQ(zaehlen(weiss) + zaehlen(rot), 160);
+    EXPECT_EQ(pixel_lesen(*z, 100, 20), weiss);       // bit 0 of 'A'
+    EXPECT_EQ(pixel_lesen(*z, 101, 20), rot);
+    EXPECT_EQ(pixel_lesen(*z, 109, 20), weiss);       // bit 1 of 'B' in the second box
+    EXPECT_EQ(pixel_lesen(*z, 115, 29), weiss);       // bottom mark of 'B'
+
+    std::fill(z->pixel.begin(), z->pixel.end(), grund);
+    transparenz_setzen(*z, true);
+    text_zeichnen(*z, 100, 20, "A");
+    EXPECT_EQ(zaehlen(rot), 0);
+    EXPECT_EQ(zaehlen(weiss), 3);  // bits 0 and 6 of 'A' and the bottom mark
+}
+
+TEST_F(Flaeche, sizes_styles_and_clipping_of_glyphs) {
+    vordergrund_setzen(*z, weiss);
+    hintergrund_setzen(*z, rot);
+    schrift_setzen(*z, "KestrinLatinG0G1 breit", 18);
+    zeichen_zeichnen(*z, 0, 0, 'A');
+    EXPECT_EQ(zaehlen(weiss) + zaehlen(rot), 16 * 20);
+    EXPECT_EQ(pixel_lesen(*z, 15, 19), weiss);
+
+    std::fill(z->pixel.begin(), z->pixel.end(), grund);
+    schrift_setzen(*z, "KestrinLatinG0G1", 9);
+    unterstrich_setzen(*z, true);
+    zeichen_zeichnen(*z, 0, 0, ' ');
+    EXPECT_EQ(zaehlen(weiss), 8 + 1);  // underline row and the space's bit 5
+    unterstrich_setzen(*z, false);
+
+    std::fill(z->pixel.begin(), z->pixel.end(), grund);
+    fett_setzen(*z, true);
+    transparenz_setzen(*z, true);
+    zeichen_zeichnen(*z, 0, 0, 0x01);
+    EXPECT_EQ(pixel_lesen(*z, 0, 0), weiss);
+    EXPECT_EQ(pixel_lesen(*z, 1, 0), weiss);  // bold smears one pixel right
+    fett_setzen(*z, false);
+
+    std::fill(z->pixel.begin(), z->pixel.end(), grund);
+    kursiv_setzen(*z, true);
+    zeichen_zeichnen(*z, 0, 0, 0x01);
+    EXPECT_EQ(pixel_lesen(*z, 3, 0), weiss);  // the top row leans right
+    EXPECT_EQ(pixel_lesen(*z, 7, 9), weiss);  // the bottom row stays
+    kursiv_setzen(*z, false);
+
+    transparenz_setzen(*z, false);
+    zeichen_zeichnen(*z, 636, 245, 'A');      // partly outside: no write past the buffer
+    zeichen_zeichnen(*z, -4, -4, 'A');
+    EXPECT_EQ(pixel_lesen(*z, 639, 249), rot);
+    EXPECT_EQ(pixel_lesen(*z, 0, 0), rot);
+}
+
+TEST_F(Flaeche, missing_fonts_still_paint_their_glyph_box) {
+    z->schriften.ordner = "/nicht/vorhanden";
+    schrift_setzen(*z, "KestrinGreekG0G1 breit", 18);
+    ASSERT_NE(z->aktuelle_schrift, nullptr);
+    EXPECT_EQ(z->aktuelle_schrift->breite, 16);
+    EXPECT_EQ(z->aktuelle_schrift->hoehe, 20);
+    hintergrund_setzen(*z, blau);
+    zeichen_zeichnen(*z, 10, 10, 'A');
+    EXPECT_EQ(zaehlen(blau), 16 * 20);
+    EXPECT_EQ(schrift_suchen(*z, "KestrinGreekG0G1 breit", 18), z->aktuelle_schrift);
+}
+
+}  // namespace
+}  // namespace orvendo::render

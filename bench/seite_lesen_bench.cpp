@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <memory>
 
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <unistd.h>
+#endif
 
 #include "common/programm.hpp"
 #include "seitenbauer/seitenbauer.hpp"

@@ -1,7 +1,324 @@
+// The enhancement character pass: after the cell loop, the triplets are walked once
+// more in the order of composition and every character they place (G1 mosaics, G0,
+// G0 with diacritical marks, G2, G3, DRCS) is drawn on top of its cell, in that
+// cell's colours, size and flash state.
 #include "render/erweiterungszeichen.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "compose/tripel_lauf.hpp"
+#include "compose/zelle_aufloesen.hpp"
+#include "render/blinken.hpp"
+#include "render/drcs_zeichen.hpp"
+#include "render/glyphen.hpp"
 
 namespace orvendo::render {
 
-void erweiterungszeichen_zeichnen(programm&, int) {}  // placeholder until enhancements land
+namespace {
+
+using compose::position;
+using compose::tripel_lauf;
+using compose::tripel_teile;
+
+// Base letters with a mark above come from the font that leaves room for it.
+constexpr bool zeichen_mit_platz_oben(int k) {
+    return (k >= 1 && k <= 8) || k == 10 || k == 13 || k == 15;
+}
+
+struct zeichen_pass : compose::lauf_haken {
+    programm& p;
+    compose::zellmodell& z;
+    zeichenflaeche& bild;
+    const int stufe;
+    const bool sonder;
+    const int L;
+    double rang;                 // priority: a character is drawn where zeichen_rang <= rang
+    int drcs_unterseite = 1;
+    int groessen_gedaechtnis[4] = {0, 0, 0, 0};  // last H1, H2, W1, W2 of active-object cells
+    int w = 0, h = 0;            // size carried over from the previous character
+    int lauf_breit = 0;          // double-width run count n
+
+    zeichen_pass(programm& p_, double rang_)
+        : p(p_), z(p_.zellen), bild(p_.bild), stufe(p_.anzeige.ttx_level),
+          sonder(p_.seite.kopf.eilmeldung || p_.seite.kopf.untertitel),
+          L(std::clamp(p_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
+
+    farbe farbwert(int index) const {
+        return p.anzeige.palette[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
+    }
+    int& doppelhoch_zeile() { return p.lauf.vorscan_zeile; }
+
+    void grundschrift() { schrift_setzen(bild, g0g1_schriftname(p.anzeige.g0_familie, false), groesse_einfach); }
+
+    // Window x of cell column C: origin offsets 56..71 reach into the left side panel.
+    int x_von(const tripel_lauf& l, int C) const {
+        return l.ursprung.spalte <= 55 ? 8 * (23 + L + C) : 8 * (L + C - 49);
+    }
+
+    void vor_zeile(const tripel_teile& v, const tripel_lauf& l) {
+        if (stufe == level_15) {
+            if (v.modus == 0x07 && v.adresse == 63) doppelhoch_zeile() = -1;
+            return;
+        }
+        switch (v.modus) {
+            case 0x01:
+                doppelhoch_zeile() = -1;
+                break;
+            case 0x04:
+                if (!l.im_objekt) doppelhoch_zeile() = -1;
+                lauf_breit = 0;
+                break;
+            case 0x07:
+                if (v.adresse == 63) doppelhoch_zeile() = -1;
+                break;
+            case 0x10:
+                lauf_breit = 0;
+                break;
+            case 0x15: case 0x16: case 0x17:
+                std::fill(std::begin(groessen_gedaechtnis), std::end(groessen_gedaechtnis), 3);
+                // An object opening takes its own type as priority; a closing one 2.
+                rang = l.stand.gerade_aufgerufen ? (v.modus & 3) : 2.0;
+                break;
+            case 0x18:
+                drcs_unterseite = (v.daten & 0x0F) == 0 ? 1 : (v.daten & 0x0F);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Objects of object pages are not shown: a "$" marks where one would be.
+    void fremdes_objekt(const tripel_teile&, const tripel_lauf& l) {
+        const position ziel = l.ziel();
+        if (!compose::im_zellmodell(ziel)) return;
+        vordergrund_setzen(bild, farbwert(z.vordergrund(ziel.spalte, ziel.zeile)));
+        hintergrund_setzen(bild, farbwert(z.hintergrund(ziel.spalte, ziel.zeile)));
+        transparenz_setzen(bild, false);
+        unterstrich_setzen(bild, false);
+        const int x = x_von(l, ziel.spalte);
+        if (im_bild(x, 8)) zeichen_zeichnen(bild, x, 10 * ziel.zeile, '$');
+    }
+
+    // The size of the character at (C, R), from the level 1 and the X/26 size marks.
+    void groesse_bestimmen(int C, int R) {
+        int W1 = std::abs(z.doppelbreit(C, R)), H1 = std::abs(z.doppelhoch(C, R));
+        const int W2 = std::abs(z.doppelbreit_x26(C, R)), H2 = std::abs(z.doppelhoch_x26(C, R));
+        if (z.objekt_art(C, R) == 0) {
+            w = W1;
+            h = H1;
+        }
+        if (z.aktiv_zeichen(C, R)) {
+            if (W2 == 1 && W1 == 0) {
+                W1 = 2;
+                if (C + 1 <= 71) z.aktiv_zeichen(C + 1, R) = false;
+            }
+            const int marke[4] = {H1, H2, W1, W2};
+            for (int i = 0; i < 4; ++i) {
+                if ((i == 1 || i == 3) && marke[i] == 2) continue;
+                if (marke[i] == groessen_gedaechtnis[i]) continue;
+                groessen_gedaechtnis[i] = marke[i];
+                if (i == 0 || i == 2) {
+                    w = W1;
+                    h = H1;
+                } else {
+                    w = W2;
+                    h = H2;
+                }
+            }
+        } else {
+            if (W2 != 2 && W1 != 0) w = W2;
+            if (H2 != 2 && H1 != 0) h = H2;
+        }
+        if (z.adaptiv_zeichen(C, R)) {
+            w = W1;
+            h = H1;
+            if (W2 != 2) w = W2;
+            if (H2 != 2) h = H2;
+        }
+        if (z.passiv_zeichen(C, R)) {
+            w = W2;
+            h = H2;
+        }
+        if (H1 != 1 && H2 != 1) h = 0;
+        if (W1 != 1 && W2 != 1) w = 0;
+        if (W1 == 1) w = 1;
+        if (W2 == 1) ++lauf_breit;
+        if (w != 1) lauf_breit = 0;
+        if (z.zeichen_rang(C, R) == 1.5) {
+            z.zeichen_anfang(C, R) = true;
+            lauf_breit = 2;
+        }
+        if (h == 1) doppelhoch_zeile() = R;
+    }
+
+    // Origin offsets of 56..71 reach up to 16 columns left of page column 0, beyond a
+    // narrower left panel: nothing ever repaints there, so such characters are left out.
+    static bool im_bild(int x, int breite) { return x >= seite_x0 && x + breite - 1 <= seite_x1; }
+
+    static bool ab_stufe15(int m) { return m == 0x02 || m == 0x0F || (m >= 0x10 && m <= 0x1F); }
+
+    void spalte(const tripel_teile& v, const tripel_lauf& l) {
+        const int m = v.modus, d = v.daten;
+        if (!compose::zeichen_modus(m)) return;
+        const position ziel = l.ziel();
+        if (!compose::im_zellmodell(ziel)) return;
+        const int C = ziel.spalte, R = ziel.zeile;
+        const int x = x_von(l, C), y = 10 * R;
+
+        if (z.seiten_zeichen(C, R) && !z.adaptiv_zeichen(C, R) && !z.passiv_zeichen(C, R)) rang = 1.5;
+        groesse_bestimmen(C, R);
+        const int blink = z.blinken(C, R);
+        const bool verdeckt = z.verdeckt(C, R) == 1 || z.verdeckt_x26(C, R) == 1;
+
+        int vg = z.vordergrund(C, R), hg = z.hintergrund(C, R);
+        if (z.invers(C, R)) std::swap(vg, hg);
+        const int zeilenfarbe = z.zeilenfarbe[static_cast<std::size_t>(R)];
+        const bool umrahmt = z.kasten(C, R) == 1;
+        hg = compose::farbe_ueber_kasten(hg, zeilenfarbe, umrahmt, sonder);
+        vg = compose::farbe_ueber_kasten(vg, zeilenfarbe, umrahmt, sonder);
+        farbe vg_farbe = farbwert(vg);
+        const farbe hg_farbe = farbwert(hg);
+        if (p.anzeige.blink_aktiv) {
+            const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, p.lauf.blink_zaehler, vg);
+            vg_farbe = b.versteckt ? hg_farbe : farbwert(b.vordergrund);
+        }
+        if (z.unterstrich(C, R) == 2) z.unterstrich(C, R) = 0;
+
+        // Draw condition.
+        if (stufe < level_25 && !ab_stufe15(m)) return;
+        if (z.zeichen_rang(C, R) > rang) return;
+        if (z.aktiv_zeichen(C, R) && R > 0 && z.doppelhoch(C, R - 1) == 1) return;
+        if (verdeckt && p.anzeige.verdecken) return;
+        const bool g3_oder_drcs = m == 0x02 || m == 0x0B || m == 0x0D;
+        if (d < 0x20 && !g3_oder_drcs) return;
+        if (doppelhoch_zeile() >= 0 && R == doppelhoch_zeile() + 1) return;
+        if (lauf_breit % 2 != 0 || !z.zeichen_anfang(C, R)) return;
+
+        const bool breit = w == 1 && C <= 38, hoch = h == 1;
+        if (!im_bild(x, breit ? 16 : 8)) return;
+        const int groesse = hoch ? groesse_doppelt : groesse_einfach;
+        const bool unterstrich = z.unterstrich(C, R) == 1;
+        vordergrund_setzen(bild, vg_farbe);
+        hintergrund_setzen(bild, hg_farbe);
+        transparenz_setzen(bild, false);
+
+        switch (m) {
+            case 0x01: {  // G1 block mosaic
+                const auto code = static_cast<std::uint8_t>(d < 0x40 ? d + 0x60 : d < 0x60 ? d : d + 0x40);
+                const bool durchschuss = d >= 0x40 && d < 0x60;
+                schrift_setzen(bild, g0g1_schriftname(p.anzeige.g0_familie, breit), groesse);
+                unterstrich_setzen(bild, durchschuss && unterstrich);
+                zeichen_zeichnen(bild, x, y, code);
+                if (!durchschuss && unterstrich) {
+                    transparenz_setzen(bild, true);
+                    vordergrund_setzen(bild, farbwert(z.invers(C, R) ? z.vordergrund(C, R) : z.hintergrund(C, R)));
+                    zeichen_zeichnen(bild, x, y, trennmaske);
+                    transparenz_setzen(bild, false);
+                    vordergrund_setzen(bild, vg_farbe);
+                }
+                break;
+            }
+            case 0x09:  // G0 character, no national option mapping
+                schrift_setzen(bild, g0g1_schriftname(p.anzeige.g0_familie, breit), groesse);
+                unterstrich_setzen(bild, unterstrich);
+                zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
+                break;
+            case 0x0F: {  // G2 character
+                const std::string& familie = p.anzeige.g2_familie;
+                if (familie == "Latin" && (d == 0x59 || d == 0x5A || d == 0x5B || d == 0x65)) break;
+                if (familie == "Cyrillic" && (d == 0x26 || d == 0x28)) break;
+                int code = d;
+                std::string name = g2_schriftname(familie, breit);
+                if (d == 0x56 && (familie == "Latin" || familie == "Cyrillic" || familie == "Greek")) {
+                    code = 0x65;
+                    name = g2_schriftname("Latin", breit);
+                }
+                schrift_setzen(bild, name, groesse);
+                unterstrich_setzen(bild, unterstrich);
+                zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(code));
+                break;
+            }
+            case 0x02:
+            case 0x0B:  // G3 smoothed mosaics and line drawing; the underline stays as it was
+                schrift_setzen(bild, g3_schriftname(breit), groesse);
+                zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
+                break;
+            case 0x0D:
+                drcs_zeichnen(x, y, d, breit, hoch, groesse);
+                break;
+            default: {  // 0x10-0x1F: G0 character with diacritical mark k
+                const int k = m - 0x10;
+                schrift_setzen(bild, zeichen_mit_platz_oben(k) ? diakritik_schriftname(breit)
+                                                               : g0g1_schriftname("Latin", breit),
+                               groesse);
+                zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
+                // Marks that reach down (cedilla, ogonek, caron) sit lower under small letters.
+                const int tiefer = d > 0x60 && (k == 5 || k == 7 || k == 8) ? (hoch ? 2 : 1) : 0;
+                schrift_setzen(bild, g2_schriftname("Latin", breit), groesse);
+                transparenz_setzen(bild, true);
+                zeichen_zeichnen(bild, x, y + tiefer, static_cast<std::uint8_t>(0x40 + k));
+                transparenz_setzen(bild, false);
+                break;
+            }
+        }
+        grundschrift();
+    }
+
+    // A character of the linked DRCS page: its 12 x 10 pixels reduced to the 8 x 10 of a cell.
+    void drcs_zeichnen(int x, int y, int d, bool breit, bool hoch, int groesse) {
+        const int seite = drcs_seite(p, d);
+        const int k = d & 0x3F;
+        const int zeile = k / 2 + 1;
+        if (seite <= 0 || seite >= seiten_anzahl || zeile >= 25) return;
+        const farbe vg = bild.vordergrund;
+        schrift_setzen(bild, g0g1_schriftname("Latin", breit), groesse);
+        zeichen_zeichnen(bild, x, y, 0x20);
+        vordergrund_setzen(bild, vg);
+        const int fx = breit ? 2 : 1, fy = hoch ? 2 : 1;
+        const int spalte0 = (k % 2) * 20;
+        for (int linie = 0; linie < 10; ++linie) {
+            const int a = p.caches.zeilen_cache.lesen(seite, drcs_unterseite, zeile, spalte0 + 2 * linie);
+            const int b = p.caches.zeilen_cache.lesen(seite, drcs_unterseite, zeile, spalte0 + 2 * linie + 1);
+            const int spalten = drcs_spalten(a) | drcs_spalten(b) << 4;
+            for (int s = 0; s < 8; ++s) {
+                if (!(spalten >> s & 1)) continue;
+                if (fx == 1 && fy == 1)
+                    pixel_setzen(bild, x + s, y + linie);
+                else
+                    rechteck_fuellen(bild, x + fx * s, y + fy * linie, x + fx * s + fx - 1, y + fy * linie + fy - 1);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int drcs_seite(const programm& p, int daten) {
+    const auto& kopf = p.seite.kopf;
+    const int m = std::clamp(kopf.magazin, 0, 8);
+    const auto& links = p.caches.drcs_links[static_cast<std::size_t>(m)];
+    if (p.seite.art.komposit_da) return links[(daten & 0x40) ? 9 : 8];
+    // The magazine organisation table names one of the magazine's DRCS links per page.
+    const int zehner = (kopf.seitennummer >> 4) & 15, einer = kopf.seitennummer & 15;
+    const int index = m * 100 + zehner * 10 + einer;
+    const int slot = p.caches.mot_drcs[static_cast<std::size_t>(std::clamp(index, 0, seiten_anzahl - 1))];
+    if (slot < 0 || slot > 9) return 0;
+    return links[static_cast<std::size_t>(slot)];
+}
+
+void erweiterungszeichen_zeichnen(programm& p, int) {
+    const int stufe = p.anzeige.ttx_level;
+    if (stufe < level_15 || !(p.seite.erweiterung_da || p.seite.art.objekt_seite)) return;
+    // Level 1.5 has no composition passes to leave a priority: the page's own rank.
+    zeichen_pass pass(p, stufe == level_15 ? 1.5 : p.zellen.erweiterung_rang);
+    pass.grundschrift();
+    tripel_lauf l;
+    l.stufe15 = stufe == level_15;
+    compose::tripel_laufen(p.seite, l, pass);
+    transparenz_setzen(p.bild, false);
+    unterstrich_setzen(p.bild, false);
+}
 
 }  // namespace orvendo::render

@@ -33,6 +33,7 @@ struct zeichenlauf {
     std::uint8_t gehalten = 0x20; // the held mosaic
     bool breit_schrift = false;   // the previous cell used the wide font
     int versatz = 0;              // proportional shift, pixels to the left
+    int stil_rechts = 0;          // right-hand blank of the proportional cell being drawn
     int subset = 0;               // current national option subset
     compose::zeilen_zustand zelle;
 

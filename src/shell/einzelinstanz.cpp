@@ -11,6 +11,7 @@ namespace orvendo::shell {
 QString instanz_name() {
     QString benutzer = qEnvironmentVariable("USER");
     if (benutzer.isEmpty()) benutzer = qEnvironmentVariable("USERNAME");
+    if (benutzer.isEmpty()) benutzer = QDir::home().dirName();
     // Socket and file names take no path characters.
     benutzer.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     return QStringLiteral("orvendo-") + benutzer;

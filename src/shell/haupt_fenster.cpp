@@ -150,9 +150,11 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     int f = 2;
     if (const QScreen* schirm = screen()) {
         const QRect a = schirm->availableGeometry();
-        f = std::clamp(std::min((a.width() - 420) / seite_breite, (a.height() - 230) / seite_hoehe), 1, 4);
+        // Room for the page list beside the page and for menu and keypad below it.
+        f = std::clamp(std::min((a.width() - 350) / seite_breite, (a.height() - 200) / seite_hoehe), 1, 4);
     }
     seite->faktor_vorschlagen(f);
+    seite->setMinimumSize(seite->sizeHint());
     resize(sizeHint());
     platzieren();
 }
@@ -311,6 +313,9 @@ void haupt_fenster::starten() {
     steuer[steuerelement::Liste] = Liste;
     show();
     platzieren();
+    // The page area was held at its start size while the window was laid out; from
+    // now on the user may make the window smaller, down to the page at factor 1.
+    QTimer::singleShot(0, seite, [f = seite] { f->setMinimumSize(seite_breite, seite_hoehe); });
     const settings::pfadliste_gelesen gelesen = settings::pfadliste_laden();
     p->archiv.pfadliste = gelesen.pfadliste;
     if (gelesen.lesefehler) {

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/version.hpp"
+#include "settings/update_einstellungen.hpp"
 #include "shell/einzelinstanz.hpp"
 #include "shell/haupt_fenster.hpp"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
 
     const QString ordner = QCoreApplication::applicationDirPath();
     haupt_fenster haupt({std::filesystem::path(ordner.toStdU16String()), schriften_finden(ordner)});
+    haupt.update_pruefung = orvendo::settings::nach_updates_suchen;
     QObject::connect(&instanz, &einzelinstanz::geweckt, &haupt, &haupt_fenster::zeigen);
     QObject::connect(&haupt, &haupt_fenster::beendet, &app, &QApplication::quit, Qt::QueuedConnection);
     haupt.starten();

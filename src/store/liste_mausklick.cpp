@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compose/komposition.hpp"
+#include "compose/zellmodell.hpp"
 #include "render/seite_zeichnen.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "store/bezeichnung.hpp"
@@ -59,13 +60,10 @@ void arbeitsspeicher_zuruecksetzen(programm& p) {
 
 void seite_leeren(programm& p) {
     auto& s = p.seite;
-    for (auto& satz : s.tripel) satz.fill(fuell_tripel);
+    compose::zellen_zuruecksetzen(p);  // cell planes, rows 0..24 as spaces, filler triplets
     s.tripel_ende_satz = kein_eintrag;
     s.tripel_ende_tripel = 12;
-    for (int y = 0; y <= 24; ++y) std::fill_n(s.zeilen[static_cast<std::size_t>(y)].begin(), 72, std::uint8_t{0x20});
     s.pakete_anzahl = 0;
-    static const compose::zellmodell grundzustand{};  // a reset is a copy of the reset values
-    p.zellen = grundzustand;
     s.bez.x28_quelle = false;
     s.bez.letzte_bezeichnung = 0;
     s.bez.bezeichnung0_gelesen = false;

@@ -6,7 +6,15 @@
 #include <random>
 #include <string>
 
+#ifdef _WIN32
+#include <process.h>
+#define popen _popen
+#define pclose _pclose
+#define getpid _getpid
+#else
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "seitenbauer/seitenbauer.hpp"
 
@@ -28,7 +36,11 @@ ergebnis ausfuehren(const std::string& argumente) {
     std::size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
     const int status = pclose(rohr);
+#ifdef _WIN32
+    return {text, status};
+#else
     return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+#endif
 }
 
 struct Dump : ::testing::Test {
@@ -59,6 +71,24 @@ TEST_F(Dump, PrintsWhatThePageSays) {
           " 03 |[AlR]Rot[DblH]Hoch[7F]", " X/26/1", "    0: 09129  adresse 41 modus 04 daten 12", " X/27/0"}) {
         EXPECT_NE(r.ausgabe.find(erwartet), std::string::npos) << erwartet << "\n" << r.ausgabe;
     }
+}
+
+TEST_F(Dump, LevelOptionChangesWhatIsDecoded) {
+    kopf k;
+    k.seitennummer = 0x100;
+    darstellung x;
+    x.g0_code = 0x24;  // Russian
+    const auto datei = ordner / dateiname(0x100, 0, 0);
+    datei_schreiben(datei, seitendatei(k).x28(0, darstellung_tripel(x)));
+    const auto r = ausfuehren("--level 1.0 \"" + datei.string() + "\" --level 3.5 \"" + datei.string() + "\"");
+    EXPECT_EQ(r.status, 0);
+    const auto zweite = r.ausgabe.find("Level 3.5");
+    ASSERT_NE(zweite, std::string::npos) << r.ausgabe;
+    EXPECT_NE(r.ausgabe.find("Level 1.0"), std::string::npos);
+    EXPECT_LT(r.ausgabe.find("Pakete: 0"), zweite);  // X/28 is not read at level 1.0
+    EXPECT_GT(r.ausgabe.find("Pakete: 1"), zweite);
+    EXPECT_GT(r.ausgabe.find("| Russian/Bulgar. "), zweite);
+    EXPECT_EQ(ausfuehren("--level 2.5").status, 2);
 }
 
 TEST_F(Dump, BrokenAndMissingFilesAreReportedNotFatal) {

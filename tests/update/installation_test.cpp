@@ -32,7 +32,7 @@ TEST(installation, programm_datei_ist_die_laufende) {
     ASSERT_FALSE(p.empty());
     EXPECT_TRUE(p.is_absolute());
     EXPECT_TRUE(fs::is_regular_file(p));
-    EXPECT_EQ(p.filename(), "update_test");
+    EXPECT_EQ(p.stem(), "update_test");
 }
 
 // The last step fails: the new file cannot take the program's place. The old file must
@@ -63,7 +63,9 @@ TEST(installation, scheitert_der_letzte_schritt_kommt_die_alte_datei_zurueck) {
         {programm, sicherung}, {neuer_name(programm), programm}, {sicherung, programm}};
     EXPECT_EQ(schritte, erwartet);
     EXPECT_EQ(datei_lesen(programm), "alt");
+#ifndef _WIN32
     EXPECT_EQ(fs::status(programm).permissions(), rechte);
+#endif
     EXPECT_FALSE(fs::exists(sicherung));
     EXPECT_FALSE(fs::exists(neuer_name(programm)));
 }

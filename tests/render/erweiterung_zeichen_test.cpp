@@ -1,0 +1,236 @@
+// The enhancement character pass: what is drawn at which level, from which font,
+// where, and in which colours, checked on the framebuffer.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/erweiterung_hilfe.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using Z = erweiterung_bild;
+
+bauer::seitendatei seite_mit(std::initializer_list<int> x26_0) {
+    bauer::seitendatei d(kopf_fuer(0x150));
+    d.zeile(1, "Erweiterungen");
+    d.zeile(6, "bis Zeile 6");
+    d.x26(0, x26_0);
+    return d;
+}
+
+// Each character mode from its own font, and from the level it belongs to.
+TEST_F(Z, ZeichenartenNachStufe) {
+    struct fall {
+        const char* name;
+        int modus, daten;
+        int glyph_zeile;
+        int ab_stufe;
+    } faelle[] = {
+        {"G1 block mosaic", 0x01, 0x7F, zeile_g0g1, level_25},
+        {"G3 by mode 0x02", 0x02, 0x30, zeile_g3, level_15},
+        {"G0 character", 0x09, 'X', zeile_g0g1, level_25},
+        {"G3 by mode 0x0B", 0x0B, 0x30, zeile_g3, level_25},
+        {"G2 character", 0x0F, 0x23, zeile_g2, level_15},
+        {"G0 with a mark above", 0x12, 'E', zeile_diakritik, level_15},
+        {"G0 with a mark below", 0x1B, 'E', zeile_g0g1, level_15},
+    };
+    for (const auto& f : faelle)
+        for (int stufe : {level_10, level_15, level_25, level_35}) {
+            SCOPED_TRACE(testing::Message() << f.name << ", level " << stufe);
+            lesen(seite_mit({ap(10, 5), tripel(10, f.modus, f.daten)}), stufe);
+            EXPECT_EQ(linie(10, 5, f.glyph_zeile), stufe >= f.ab_stufe);
+            EXPECT_FALSE(linie(11, 5, f.glyph_zeile));
+        }
+}
+
+// Marks sit on the base letter; cedilla, ogonek and caron one pixel lower under small
+// letters, two at double height.
+TEST_F(Z, DiakritischeZeichen) {
+    struct fall {
+        const char* name;
+        int modus, buchstabe;
+        bool doppelhoch;
+        int basis_zeile, marke_zeile;
+    } faelle[] = {
+        {"acute on a", 0x12, 'a', false, zeile_diakritik, zeile_marke},
+        {"caron on a", 0x18, 'a', false, zeile_diakritik, zeile_marke + 1},
+        {"caron on A", 0x18, 'A', false, zeile_diakritik, zeile_marke},
+        {"cedilla on c", 0x1B, 'c', false, zeile_g0g1, zeile_marke},
+        {"ogonek on a", 0x1C, 'a', false, zeile_g0g1, zeile_marke},
+        {"ring on a", 0x1A, 'a', false, zeile_diakritik, zeile_marke},
+        {"caron on a, double height", 0x18, 'a', true, zeile_diakritik, zeile_marke + 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::initializer_list<int> hoch = {ap(10, 5), tripel(10, 0x0C, 0x01), tripel(10, f.modus, f.buchstabe)};
+        std::initializer_list<int> flach = {ap(10, 5), tripel(10, f.modus, f.buchstabe)};
+        lesen(seite_mit(f.doppelhoch ? hoch : flach), level_25);
+        EXPECT_TRUE(linie(10, 5, f.basis_zeile));
+        EXPECT_TRUE(linie(10, 5, f.marke_zeile));
+        const int andere = f.marke_zeile == zeile_marke ? zeile_marke + 1 : zeile_marke;
+        EXPECT_FALSE(linie(10, 5, andere));
+    }
+}
+
+// G2 codes that the Latin G2 set lacks are not drawn; 0x56 comes from code 0x65.
+TEST_F(Z, G2Ausnahmen) {
+    struct fall {
+        int code;
+        int glyph_zeile;  // -1: nothing drawn
+    } faelle[] = {{0x23, zeile_g2}, {0x59, -1}, {0x5A, -1}, {0x5B, -1}, {0x65, -1}, {0x56, zeile_g2_65}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.code);
+        lesen(seite_mit({ap(10, 5), tripel(10, 0x0F, f.code)}), level_25);
+        for (int r : {zeile_g2, zeile_g2_65}) EXPECT_EQ(linie(10, 5, r), r == f.glyph_zeile) << r;
+    }
+}
+
+// Character colours come from the cell: X/26 foreground and background, invert.
+TEST_F(Z, FarbenDerZielzelle) {
+    lesen(seite_mit({ap(10, 5), tripel(10, 0x00, 0x01), tripel(10, 0x03, 0x04), tripel(10, 0x0F, 0x23),
+                     tripel(20, 0x0C, 0x10), tripel(20, 0x0F, 0x23)}),
+          level_25);
+    EXPECT_TRUE(linie(10, 5, zeile_g2, 1));
+    EXPECT_EQ(punkt(10, 5, 0, zeile_g2 + 1), pal(4));
+    // Inverted: red on blue becomes blue on red.
+    EXPECT_TRUE(linie(20, 5, zeile_g2, 4));
+    EXPECT_EQ(punkt(20, 5, 0, zeile_g2 + 1), pal(1));
+}
+
+// Placement: an origin column offset of 60 with active column 0 puts the character 12
+// columns left of page column 0, in a left side panel of 16 columns. With 8 panel
+// columns that place lies outside the picture, where nothing would ever repaint it.
+TEST_F(Z, UrsprungImLinkenSeitenpanel) {
+    for (const int spalten : {16, 8}) {
+        SCOPED_TRACE(spalten);
+        bauer::darstellung x28;
+        x28.panel_links = true;
+        x28.panel_spalten = spalten % 16;  // 0 with the left panel alone means 16
+        bauer::seitendatei d = seite_mit({ap(0, 5), tripel(zeile_adresse(0) + 1, 0x10, 60), tripel(0, 0x0F, 0x23)});
+        d.x28(0, bauer::darstellung_tripel(x28));
+        lesen(d, level_25);
+        ASSERT_EQ(p->seite.werte.panel_spalten, spalten);
+        EXPECT_EQ(linie(-12, 6, zeile_g2), spalten == 16);
+        EXPECT_FALSE(linie(0, 6, zeile_g2));
+    }
+}
+
+// A termination marker in the page's own triplets ends the pass: later triplets draw nothing.
+TEST_F(Z, EndemarkeBeendetDenPass) {
+    lesen(seite_mit({ap(10, 5), tripel(10, 0x0F, 0x23), tripel(63, 0x1F, 0), tripel(12, 0x0F, 0x23)}), level_25);
+    EXPECT_TRUE(linie(10, 5, zeile_g2));
+    EXPECT_FALSE(linie(12, 5, zeile_g2));
+}
+
+// An object of an object page shows only a "$" where it is invoked.
+TEST_F(Z, FremdesObjektZeigtDollar) {
+    lesen(seite_mit({ap(10, 5), tripel(48, 0x11, 0), ap(12, 5), tripel(56, 0x13, 0)}), level_25);
+    EXPECT_TRUE(linie(10, 5, zeile_g0g1));
+    EXPECT_TRUE(linie(12, 5, zeile_g0g1));
+    EXPECT_FALSE(linie(11, 5, zeile_g0g1));
+}
+
+// Characters of local objects land relative to the invoking Active Position.
+TEST_F(Z, ObjektzeichenAmAufrufort) {
+    struct fall {
+        const char* name;
+        int typ;
+    } faelle[] = {{"active", 1}, {"adaptive", 2}, {"passive", 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::seitendatei d(kopf_fuer(0x150));
+        d.x26(0, {ap(10, 5), tripel(40, 0x10 + f.typ, 0x10), tripel(63, 0x1F, 0)});
+        d.x26(1, {tripel(40, 0x14 + f.typ, 0), tripel(2, 0x0F, 0x23), ap(0, 1), tripel(3, 0x02, 0x30),
+                  tripel(63, 0x1F, 0)});
+        lesen(d, level_25);
+        EXPECT_TRUE(linie(12, 5, zeile_g2));
+        EXPECT_TRUE(linie(13, 6, zeile_g3));
+        EXPECT_FALSE(linie(2, 0, zeile_g2));
+    }
+}
+
+// Concealed characters hide while concealed text is hidden.
+TEST_F(Z, VerdeckteZeichen) {
+    for (bool verdecken : {false, true}) {
+        SCOPED_TRACE(verdecken);
+        p->anzeige.verdecken = verdecken;
+        lesen(seite_mit({ap(10, 5), tripel(10, 0x0C, 0x04), tripel(10, 0x0F, 0x23)}), level_25);
+        EXPECT_EQ(linie(10, 5, zeile_g2), !verdecken);
+    }
+}
+
+}  // namespace
+}  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// DRCS characters: character k of the linked DRCS page is row k / 2 + 1, columns 0-19
+// for even k, 20-39 for odd k; the 12 pixels of a line become 8 screen columns.
+TEST_F(Z, DrcsZeichenAusDerVerknuepftenSeite) {
+    // DRCS page 1A5, subpage 1: character 5, first line with pixels 0 and 11 set, the
+    // second with pixels 1 and 2 (both on screen column 1).
+    bauer::kopf dk = kopf_fuer(0x1A5);
+    dk.s1 = 1;
+    bauer::seitendatei drcs(dk);
+    std::array<std::uint8_t, 40> muster{};
+    muster[20] = 0x20;
+    muster[21] = 0x01;
+    muster[22] = 0x18;
+    drcs.roh(3, std::span<const std::uint8_t>(muster));
+    lesen(drcs, level_25);
+
+    // X/27/4 triplet 7 links the page's DRCS page: magazine offset 0, tens A, units 5.
+    const int link = 5 << 6 | 0xA << 14;
+    struct fall {
+        const char* name;
+        int daten;  // DRCS character triplet data: bit 6 picks the page's own link
+        std::vector<int> linie0, linie1;
+    } faelle[] = {{"page's DRCS page", 0x40 | 5, {0, 7}, {1}},
+                  // Triplet 5 left empty links page 100, never read: its slots read as spaces.
+                  {"global DRCS page, never read", 5, {0, 4}, {0, 4}}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::seitendatei d(kopf_fuer(0x150));
+        d.x27(4, {0, 0, 0, 0, 0, 0, link});
+        d.x26(0, {ap(10, 5), tripel(10, 0x0D, f.daten)});
+        lesen(d, level_25);
+        auto gesetzt = [&](int linie) {
+            std::vector<int> r;
+            for (int dx = -1; dx <= 8; ++dx)
+                if (punkt(10, 5, dx, linie) == pal(7)) r.push_back(dx);
+            return r;
+        };
+        EXPECT_EQ(gesetzt(0), f.linie0);
+        EXPECT_EQ(gesetzt(1), f.linie1);
+    }
+}
+
+// Enhancement characters flash with their cell: slow flash hides in phases 3-5, the
+// adjacent-CLUT flash swaps the foreground for the same entry of CLUT 1 there.
+TEST_F(Z, BlinkendeZeichen) {
+    struct fall {
+        const char* name;
+        int blinken;
+        int phase;
+        int farbe;  // palette index of the glyph line; 0 hidden
+    } faelle[] = {
+        {"slow, phase 0", 1, 0, 7},   {"slow, phase 2", 1, 2, 7},    {"slow, phase 3", 1, 3, 0},
+        {"slow, phase 5", 1, 5, 0},   {"inverted, phase 0", 2, 0, 0}, {"inverted, phase 4", 2, 4, 7},
+        {"adjacent CLUT, phase 1", 3, 1, 7}, {"adjacent CLUT, phase 4", 3, 4, 27},
+        {"fast phase 1, phase 1", 5, 1, 0},  {"fast phase 1, phase 3", 5, 3, 7},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        lesen(seite_mit({ap(10, 5), tripel(10, 0x07, f.blinken), tripel(10, 0x0F, 0x23)}), level_25, 2);
+        ASSERT_TRUE(p->anzeige.blink_aktiv);
+        p->anzeige.blink_phase = (f.phase + 5) % 6;  // the driver advances it by one
+        zeigen(0, 3);
+        ASSERT_EQ(p->anzeige.blink_phase, f.phase);
+        EXPECT_TRUE(linie(10, 5, zeile_g2, f.farbe));
+    }
+}
+
+}  // namespace
+}  // namespace orvendo::test

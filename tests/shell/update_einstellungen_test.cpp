@@ -1,0 +1,84 @@
+// The update check from the menu: its locations and key come from the settings, with
+// built-in defaults, and the menu item runs the check with them.
+#include <QAction>
+#include <QFile>
+
+#include "fenster_hilfe.hpp"
+#include "settings/update_einstellungen.hpp"
+#include "update/installation.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using update_menue = fenster_test;
+
+void update_wert(const char* name, const std::optional<QString>& wert, QSettings::Scope bereich) {
+    QSettings s(QSettings::NativeFormat, bereich, QStringLiteral("OrvendoTest"), QStringLiteral("Update"));
+    if (wert)
+        s.setValue(QString::fromLatin1(name), *wert);
+    else
+        s.remove(QString::fromLatin1(name));
+    s.sync();
+}
+
+TEST_F(update_menue, orte_aus_benutzer_system_oder_vorgabe) {
+    struct fall {
+        const char* name;
+        std::optional<QString> benutzer, system;
+        std::string version_ort;
+    };
+    const std::string vorgabe(update::standard_version_ort);
+    const fall faelle[] = {
+        {"nothing stored: the built-in service", {}, {}, vorgabe},
+        {"user value", QStringLiteral("/srv/version.txt"), {}, "/srv/version.txt"},
+        {"machine-wide value only", {}, QStringLiteral("https://firma.example/v.txt"), "https://firma.example/v.txt"},
+        {"user value wins", QStringLiteral("/a.txt"), QStringLiteral("/b.txt"), "/a.txt"},
+        {"stored empty: not set", QString(), QStringLiteral("/b.txt"), ""},
+        {"spaces and line ends trimmed", QStringLiteral("  http://x.example/v.txt\n"), {}, "http://x.example/v.txt"},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        update_wert("Version", f.benutzer, QSettings::UserScope);
+        update_wert("Version", f.system, QSettings::SystemScope);
+        EXPECT_EQ(settings::update_einstellungen_laden().version_ort, f.version_ort);
+    }
+
+    update_wert("Programm", QStringLiteral("/srv/orvendo"), QSettings::UserScope);
+    const update::update_einstellungen e = settings::update_einstellungen_laden();
+    EXPECT_EQ(e.programm_ort, "/srv/orvendo");
+    EXPECT_EQ(e.schluessel, update::standard_schluessel);
+    EXPECT_EQ(e.programm_datei, update::programm_datei_ermitteln());
+    EXPECT_FALSE(e.programm_datei.empty());
+}
+
+TEST_F(update_menue, menuepunkt_prueft_mit_den_gespeicherten_orten) {
+    const QString version = tmp.filePath(QStringLiteral("version.txt"));
+    QFile f(version);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1.44.1029\r\n");
+    f.close();
+    update_wert("Version", version, QSettings::UserScope);
+    shell::haupt_fenster& h = starten();
+    h.update_pruefung = settings::nach_updates_suchen;
+    QAction* suchen = h.findChild<QAction*>(QStringLiteral("menue_16"));
+    ASSERT_NE(suchen, nullptr);
+    EXPECT_EQ(suchen->text(), QStringLiteral("nach Updates suchen"));
+    const std::size_t vorher = probe.meldungen.size();
+
+    suchen->trigger();
+    ASSERT_EQ(probe.meldungen.size(), vorher + 1);
+    EXPECT_EQ(probe.meldungen.back().text, "Ihr Orvendo ist auf dem neuesten Stand.");
+    EXPECT_EQ(probe.meldungen.back().titel, "Glückwunsch...");
+
+    update_wert("Version", QString(), QSettings::UserScope);
+    suchen->trigger();
+    ASSERT_EQ(probe.meldungen.size(), vorher + 2);
+    EXPECT_EQ(probe.meldungen.back().text,
+              "Der Update-Dienst konnte nicht erreicht werden (keine Adresse eingestellt).\r"
+              "Bitte versuchen Sie es später noch einmal.");
+    EXPECT_EQ(probe.meldungen.back().titel, "Fehler...");
+    EXPECT_EQ(probe.meldungen.back().s, symbol::warnung);
+}
+
+}  // namespace
+}  // namespace orvendo::test

@@ -84,5 +84,16 @@ TEST_F(ansicht_test, ControlCodeToggleMarksTheMenuAndForcesANewDecode) {
     }
 }
 
+TEST_F(ansicht_test, FlashTickRedrawsOnlyWhileThePageFlashes) {
+    for (bool blinkt : {false, true}) {
+        SCOPED_TRACE(blinkt);
+        ui.protokoll.clear();
+        p->anzeige.blink_aktiv = blinkt;
+        navigation::tmr1_Timer(*p);
+        // the display driver stops the flash timer first thing in every call
+        EXPECT_EQ(!ui.protokoll.empty() && ui.protokoll.front() == "tmr1 aus", blinkt);
+    }
+}
+
 }  // namespace
 }  // namespace orvendo::test

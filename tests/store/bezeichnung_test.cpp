@@ -45,7 +45,11 @@ TEST_F(Bezeichnung, InformationLineEndsWithTheLocalFileTime) {
         p->archiv.eintrag_datei[e],
         std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(zeitpunkt)));
     std::tm t{};
+#ifdef _WIN32
+    localtime_s(&t, &zeitpunkt);
+#else
     localtime_r(&zeitpunkt, &t);
+#endif
     char erwartet[64];
     std::strftime(erwartet, sizeof erwartet, "| letzte \xC3\x84nderung: %d.%m.%y %H:%M:%S ", &t);
     zeigen(e, 1);

@@ -73,6 +73,24 @@ TEST_F(Dump, PrintsWhatThePageSays) {
     }
 }
 
+TEST_F(Dump, LevelOptionChangesWhatIsDecoded) {
+    kopf k;
+    k.seitennummer = 0x100;
+    darstellung x;
+    x.g0_code = 0x24;  // Russian
+    const auto datei = ordner / dateiname(0x100, 0, 0);
+    datei_schreiben(datei, seitendatei(k).x28(0, darstellung_tripel(x)));
+    const auto r = ausfuehren("--level 1.0 \"" + datei.string() + "\" --level 3.5 \"" + datei.string() + "\"");
+    EXPECT_EQ(r.status, 0);
+    const auto zweite = r.ausgabe.find("Level 3.5");
+    ASSERT_NE(zweite, std::string::npos) << r.ausgabe;
+    EXPECT_NE(r.ausgabe.find("Level 1.0"), std::string::npos);
+    EXPECT_LT(r.ausgabe.find("Pakete: 0"), zweite);  // X/28 is not read at level 1.0
+    EXPECT_GT(r.ausgabe.find("Pakete: 1"), zweite);
+    EXPECT_GT(r.ausgabe.find("| Russian/Bulgar. "), zweite);
+    EXPECT_EQ(ausfuehren("--level 2.5").status, 2);
+}
+
 TEST_F(Dump, BrokenAndMissingFilesAreReportedNotFatal) {
     std::mt19937 zufall(7);
     std::vector<std::uint8_t> muell(100'000);

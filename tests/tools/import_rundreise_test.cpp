@@ -83,7 +83,7 @@ TEST_F(Rundreise, ImportedPagesReadBackToTheSameRows) {
     for (bool abstimmen : {false, true}) {
         SCOPED_TRACE(abstimmen ? "voting" : "best copy");
         std::vector<std::string> meldungen;
-        importeur imp({abstimmen, -1, {}}, [&](const std::string& m) { meldungen.push_back(m); });
+        importeur imp({abstimmen, -1, {}, {}}, [&](const std::string& m) { meldungen.push_back(m); });
         ASSERT_TRUE(imp.daten_lesen(strom, eingabe_art::t42, "strom.t42"));
         EXPECT_TRUE(meldungen.empty());
         EXPECT_EQ(imp.bilanz().strom.adresse_defekt, 3) << "the rows with two address bits are dropped";

@@ -88,7 +88,7 @@ struct TtiSeiten : treiber_test {
     std::vector<int> importieren(std::string_view text) {
         seiten_sammlung s;
         tti_lesen(b(text), "t.tti", [&](seiten_kopie&& k) { s.kopie_aufnehmen(std::move(k)); },
-                  [](const std::string& m) { ADD_FAILURE() << m; });
+                  [](const std::string& m) { ADD_FAILURE() << m; }, "VORGABE");
         const auto seiten = s.ergebnis();
         EXPECT_EQ(seiten_schreiben(seiten, ordner, "_ovd", false).kode, ende_kode::ok);
         std::vector<int> e;
@@ -138,6 +138,8 @@ TEST_F(TtiSeiten, RowsHeaderLinksAndEnhancementsReachTheViewer) {
 
     zeigen(e[1], 1);
     EXPECT_EQ(zeile(1), "zweite");
+    EXPECT_EQ(std::string(p->seite.kopf.kopfzeile.begin(), p->seite.kopf.kopfzeile.begin() + 8), "VORGABE ")
+        << "a page without row 0 takes the header given";
     EXPECT_EQ(p->seite.kopf.unterseite_code, "0002");
 }
 

@@ -1,4 +1,4 @@
-// orvendo-dump FILE...: what Orvendo reads from page files, as text. Decodes each
+// orvendo-dump [--level 1.0|1.5|2.5|3.5] FILE...: what Orvendo reads from page files, as text. Decodes each
 // file as the refresh pre-pass does and prints header, page kind, links,
 // designation, information line, rows with visible control codes, and the
 // triplets of every enhancement packet.
@@ -66,6 +66,8 @@ const char* ja(bool b) { return b ? "ja" : "nein"; }
 void seite_zeigen(programm& p, const std::string& datei) {
     auto& s = p.seite;
     const auto& k = s.kopf;
+    const char* stufen[] = {"1.0", "1.5", "2.5", "3.5"};
+    std::printf("Level %s\n", stufen[p.anzeige.ttx_level & 3]);
     std::printf("Seite %s  Unterseite %s  Magazin %d\n", k.tafel_nummer.c_str(), k.unterseite_code.c_str(), k.magazin);
     std::printf("Steuerbits: C4 l\xC3\xB6schen=%s C5 Eilmeldung=%s C6 Untertitel=%s C7 Kopf unterdr\xC3\xBC" "ckt=%s"
                 " C12-C14=%d%d%d\n",
@@ -110,17 +112,22 @@ void seite_zeigen(programm& p, const std::string& datei) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: orvendo-dump DATEI...\n");
-        return 2;
-    }
     stille_oberflaeche ui;
     auto p = std::make_unique<programm>(ui);
     store::magazine_zuruecksetzen(p->caches.magazine);
     p->anzeige.ttx_level = level_35;
-    int fehler = 0;
+    int fehler = 0, dateien = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string datei = argv[i];
+        // "--level 1.0" (1.5, 2.5, 3.5) decodes the files after it at that level.
+        if (datei == "--level" && i + 1 < argc) {
+            const std::string stufe = argv[++i];
+            const char* stufen[] = {"1.0", "1.5", "2.5", "3.5"};
+            for (int l = 0; l < 4; ++l)
+                if (stufe == stufen[l]) p->anzeige.ttx_level = l;
+            continue;
+        }
+        ++dateien;
         std::printf("== %s\n", datei.c_str());
         if (!store::datei_existiert(datei)) {
             ++fehler;
@@ -134,6 +141,10 @@ int main(int argc, char** argv) {
         }
         seite_zeigen(*p, datei);
         std::printf("\n");
+    }
+    if (dateien == 0) {
+        std::fprintf(stderr, "Aufruf: orvendo-dump [--level 1.0|1.5|2.5|3.5] DATEI...\n");
+        return 2;
     }
     return fehler == 0 ? 0 : 1;
 }

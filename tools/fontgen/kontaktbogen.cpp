@@ -87,5 +87,36 @@ int main(int argc, char** argv) {
             ++fehler;
         }
     }
+    // Every letter with every mark, composed as the renderer places them: marks
+    // above on the diacritic font's letters, marks below on the G0G1 letters, the
+    // one-row marks one pixel lower over lower case.
+    auto diak = orvendo::render::bdf_lesen(ordner / "KestrinLatinDiac-9.bdf");
+    auto marken = orvendo::render::bdf_lesen(ordner / "KestrinLatinG2-9.bdf");
+    if (diak && marken) {
+        const std::string buchstaben = "ACEGIOUZacegiosuz";
+        const int zw = 9, zh = 11;
+        bild b{3 * 8 + 1 + static_cast<int>(buchstaben.size()) * zw, 16 * zh, {}};
+        b.pixel.assign(static_cast<std::size_t>(b.breite * b.hoehe), 0x404040);
+        for (int k = 1; k < 16; ++k) {
+            const char* hex = "0123456789ABCDEF";
+            text_zeichnen(b, *beschriftung, std::string("4") + hex[k], 4, k * zh, 0xFFFFFF);
+            for (std::size_t i = 0; i < buchstaben.size(); ++i) {
+                const int code = static_cast<unsigned char>(buchstaben[i]);
+                const int x0 = 25 + static_cast<int>(i) * zw, y0 = k * zh;
+                for (int y = 0; y < 10; ++y)
+                    for (int x = 0; x < 8; ++x) b.setzen(x0 + x, y0 + y, 0x602000);
+                const bool darunter = k == 9 || k == 11 || k == 12 || k == 14;
+                glyphe_zeichnen(b, darunter ? *beschriftung : *diak, code, x0, y0, 0xFFFFFF);
+                const int tiefer = (code > 0x60 && (k == 5 || k == 7 || k == 8)) ? 1 : 0;
+                glyphe_zeichnen(b, *marken, 0x40 + k, x0, y0 + tiefer, 0x00FFFF);
+            }
+        }
+        bild gross{b.breite * zoom, b.hoehe * zoom, {}};
+        gross.pixel.resize(static_cast<std::size_t>(gross.breite * gross.hoehe));
+        for (int y = 0; y < gross.hoehe; ++y)
+            for (int x = 0; x < gross.breite; ++x)
+                gross.pixel[static_cast<std::size_t>(y * gross.breite + x)] = b.pixel[static_cast<std::size_t>((y / zoom) * b.breite + x / zoom)];
+        if (!orvendo::werkzeug::png_schreiben(ziel / "marken.png", gross.breite, gross.hoehe, gross.pixel)) ++fehler;
+    }
     return fehler ? 1 : 0;
 }

@@ -20,14 +20,11 @@ struct bauer {
         return std::nullopt;
     }
 
-    // A drawing of ours wins over the source font; a precomposed letter neither
-    // has is composed from its base letter and mark, as the renderer would.
+    // A drawing of ours wins over the source font.
     std::optional<glyphe> text(char32_t c) {
         if (c == kein_zeichen || c == U' ') return glyphe{};
         if (auto g = zeichnung(unicode_schluessel(c))) return g;
         if (auto g = quellglyphe(quelle, c)) return g;
-        for (const auto& z : zerlegungen)
-            if (z.zeichen == c) return zusammensetzen(z.basis, z.zeichen_nr);
         fehler.push_back("no glyph for " + unicode_schluessel(c));
         return std::nullopt;
     }
@@ -79,15 +76,6 @@ struct bauer {
         for (int y = weg; y > 0; --y) g.zeilen[static_cast<std::size_t>(y)] = g.zeilen[static_cast<std::size_t>(y - 1)];
         g.zeilen[0] = g.zeilen[1] = 0;
         return g;
-    }
-
-    std::optional<glyphe> zusammensetzen(char basis, int k) {
-        const bool darunter = k == 0 || k == 9 || k == 11 || k == 12 || k == 14;
-        auto b = darunter ? text(static_cast<char32_t>(basis)) : diakritik_basis(basis);
-        auto m = marke(k);
-        if (!b || !m) return std::nullopt;
-        if (basis >= 'a' && (k == 5 || k == 7 || k == 8)) *m = verschieben(*m, 1);
-        return ueberlagern(*b, *m);
     }
 };
 

@@ -144,13 +144,4 @@ const std::array<std::u32string_view, 16> nationale_zeichen{
     U"#¤ŢÂŞĂÎıţâşăî",    // 15 Rumanian
 };
 
-// Marks: 1 grave, 2 acute, 3 circumflex, 4 tilde, 5 macron, 6 breve, 7 dot above,
-// 8 diaeresis, 10 ring, 11 cedilla, 13 double acute, 14 ogonek, 15 caron.
-const std::array<zerlegung, 20> zerlegungen{{
-    {U'Ţ', 'T', 11}, {U'ţ', 't', 11}, {U'Ş', 'S', 11}, {U'ş', 's', 11}, {U'Ǎ', 'A', 15},
-    {U'ǎ', 'a', 15}, {U'Ǐ', 'I', 15}, {U'ǐ', 'i', 15}, {U'Ǒ', 'O', 15}, {U'ǒ', 'o', 15},
-    {U'Ǔ', 'U', 15}, {U'ǔ', 'u', 15}, {U'Ḃ', 'B', 7},  {U'ḃ', 'b', 7},  {U'Ḋ', 'D', 7},
-    {U'ḋ', 'd', 7},  {U'Ṁ', 'M', 7},  {U'ṁ', 'm', 7},  {U'Ẋ', 'X', 7},  {U'ẋ', 'x', 7},
-}};
-
 }  // namespace orvendo::schriftbau

@@ -27,13 +27,4 @@ inline constexpr std::array<int, 13> nationale_positionen{0x23, 0x24, 0x40, 0x5B
 // unused subset numbers carry the English characters.
 extern const std::array<std::u32string_view, 16> nationale_zeichen;
 
-// A precomposed letter the source font lacks: its base letter and the number of
-// its diacritical mark (0x40 + mark in the G2 set).
-struct zerlegung {
-    char32_t zeichen;
-    char basis;
-    int zeichen_nr;
-};
-extern const std::array<zerlegung, 20> zerlegungen;
-
 }  // namespace orvendo::schriftbau

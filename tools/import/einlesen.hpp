@@ -26,6 +26,7 @@ struct einlese_optionen {
     bool abstimmen = false;
     int pid = -1;                         // -1: from the PMT
     std::optional<eingabe_art> art;       // forced kind
+    std::string kopfzeile;                // header text of TTI pages without a row 0
 };
 
 struct einlese_bilanz {

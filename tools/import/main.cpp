@@ -21,12 +21,16 @@ constexpr const char* hilfe =
     "Aufruf: orvendo-import [Optionen] EINGABE... AUSGABEORDNER\n"
     "Liest Videotext aus t42-Mitschnitten, DVB-Transportströmen (.ts) und TTI-Seiten\n"
     "und schreibt je Unterseite eine Seitendatei (.htt). Ordner als EINGABE werden\n"
-    "durchsucht (Endungen .t42, .ts, .tti, .ttix).\n"
+    "durchsucht (Endungen .t42, .ts, .tti, .ttix). Alle Eingaben eines Aufrufs bilden\n"
+    "eine Sammlung: dieselbe Unterseite aus mehreren Eingaben wird zusammengeführt.\n"
+    "Verschiedene Sender daher in getrennten Aufrufen einlesen (eigener Ordner oder\n"
+    "eigenes --tag).\n"
     "\n"
     "  --vote          jede Zeile Byte für Byte nach Mehrheit aller Kopien bilden\n"
     "                  (statt der besten Kopie)\n"
     "  --pid N         Videotext-PID vorgeben (dezimal oder 0x...), statt sie der PMT zu entnehmen\n"
     "  --format F      Eingabeart erzwingen: t42, ts oder tti\n"
+    "  --header TEXT   Kopfzeile (Spalten 8-39) für TTI-Seiten ohne eigene Zeile 0\n"
     "  --tag XXXX      vier Zeichen für die Stellen 7-10 der Dateinamen (Vorgabe _ovd)\n"
     "  --overwrite     vorhandene Dateien überschreiben\n"
     "  --quiet         keine Fortschrittsanzeige\n"
@@ -94,6 +98,10 @@ int main(int argc, char** argv) {
                 return ende_kode::aufruf;
             }
             opt.art = art;
+        } else if (a == "--header") {
+            const auto w = wert("einen Text");
+            if (!w) return ende_kode::aufruf;
+            opt.kopfzeile = *w;
         } else if (a == "--tag") {
             const auto w = wert("vier Zeichen");
             if (!w || !kennung_gueltig(*w)) {

@@ -74,7 +74,11 @@ void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     if (k.verweilzeit >= 0) g.verweilzeit = k.verweilzeit;
     ++g.anzahl;
     if (g.anzahl == 1 || kopie_bewerten(k, g.schluessel) <= kopie_bewerten(g.beste, g.schluessel)) g.beste = k;
-    if (abstimmen_) g.alle.push_back(k);
+    if (abstimmen_) {
+        // The latest copies vote; an hour of capture must not pile up in memory.
+        if (g.alle.size() == abstimmung_hoechstens) g.alle.erase(g.alle.begin());
+        g.alle.push_back(k);
+    }
     g.letzte = std::move(k);
 }
 

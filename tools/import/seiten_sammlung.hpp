@@ -21,6 +21,9 @@ struct fertige_seite {
     int unkorrigierbar = 0, paritaetsfehler = 0;  // of the copy kept (best copy)
 };
 
+// Copies of one subpage that take part in a vote: the latest ones.
+inline constexpr std::size_t abstimmung_hoechstens = 64;
+
 // One tick of the viewer's watch timer, in seconds.
 inline constexpr double takt_sekunden = 1.0;
 

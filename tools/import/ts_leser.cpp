@@ -7,6 +7,7 @@ namespace orvendo::einlesen {
 namespace {
 
 constexpr std::uint8_t sync_byte = 0x47;
+constexpr std::size_t pes_hoechstens = 6 + 0xFFFF;   // the longest PES a length field can give
 
 int pid_von(const std::uint8_t* p) { return ((p[1] & 0x1F) << 8) | p[2]; }
 bool start_bit(const std::uint8_t* p) { return p[1] & 0x40; }
@@ -178,6 +179,11 @@ void ts_zerleger::ts_paket(const std::uint8_t* p) {
         z.pes_offen = true;
     } else if (z.pes_offen) {
         z.pes.insert(z.pes.end(), n.begin(), n.end());
+        if (z.pes.size() > pes_hoechstens) {   // a PES of unbounded length that never ends
+            ++zaehler_.pes_defekt;
+            z.pes_offen = false, z.pes.clear();
+            return;
+        }
     } else {
         return;   // the middle of a PES packet whose start was lost
     }
@@ -218,6 +224,7 @@ void ts_zerleger::pes_auswerten(int pid, const std::vector<std::uint8_t>& pes) {
     while (i + 2 <= pes.size()) {
         const int id = pes[i];
         const std::size_t laenge = pes[i + 1];
+        if (id == 0xFF && i + 2 + laenge > pes.size()) break;   // stuffing up to the end of the packet
         if (i + 2 + laenge > pes.size()) {
             ++zaehler_.einheiten_defekt;
             break;

@@ -191,8 +191,8 @@ paket links_paket(int seitennummer, const std::array<int, 6>& links, bool zeile2
 class leser {
 public:
     leser(const std::string& name, const std::function<void(seiten_kopie&&)>& kopie,
-          const std::function<void(const std::string&)>& meldung)
-        : name_(name), kopie_(kopie), meldung_(meldung) {}
+          const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile)
+        : name_(name), kopie_(kopie), meldung_(meldung), kopfzeile_(kopfzeile) {}
 
     void zeile(int nr, std::span<const std::uint8_t> roh, bool utf8);
     void abschliessen();
@@ -207,6 +207,7 @@ private:
     const std::string& name_;
     const std::function<void(seiten_kopie&&)>& kopie_;
     const std::function<void(const std::string&)>& meldung_;
+    std::string_view kopfzeile_;
     vorgaben vg_;
     block b_;
     bool block_offen_ = false;   // a PN was read (valid or not)
@@ -238,6 +239,7 @@ void leser::abschliessen() {
 
     std::array<std::uint8_t, 32> kopf{};
     kopf.fill(' ');
+    for (std::size_t i = 0; i < kopfzeile_.size() && i < kopf.size(); ++i) kopf[i] = static_cast<std::uint8_t>(kopfzeile_[i]);
     if (auto it = b_.zeilen.find(0); it != b_.zeilen.end()) {
         const auto v = auffuellen(it->second, 40, ' ');
         for (int i = 0; i < 32; ++i) kopf[i] = static_cast<std::uint8_t>(v[8 + i]);
@@ -401,12 +403,12 @@ std::vector<int> tti_text_dekodieren(std::span<const std::uint8_t> roh, bool utf
 
 tti_bilanz tti_lesen(std::span<const std::uint8_t> inhalt, const std::string& name,
                      const std::function<void(seiten_kopie&&)>& kopie,
-                     const std::function<void(const std::string&)>& meldung) {
+                     const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile) {
     const bool utf8 = ist_utf8(inhalt);
     // Lines end in LF (with or without CR); a file without any LF ends its lines in CR.
     const bool nur_cr = std::find(inhalt.begin(), inhalt.end(), '\n') == inhalt.end();
     const std::uint8_t trenner = nur_cr ? '\r' : '\n';
-    leser l(name, kopie, meldung);
+    leser l(name, kopie, meldung, kopfzeile);
     int nr = 0;
     while (!inhalt.empty()) {
         ++nr;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "seiten_kopie.hpp"
@@ -30,8 +31,9 @@ struct tti_bilanz {
 // 26..29: the six-bit values). Exposed for the tests of the escape rules.
 std::vector<int> tti_text_dekodieren(std::span<const std::uint8_t> roh, bool utf8);
 
+// kopfzeile: the header text (columns 8-39) of pages without a row 0 of their own.
 tti_bilanz tti_lesen(std::span<const std::uint8_t> inhalt, const std::string& name,
                      const std::function<void(seiten_kopie&&)>& kopie,
-                     const std::function<void(const std::string&)>& meldung);
+                     const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile = {});
 
 }  // namespace orvendo::einlesen

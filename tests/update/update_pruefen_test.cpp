@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -364,6 +367,30 @@ TEST_F(update_fixture, schreibgeschuetzter_ordner) {
     ASSERT_EQ(ui.meldungen.size(), 2u);
     EXPECT_TRUE(ui.meldungen[1].text.starts_with(fehler_anfang)) << ui.meldungen[1].text;
     EXPECT_EQ(ui.meldungen[1].titel, "Fehler...");
+    unberuehrt();
+}
+
+// A full disk, made by a file size limit that holds for root too: the new file cannot
+// be written whole.
+TEST_F(update_fixture, volle_platte) {
+    neue_version_planen(std::string(64 * 1024, 'N'));
+    ui.antworten = {antwort::ja};
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = vorher;
+    eng.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+
+    update_pruefen(z, ui, e);
+
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal_vorher);
+    ASSERT_EQ(ui.meldungen.size(), 2u);
+    EXPECT_EQ(ui.meldungen[1].text,
+              fehler_anfang + std::make_error_code(std::errc::file_too_large).message() + fehler_ende);
+    EXPECT_EQ(ui.meldungen[1].titel, "Fehler...");
+    EXPECT_FALSE(z.update_installiert);
     unberuehrt();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "archive/refresh.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/fassaden.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/programm.hpp"
-#include "erweiterung_seiten.hpp"
 #include "png_schreiben.hpp"
+#include "seiten/seiten_250_erweiterung.hpp"
 #include "store/dauerspeicher.hpp"
 #include "store/liste_mausklick.hpp"
 #include "support/fake_oberflaeche.hpp"
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
     store::magazine_zuruecksetzen(p->caches.magazine);
 
-    const auto seiten = werkzeug::erweiterung_seiten();
+    const auto seiten = demo::erweiterung_seiten();
     for (const auto& d : seiten) {
         const int n = p->archiv.eintrag_anzahl++;
         const std::string name = bauer::dateiname(d.kopfdaten().seitennummer, 0, 0);

@@ -1,10 +1,13 @@
-#include "erweiterung_seiten.hpp"
+// Pages 250-254, 2A5 and 2FD: the enhancements of levels 2.5 and 3.5.
+#include "seiten/seiten_250_erweiterung.hpp"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-namespace orvendo::werkzeug {
+#include "demo_archiv.hpp"
+
+namespace orvendo::demo {
 
 namespace {
 
@@ -28,10 +31,7 @@ std::array<int, 13> paket(std::initializer_list<int> werte) {
 }
 
 bauer::seitendatei neue_seite(int nummer, const std::string& titel) {
-    bauer::kopf k;
-    k.seitennummer = nummer;
-    k.text = "Orvendo " + bauer::dateiname(nummer, 0, 0).substr(1, 3) + "  Fr 18.12.  15:00:00";
-    bauer::seitendatei d(k);
+    bauer::seitendatei d(demo_kopf(nummer));
     d.zeile(1, "\x0D\x03" + titel);
     return d;
 }
@@ -99,8 +99,7 @@ bauer::seitendatei akzente() {
 
 // Twelve DRCS characters: a smiley, a heart and patterns.
 bauer::seitendatei drcs_seite() {
-    bauer::kopf k;
-    k.seitennummer = 0x2A5;
+    bauer::kopf k = demo_kopf(0x2A5);
     k.s1 = 1;
     bauer::seitendatei d(k);
     bauer::darstellung x28;
@@ -172,9 +171,7 @@ bauer::seitendatei objekte() {
 
 // An object definition page: its rows carry the object bodies as triplets.
 bauer::seitendatei objektseite() {
-    bauer::kopf k;
-    k.seitennummer = 0x2FD;
-    bauer::seitendatei d(k);
+    bauer::seitendatei d(demo_kopf(0x2FD));
     bauer::darstellung x28;
     x28.seitenfunktion = 2;  // public object page
     d.x28(0, bauer::darstellung_tripel(x28));
@@ -208,4 +205,8 @@ std::vector<bauer::seitendatei> erweiterung_seiten() {
     return {seitenpanels(), akzente(), drcs_seite(), drcs_nutzer(), objekte(), objektseite(), schriftstile()};
 }
 
-}  // namespace orvendo::werkzeug
+void seiten_250_erweiterung(archiv_schreiber& a) {
+    for (const auto& d : erweiterung_seiten()) a.ablegen(d);
+}
+
+}  // namespace orvendo::demo

@@ -7,9 +7,12 @@
 
 #include "seitenbauer/seitenbauer.hpp"
 
-namespace orvendo::werkzeug {
+namespace orvendo::demo {
 
 // In the order they must be read: the DRCS page before the page that uses it.
 std::vector<bauer::seitendatei> erweiterung_seiten();
 
-}  // namespace orvendo::werkzeug
+struct archiv_schreiber;
+void seiten_250_erweiterung(archiv_schreiber& a);
+
+}  // namespace orvendo::demo

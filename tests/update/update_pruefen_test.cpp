@@ -222,6 +222,8 @@ const versions_fall versions_faelle[] = {
     {"abgeschnitten", {200, "1.45", 100}, erwartet::unerreichbar},
     {"riesig_ohne_laenge", {200, "1.45.0101", 0, std::size_t{64} << 20}, erwartet::unerreichbar, "größer als 4096"},
     {"riesig_mit_laenge", {200, std::string(8192, '1')}, erwartet::unerreichbar, "größer als 4096"},
+    // A redirect may not turn the address into a local file.
+    {"umleitung_auf_datei", {302, "", 0, 0, 0, "Location: file:///etc/hostname\r\n"}, erwartet::unerreichbar},
     {"langsam", {200, "1.45.0101", 0, 0, 3000}, erwartet::unerreichbar, "", ort::server, 300},
     {"nicht_eingestellt", {}, erwartet::unerreichbar, "keine Adresse eingestellt", ort::nicht_eingestellt},
     {"verbindung_abgelehnt", {}, erwartet::unerreichbar, "", ort::gesperrter_port},

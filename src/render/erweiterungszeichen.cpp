@@ -96,7 +96,9 @@ struct zeichen_pass : compose::lauf_haken {
         vordergrund_setzen(bild, farbwert(z.vordergrund(ziel.spalte, ziel.zeile)));
         hintergrund_setzen(bild, farbwert(z.hintergrund(ziel.spalte, ziel.zeile)));
         transparenz_setzen(bild, false);
-        zeichen_zeichnen(bild, x_von(l, ziel.spalte), 10 * ziel.zeile, '$');
+        unterstrich_setzen(bild, false);
+        const int x = x_von(l, ziel.spalte);
+        if (im_bild(x, 8)) zeichen_zeichnen(bild, x, 10 * ziel.zeile, '$');
     }
 
     // The size of the character at (C, R), from the level 1 and the X/26 size marks.
@@ -151,6 +153,10 @@ struct zeichen_pass : compose::lauf_haken {
         if (h == 1) doppelhoch_zeile() = R;
     }
 
+    // Origin offsets of 56..71 reach up to 16 columns left of page column 0, beyond a
+    // narrower left panel: nothing ever repaints there, so such characters are left out.
+    static bool im_bild(int x, int breite) { return x >= seite_x0 && x + breite - 1 <= seite_x1; }
+
     static bool ab_stufe15(int m) { return m == 0x02 || m == 0x0F || (m >= 0x10 && m <= 0x1F); }
 
     void spalte(const tripel_teile& v, const tripel_lauf& l) {
@@ -191,6 +197,7 @@ struct zeichen_pass : compose::lauf_haken {
         if (lauf_breit % 2 != 0 || !z.zeichen_anfang(C, R)) return;
 
         const bool breit = w == 1 && C <= 38, hoch = h == 1;
+        if (!im_bild(x, breit ? 16 : 8)) return;
         const int groesse = hoch ? groesse_doppelt : groesse_einfach;
         const bool unterstrich = z.unterstrich(C, R) == 1;
         vordergrund_setzen(bild, vg_farbe);

@@ -99,11 +99,21 @@ TEST_F(Z, FarbenDerZielzelle) {
 }
 
 // Placement: an origin column offset of 60 with active column 0 puts the character 12
-// columns left of page column 0, in the left side panel.
+// columns left of page column 0, in a left side panel of 16 columns. With 8 panel
+// columns that place lies outside the picture, where nothing would ever repaint it.
 TEST_F(Z, UrsprungImLinkenSeitenpanel) {
-    lesen(seite_mit({ap(0, 5), tripel(zeile_adresse(0) + 1, 0x10, 60), tripel(0, 0x0F, 0x23)}), level_25);
-    EXPECT_TRUE(linie(-12, 6, zeile_g2));
-    EXPECT_FALSE(linie(0, 6, zeile_g2));
+    for (const int spalten : {16, 8}) {
+        SCOPED_TRACE(spalten);
+        bauer::darstellung x28;
+        x28.panel_links = true;
+        x28.panel_spalten = spalten % 16;  // 0 with the left panel alone means 16
+        bauer::seitendatei d = seite_mit({ap(0, 5), tripel(zeile_adresse(0) + 1, 0x10, 60), tripel(0, 0x0F, 0x23)});
+        d.x28(0, bauer::darstellung_tripel(x28));
+        lesen(d, level_25);
+        ASSERT_EQ(p->seite.werte.panel_spalten, spalten);
+        EXPECT_EQ(linie(-12, 6, zeile_g2), spalten == 16);
+        EXPECT_FALSE(linie(0, 6, zeile_g2));
+    }
 }
 
 // A termination marker in the page's own triplets ends the pass: later triplets draw nothing.
@@ -178,8 +188,8 @@ TEST_F(Z, DrcsZeichenAusDerVerknuepftenSeite) {
         int daten;  // DRCS character triplet data: bit 6 picks the page's own link
         std::vector<int> linie0, linie1;
     } faelle[] = {{"page's DRCS page", 0x40 | 5, {0, 7}, {1}},
-                  // Triplet 5 left empty links page 100, never read: its slots read as spaces.
-                  {"global DRCS page, never read", 5, {0, 4}, {0, 4}}};
+                  // Triplet 5 left empty links page 100, never read: its slots read 0, no pixel.
+                  {"global DRCS page, never read", 5, {}, {}}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         bauer::seitendatei d(kopf_fuer(0x150));

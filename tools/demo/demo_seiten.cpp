@@ -12,6 +12,7 @@ void seite_150_unterseiten(archiv_schreiber&);
 void seite_160_eilmeldung(archiv_schreiber&);
 void seiten_1f0_top(archiv_schreiber&);
 void seite_1fe_mot(archiv_schreiber&);
+void seiten_250_erweiterung(archiv_schreiber&);
 void seiten_300_magazin(archiv_schreiber&);
 
 void demo_erzeugen(archiv_schreiber& a) {
@@ -24,6 +25,7 @@ void demo_erzeugen(archiv_schreiber& a) {
     seite_160_eilmeldung(a);
     seiten_1f0_top(a);
     seite_1fe_mot(a);
+    seiten_250_erweiterung(a);
     seiten_300_magazin(a);
 }
 

@@ -1,10 +1,12 @@
 // orvendo-import [options] INPUT... OUTPUT_FOLDER
 // Turns teletext captures (t42, DVB transport streams) and authored pages (TTI)
 // into page files the viewer reads, one per subpage.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +23,10 @@ constexpr const char* hilfe =
     "Aufruf: orvendo-import [Optionen] EINGABE... AUSGABEORDNER\n"
     "Liest Videotext aus t42-Mitschnitten, DVB-Transportströmen (.ts) und TTI-Seiten\n"
     "und schreibt je Unterseite eine Seitendatei (.htt). Ordner als EINGABE werden\n"
-    "durchsucht (Endungen .t42, .ts, .tti, .ttix).\n"
+    "durchsucht (Endungen .t42, .ts, .tti, .ttix). Alle Eingaben eines Aufrufs bilden\n"
+    "eine Sammlung: dieselbe Unterseite aus mehreren Eingaben wird zusammengeführt.\n"
+    "Verschiedene Sender daher in getrennten Aufrufen einlesen (eigener Ordner oder\n"
+    "eigenes --tag).\n"
     "\n"
     "  --vote          jede Zeile Byte für Byte nach Mehrheit aller Kopien bilden\n"
     "                  (statt der besten Kopie)\n"

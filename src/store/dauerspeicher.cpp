@@ -7,9 +7,9 @@ namespace orvendo::store {
 std::uint8_t zeilen_cache_tafel::lesen(int seite, int unterseite, int zeile, int spalte) const {
     if (seite < 0 || seite >= seiten_anzahl || unterseite < 0 || unterseite >= unterseiten ||
         zeile < 0 || zeile >= zeilen || spalte < 0 || spalte >= spalten)
-        return 0x20;
+        return 0;
     const auto& b = bloecke[seite];
-    if (!b) return 0x20;
+    if (!b) return 0;
     return (*b)[(unterseite * zeilen + zeile) * spalten + spalte];
 }
 
@@ -18,10 +18,7 @@ void zeilen_cache_tafel::schreiben(int seite, int unterseite, int zeile, int spa
         zeile < 0 || zeile >= zeilen || spalte < 0 || spalte >= spalten)
         return;
     auto& b = bloecke[seite];
-    if (!b) {
-        b = std::make_unique<block>();
-        b->fill(0x20);
-    }
+    if (!b) b = std::make_unique<block>();  // zeroed
     (*b)[(unterseite * zeilen + zeile) * spalten + spalte] = wert;
 }
 
@@ -31,10 +28,7 @@ void zeilen_cache_tafel::zeile_schreiben(int seite, int unterseite, int zeile,
         zeile >= zeilen)
         return;
     auto& b = bloecke[static_cast<std::size_t>(seite)];
-    if (!b) {
-        b = std::make_unique<block>();
-        b->fill(0x20);
-    }
+    if (!b) b = std::make_unique<block>();  // zeroed
     std::copy(werte.begin(), werte.end(), b->begin() + (unterseite * zeilen + zeile) * spalten);
 }
 

@@ -19,7 +19,8 @@ struct zeilen_cache_tafel {
     using block = std::array<std::uint8_t, unterseiten * zeilen * spalten>;
     std::array<std::unique_ptr<block>, seiten_anzahl> bloecke;
 
-    // Reading a slot never stored gives 0x20, as the fixed table would after its fill.
+    // A slot never stored reads 0, as in a fixed table allocated once and never
+    // cleared: a DRCS character of a page never read is empty.
     std::uint8_t lesen(int seite, int unterseite, int zeile, int spalte) const;
     void schreiben(int seite, int unterseite, int zeile, int spalte, std::uint8_t wert);
     // Columns 0..39 of one row; out-of-range page, subpage or row numbers are ignored.

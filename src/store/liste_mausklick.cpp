@@ -107,6 +107,7 @@ bool seite_dekodieren(programm& p, const std::string& pfad) {
 void liste_mausklick(programm& p, const int& modus) {
     auto& a = p.anzeige;
     auto& ui = p.ui;
+    // The flash timer must not start a second call while this one runs.
     ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
     abschluss schluss(p);
 
@@ -118,16 +119,20 @@ void liste_mausklick(programm& p, const int& modus) {
     const int auswahl = ui.liste_auswahl_anzahl();
     if (auswahl == 0 && modus != 4) a.angezeigter_eintrag = kein_eintrag;
 
+    // No entry asked for: the one last chosen in the list, else nothing to show.
     if (a.aktueller_eintrag == kein_eintrag) a.aktueller_eintrag = a.gewaehlter_eintrag;
     if (a.aktueller_eintrag == kein_eintrag) return;
     const int eintrag = a.aktueller_eintrag;
     if (!a.blink_aktiv) a.blink_phase = 2;
 
     const std::string tafel = eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_tafel[static_cast<std::size_t>(eintrag)] : "";
+    // Modes 0-2 show a page anew; 0 and 1 need the one selected list entry.
     if (modus < 3) {
         a.angezeigter_eintrag = eintrag;
         a.blink_aktiv = false;
         if (auswahl != 1 && modus != 2) return;
+        const std::string tafel =
+            eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_tafel[static_cast<std::size_t>(eintrag)] : "";
         a.info_zeile = " Tafel " + tafel.substr(0, 3);
         ui.info_zeile(a.info_zeile);
         a.dekodierter_eintrag = kein_eintrag;
@@ -143,6 +148,8 @@ void liste_mausklick(programm& p, const int& modus) {
     seite_leeren(p);
     a.blink_phase = a.blink_phase >= 5 ? 0 : a.blink_phase + 1;
 
+    // The subpage file: mode 2 searches, mode 1 takes the entry's own file, the
+    // others build the name from the rotation counters.
     std::string pfad;
     if (modus == 2) {
         const auto r = unterseite_suchen(eigene, a.unterseite_zaehler, datei_existiert);
@@ -166,6 +173,7 @@ void liste_mausklick(programm& p, const int& modus) {
     }
     top_zeile_bauen(p);
 
+    // A new entry on screen: erase the page canvas when the page asks for it.
     if (modus != 4 && eintrag != a.dekodierter_eintrag) {
         a.dekodierter_eintrag = eintrag;
         hintergrund_loeschen(p, level);
@@ -180,6 +188,7 @@ void liste_mausklick(programm& p, const int& modus) {
         ui.info_zeile(a.info_zeile);
     }
 
+    // Composition and drawing; the refresh pre-pass stops before them.
     schluss_klassifizieren(p.seite.art, p.seite.werte);
     if (modus <= 2) compose::objektseite_dekodieren(p);
     if (modus == 4) {

@@ -57,8 +57,9 @@ abruf_ergebnis aus_dem_netz(const std::string& ort, const abruf_grenzen& grenzen
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, kopf);
     // Only the network protocols the locations are meant for, also after a redirect;
     // no file://, no scp, nothing a crafted address could turn into something else.
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp,ftps");
+    if (curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps") != CURLE_OK ||
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp,ftps") != CURLE_OK)
+        return {{}, "libcurl kann die Protokolle nicht beschränken"};
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);

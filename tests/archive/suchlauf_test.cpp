@@ -136,6 +136,11 @@ TEST_F(archiv_test, FolderListsWithoutPageFilesLeaveNoIndexAndAnEmptyDisabledLis
     const fs::path leer = ordner("leer");
     const fs::path datei = wurzel / "datei";
     bauer::datei_schreiben(datei, seite(0x100));
+    // a name the folder search still returns for a file that is gone
+    const fs::path weg = ordner("weg");
+#ifndef _WIN32
+    fs::create_symlink(wurzel / "geloescht.htt", weg / "P10000000000.htt");
+#endif
     const struct {
         const char* name;
         std::string pfadliste;
@@ -145,6 +150,7 @@ TEST_F(archiv_test, FolderListsWithoutPageFilesLeaveNoIndexAndAnEmptyDisabledLis
         {"a file, not a folder", eintrag(datei)},
         {"folder without page files", eintrag(leer)},
         {"lone separators", ";;"},
+        {"file gone before it is opened", eintrag(weg)},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

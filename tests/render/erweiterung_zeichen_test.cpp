@@ -188,8 +188,8 @@ TEST_F(Z, DrcsZeichenAusDerVerknuepftenSeite) {
         int daten;  // DRCS character triplet data: bit 6 picks the page's own link
         std::vector<int> linie0, linie1;
     } faelle[] = {{"page's DRCS page", 0x40 | 5, {0, 7}, {1}},
-                  // Triplet 5 left empty links page 100, never read: its slots read as spaces.
-                  {"global DRCS page, never read", 5, {0, 4}, {0, 4}}};
+                  // Triplet 5 left empty links page 100, never read: its slots read 0, no pixel.
+                  {"global DRCS page, never read", 5, {}, {}}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         bauer::seitendatei d(kopf_fuer(0x150));

@@ -115,7 +115,28 @@ TEST_F(DateiLesen, SubpageZeroAndOneShareACacheSlot) {
     k.s1 = 1;
     lesen(seitendatei(k).zeile(4, "eins"));
     EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 1, 4, 0), 'e');
-    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 0, 4, 0), 0x20);  // slot 0 is never written
+    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 0, 4, 0), 0);  // slot 0 is never written
+}
+
+TEST(ZeilenCache, OneBlockPerPageNumberAndNothingOutside) {
+    auto c = std::make_unique<store::zeilen_cache_tafel>();
+    const std::array<std::uint8_t, 40> zeile = {'a', 'b'};
+    c->zeile_schreiben(0x1F0, 15, 24, zeile);
+    c->schreiben(0x1F0, 15, 24, 71, 'z');
+    for (auto [seite, unterseite, y] : {std::array{-1, 1, 1}, {0x900, 1, 1}, {0x100, 16, 1}, {0x100, -1, 1},
+                                        {0x100, 1, 25}, {0x100, 1, -1}}) {
+        c->zeile_schreiben(seite, unterseite, y, zeile);
+        c->schreiben(seite, unterseite, y, 0, 'x');
+        EXPECT_EQ(c->lesen(seite, unterseite, y, 0), 0);
+    }
+    int bloecke = 0;
+    for (const auto& b : c->bloecke) bloecke += b != nullptr;
+    EXPECT_EQ(bloecke, 1);
+    EXPECT_EQ(c->lesen(0x1F0, 15, 24, 1), 'b');
+    EXPECT_EQ(c->lesen(0x1F0, 15, 24, 71), 'z');
+    EXPECT_EQ(c->lesen(0x1F0, 15, 24, 72), 0);
+    EXPECT_EQ(c->lesen(0x1F0, 14, 24, 0), 0);
+    EXPECT_EQ(c->lesen(0x1F1, 15, 24, 0), 0);
 }
 
 TEST_F(DateiLesen, ObjectPageMarksSetTheLastRowTo24) {

@@ -100,12 +100,12 @@ TEST(ImportSammlung, WithoutEraseTheRowsOfThePreviousTransmissionStay) {
 
 TEST(ImportSammlung, DwellTimeFromTheHeaderTimes) {
     const std::vector<std::pair<int, std::string>> z = {{1, "x"}};
-    // Page 100 rotates 1, 2, 1, 2 every 12 s; an interrupted-sequence header of 101 in
-    // between and page 200 without subpages.
+    // Page 100 rotates 1, 2, 1, 2 every 12 s; subpage 3 is sent once out of sequence
+    // (interrupted sequence, C9), which is no rotation step. Page 200 has no subpages.
     const auto r = sammeln({{z, {}, 1, 0.0},
                             {z, {}, 1, 3.0},   // a repeat of the same subpage: no step
                             {z, {}, 2, 12.0},
-                            {z, {}, 0, 13.0, true, true, 0x101},
+                            {z, {}, 3, 13.0, true, true},
                             {z, {}, 1, 24.0},
                             {z, {}, 2, 36.0},
                             {z, {}, 0, 5.0, true, false, 0x200},
@@ -115,7 +115,7 @@ TEST(ImportSammlung, DwellTimeFromTheHeaderTimes) {
     for (const auto& f : r) takte[{f.seitennummer, f.unterseite}] = f.verweil_takte;
     EXPECT_EQ(takte.at({0x100, 1}), 12);
     EXPECT_EQ(takte.at({0x100, 2}), 12);
-    EXPECT_EQ(takte.at({0x101, 0}), 0);
+    EXPECT_EQ(takte.at({0x100, 3}), 12) << "a subpage without steps of its own takes the page's estimate";
     EXPECT_EQ(takte.at({0x200, 0}), 0) << "a page that never rotates has no dwell time";
 }
 

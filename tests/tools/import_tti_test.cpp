@@ -83,6 +83,31 @@ TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
     }
 }
 
+TEST(ImportTti, RowCodingFollowsThePageFunction) {
+    const auto h = [](int d) { return hamming84_kodieren(d); };
+    struct fall {
+        const char* name;
+        std::string_view text;
+        std::vector<std::uint8_t> erwartet;   // row 3, data bytes 1..3
+    } faelle[] = {
+        {"text rows get odd parity", "PN,10000\nOL,3,abc\n", {mit_paritaet('a'), mit_paritaet('b'), mit_paritaet('c')}},
+        {"PF coding 3: Hamming 8/4 of the low four bits", "PN,1FE00\nPF,6,3\nOL,3, AO\n", {h(0), h(1), h(15)}},
+        {"a MOT page without PF is Hamming coded too", "PN,2FE00\nOL,3,A A\n", {h(1), h(0), h(1)}},
+        {"the coding of an X/28/0 in the page", "PN,1FE00\nOL,28,@v@@\nOL,3,HH\n", {h(8), h(8), h(0)}},
+        {"PF coding 1: eight-bit bytes as written", "PN,1B000\nPF,4,1\nOL,3,\x1b" "Aab\n", {0x01, 'a', 'b'}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto r = lesen(f.text);
+        ASSERT_EQ(r.kopien.size(), 1u);
+        const auto& k = r.kopien[0];
+        const auto zeile3 = std::find_if(k.pakete.begin(), k.pakete.end(),
+                                         [](const gepruefter_paket& g) { return g.schluessel == schluessel_von(3, 0); });
+        ASSERT_NE(zeile3, k.pakete.end());
+        EXPECT_EQ(std::vector<std::uint8_t>(zeile3->daten.begin() + 2, zeile3->daten.begin() + 5), f.erwartet);
+    }
+}
+
 struct TtiSeiten : treiber_test {
     // Reads TTI text, writes its pages into the folder and adds an entry per file.
     std::vector<int> importieren(std::string_view text) {

@@ -43,6 +43,7 @@ bool senden(int verbindung, const std::string& daten) {
 std::string status_text(int status) {
     switch (status) {
         case 200: return "OK";
+        case 302: return "Found";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
@@ -107,7 +108,7 @@ void pruef_server::bedienen(int verbindung) {
     const auto b = a == std::string::npos ? a : kopf.find(' ', a + 1);
     const std::string pfad = b == std::string::npos ? std::string{} : kopf.substr(a + 1, b - a - 1);
 
-    geplante_antwort plan{404, "nicht da", 0, 0, 0};
+    geplante_antwort plan{404, "nicht da"};
     {
         const std::lock_guard<std::mutex> g(sperre_);
         anfragen_.push_back(kopf);
@@ -127,7 +128,7 @@ void pruef_server::bedienen(int verbindung) {
                           "\r\nConnection: close\r\nContent-Type: text/plain\r\n";
     if (plan.endlos == 0)
         antwort += "Content-Length: " + std::to_string(std::max(plan.angekuendigt, plan.koerper.size())) + "\r\n";
-    antwort += "\r\n" + plan.koerper;
+    antwort += plan.kopf_zusatz + "\r\n" + plan.koerper;
     if (!senden(verbindung, antwort)) return;
     const std::string block(65536, 'x');
     for (std::size_t rest = plan.endlos; rest > 0 && !halt_;) {

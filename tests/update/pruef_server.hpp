@@ -18,6 +18,7 @@ struct geplante_antwort {
     std::size_t angekuendigt = 0;  // Content-Length sent when larger than koerper: a cut-off reply
     std::size_t endlos = 0;        // then send this many more bytes, without any length
     int verzoegerung_ms = 0;       // wait before the reply: a slow server
+    std::string kopf_zusatz = {};  // further header lines, each ended by CRLF
 };
 
 class pruef_server {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -219,6 +222,8 @@ const versions_fall versions_faelle[] = {
     {"abgeschnitten", {200, "1.45", 100}, erwartet::unerreichbar},
     {"riesig_ohne_laenge", {200, "1.45.0101", 0, std::size_t{64} << 20}, erwartet::unerreichbar, "größer als 4096"},
     {"riesig_mit_laenge", {200, std::string(8192, '1')}, erwartet::unerreichbar, "größer als 4096"},
+    // A redirect may not turn the address into a local file.
+    {"umleitung_auf_datei", {302, "", 0, 0, 0, "Location: file:///etc/hostname\r\n"}, erwartet::unerreichbar},
     {"langsam", {200, "1.45.0101", 0, 0, 3000}, erwartet::unerreichbar, "", ort::server, 300},
     {"nicht_eingestellt", {}, erwartet::unerreichbar, "keine Adresse eingestellt", ort::nicht_eingestellt},
     {"verbindung_abgelehnt", {}, erwartet::unerreichbar, "", ort::gesperrter_port},
@@ -364,6 +369,30 @@ TEST_F(update_fixture, schreibgeschuetzter_ordner) {
     ASSERT_EQ(ui.meldungen.size(), 2u);
     EXPECT_TRUE(ui.meldungen[1].text.starts_with(fehler_anfang)) << ui.meldungen[1].text;
     EXPECT_EQ(ui.meldungen[1].titel, "Fehler...");
+    unberuehrt();
+}
+
+// A full disk, made by a file size limit that holds for root too: the new file cannot
+// be written whole.
+TEST_F(update_fixture, volle_platte) {
+    neue_version_planen(std::string(64 * 1024, 'N'));
+    ui.antworten = {antwort::ja};
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = vorher;
+    eng.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+
+    update_pruefen(z, ui, e);
+
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal_vorher);
+    ASSERT_EQ(ui.meldungen.size(), 2u);
+    EXPECT_EQ(ui.meldungen[1].text,
+              fehler_anfang + std::make_error_code(std::errc::file_too_large).message() + fehler_ende);
+    EXPECT_EQ(ui.meldungen[1].titel, "Fehler...");
+    EXPECT_FALSE(z.update_installiert);
     unberuehrt();
 }
 

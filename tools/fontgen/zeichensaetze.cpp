@@ -22,7 +22,7 @@ constexpr std::u32string_view cyrillic1_g0 =  // Serbian/Croatian
     U"ЧАБЦДЕФГХИЈКЛМНО"
     U"ПЌРСТУВЃЉЊЗЋЖЂШЏ"
     U"чабцдефгхијклмно"
-    U"пќрстувѓљњзћжђшџ";
+    U"пќрстувѓљњзћжђш■";
 
 constexpr std::u32string_view cyrillic2_g0 =  // Russian/Bulgarian
     U" !\"#$%ы'()*+,-./"
@@ -44,16 +44,16 @@ constexpr std::u32string_view greek_g0 =
     U" !\"#$%&'()*+,-./"
     U"0123456789:;«=»?"
     U"ΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟ"
-    U"ΠΡ\uFFFFΣΤΥΦΧΨΩΪΫάέήί"
+    U"ΠΡ\u0374ΣΤΥΦΧΨΩΪΫάέήί"
     U"ΰαβγδεζηθικλμνξο"
     U"πρςστυφχψωϊϋόύώ■";
 
 // Arabic letters in their positional forms (isolated, final, initial, medial).
 constexpr std::u32string_view arabic_g0 =
-    U" !\"£$٪\uFEF0\uFEF2)(*+،-./"
-    U"٠١٢٣٤٥٦٧٨٩:؛>=<؟"
+    U" !\"£$%\uFEF0\uFEF2)(*+،-./"
+    U"0123456789:؛>=<؟"
     U"\uFE94\u0621\uFE92\u0628\uFE98\u062A\uFE8E\u0627\uFE91\uFE97\uFE9B\uFE9F\uFEA3\uFEA7\uFEA9\uFEAB"
-    U"\uFEAD\uFEAF\uFEB3\uFEB7\uFEBB\uFEBF\uFEC1\uFEC5\uFECB\uFECF\uFE9C\uFEA0\uFEA4\uFEA8#&"
+    U"\uFEAD\uFEAF\uFEB3\uFEB7\uFEBB\uFEBF\uFEC1\uFEC5\uFECB\uFECF\uFE9C\uFEA0\uFEA4\uFEA8\uFEB4#"
     U"\u0640\uFED3\uFED7\uFEDB\uFEDF\uFEE3\uFEE7\uFEEB\uFEED\uFEEF\uFEF3\uFE99\uFE9D\uFEA1\uFEA5\uFEF4"
     U"\uFEF1\uFECC\uFED0\uFED4\uFED1\uFED8\uFED5\uFED9\uFEE0\uFEDD\uFEE4\uFEE1\uFEE8\uFEE5\uFEFB■";
 
@@ -75,7 +75,7 @@ constexpr std::u32string_view latin_g2 =
     U"ĸæđðħıĳŀłøœßþŧŋ■";
 
 constexpr std::u32string_view cyrillic_g2 =
-    U" ¡¢£$¥\uFFFF§\uFFFF‘“«←↑→↓"
+    U" ¡¢£\uFFFF¥#§\uFFFF‘“«←↑→↓"
     U"°±²³×µ¶·÷’”»¼½¾¿"
     U"\uFFFF\u0300\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u0323\u030A\u0327\u0332\u030B\u0328\u030C"  // the marks
     U"―¹®©™♪₠‰ɑŁłß⅛⅜⅝⅞"
@@ -92,11 +92,11 @@ constexpr std::u32string_view greek_g2 =
 
 constexpr std::u32string_view arabic_g2 =
     U" \u0639\uFEC9\uFE83\uFE85\uFE87\uFE8B\uFE89\uFB7C\uFB7D\uFB7A\uFB58\uFB59\uFB56\uFB6D\uFB8E"
-    U"0123456789\uFECE\uFECD\uFEFC\uFECC\uFECB\uFECA"
+    U"٠١٢٣٤٥٦٧٨٩\uFECE\uFECD\uFEFC\uFECC\uFECB\uFECA"
     U"àABCDEFGHIJKLMNO"
-    U"PQRSTUVWXYZëêùîè"
+    U"PQRSTUVWXYZëêùî\uFEB8"
     U"éabcdefghijklmno"
-    U"pqrstuvwxyzâôûç■";
+    U"pqrstuvwxyzâôûç\uFFFF";
 
 static_assert(sechsundneunzig(latin_g0) && sechsundneunzig(cyrillic1_g0) && sechsundneunzig(cyrillic2_g0) &&
               sechsundneunzig(cyrillic3_g0) && sechsundneunzig(greek_g0) && sechsundneunzig(arabic_g0) &&

@@ -1,10 +1,12 @@
 // orvendo-import [options] INPUT... OUTPUT_FOLDER
 // Turns teletext captures (t42, DVB transport streams) and authored pages (TTI)
 // into page files the viewer reads, one per subpage.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>

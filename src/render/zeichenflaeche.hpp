@@ -49,10 +49,10 @@ const schrift* schrift_suchen(zeichenflaeche& z, std::string_view name, int groe
 
 void schrift_setzen(zeichenflaeche& z, std::string_view name, int groesse);
 // Selects a font already found with schrift_suchen; the renderer's per-cell path.
-// The name is forgotten, so that the next selection by name looks the font up again.
+// Its name is not known here, so the next selection by name looks the font up again.
 inline void schrift_setzen(zeichenflaeche& z, const schrift* s) {
     z.aktuelle_schrift = s;
-    z.schrift_name.clear();
+    z.schrift_groesse = 0;
 }
 void fett_setzen(zeichenflaeche& z, bool an);
 void kursiv_setzen(zeichenflaeche& z, bool an);

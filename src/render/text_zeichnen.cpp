@@ -1,6 +1,10 @@
 // Glyph drawing: the glyph box in the background colour (opaque text), then the set
 // bits of the glyph's row masks in the foreground colour, then the underline.
+#include <array>
 #include <bit>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "render/zeichenflaeche.hpp"
 
@@ -12,34 +16,78 @@ namespace {
 // 10-row box, none at the bottom row.
 int kursiv_versatz(int gy, int hoehe) { return ((hoehe - 1 - gy) * 4) / hoehe; }
 
+// Each byte of a glyph row mask as eight all-ones or all-zeros lanes, so that an
+// opaque glyph row is eight selects between foreground and background.
+using lanes = std::array<std::uint32_t, 8>;
+constexpr std::array<lanes, 256> lanen_tafel = [] {
+    std::array<lanes, 256> t{};
+    for (int m = 0; m < 256; ++m)
+        for (int x = 0; x < 8; ++x) t[static_cast<std::size_t>(m)][static_cast<std::size_t>(x)] = (m >> x) & 1 ? 0xFFFFFFFFu : 0u;
+    return t;
+}();
+
+#if defined(__SSE2__) || defined(_M_X64)
+inline void acht_pixel(farbe* ziel, unsigned maske, farbe vg, farbe hg) {
+    const lanes& l = lanen_tafel[maske & 0xFFu];
+    const __m128i v = _mm_set1_epi32(static_cast<int>(vg)), h = _mm_set1_epi32(static_cast<int>(hg));
+    const __m128i l0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l.data()));
+    const __m128i l1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l.data() + 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_or_si128(_mm_and_si128(l0, v), _mm_andnot_si128(l0, h)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 4), _mm_or_si128(_mm_and_si128(l1, v), _mm_andnot_si128(l1, h)));
+}
+#else
+inline void acht_pixel(farbe* ziel, unsigned maske, farbe vg, farbe hg) {
+    const lanes& l = lanen_tafel[maske & 0xFFu];
+    for (std::size_t x = 0; x < 8; ++x) ziel[x] = (l[x] & vg) | (~l[x] & hg);
+}
+#endif
+
+// Opaque, plain, wholly inside the buffer: row by row, eight pixels at a time.
+void glyphe_schnell(zeichenflaeche& z, int x, int y, const schrift& s, std::uint8_t code) {
+    const auto& masken = s.zeilen[code];
+    const bool da = s.vorhanden[code];
+    const farbe vg = z.vordergrund, hg = z.hintergrund;
+    for (int gy = 0; gy < s.hoehe; ++gy) {
+        farbe* zeile = z.pixel.data() + static_cast<std::size_t>(y + gy) * static_cast<std::size_t>(z.breite) + x;
+        const unsigned maske = da ? masken[static_cast<std::size_t>(gy)] : 0u;
+        acht_pixel(zeile, maske, vg, hg);
+        if (s.breite == 16) acht_pixel(zeile + 8, maske >> 8, vg, hg);
+    }
+}
+
 }  // namespace
 
 void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
     if (!z.aktuelle_schrift) z.aktuelle_schrift = schrift_suchen(z, z.schrift_name, z.schrift_groesse);
     const schrift& s = *z.aktuelle_schrift;
-    const rechteck kasten = rechteck_beschneiden(z, {x, y, x + s.breite - 1, y + s.hoehe - 1});
-    if (!z.transparent && !kasten.leer()) {
-        for (int py = kasten.y1; py <= kasten.y2; ++py) {
-            farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * z.breite;
-            for (int px = kasten.x1; px <= kasten.x2; ++px) zeile[px] = z.hintergrund;
+    const bool innen = x >= 0 && y >= 0 && x + s.breite <= z.breite && y + s.hoehe <= z.hoehe;
+    if (innen && !z.transparent && !z.fett && !z.kursiv && (s.breite == 8 || s.breite == 16)) {
+        glyphe_schnell(z, x, y, s, code);
+    } else {
+        const rechteck kasten = rechteck_beschneiden(z, {x, y, x + s.breite - 1, y + s.hoehe - 1});
+        if (!z.transparent && !kasten.leer()) {
+            for (int py = kasten.y1; py <= kasten.y2; ++py) {
+                farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
+                for (int px = kasten.x1; px <= kasten.x2; ++px) zeile[px] = z.hintergrund;
+            }
         }
-    }
-    const farbe vg = z.vordergrund;
-    if (s.vorhanden[code]) {
-        // Bold and italic may reach a few pixels right of the box; clip to the buffer only.
-        const rechteck flaeche = rechteck_beschneiden(z, {x, y, x + s.breite + 4, y + s.hoehe - 1});
-        const auto& masken = s.zeilen[code];
-        for (int gy = 0; gy < s.hoehe; ++gy) {
-            const int py = y + gy;
-            if (py < flaeche.y1 || py > flaeche.y2) continue;
-            unsigned maske = masken[static_cast<std::size_t>(gy)];
-            if (z.fett) maske |= maske << 1;
-            const int x0 = x + (z.kursiv ? kursiv_versatz(gy, s.hoehe) : 0);
-            farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * z.breite;
-            while (maske) {
-                const int px = x0 + std::countr_zero(maske);
-                maske &= maske - 1;
-                if (px >= flaeche.x1 && px <= flaeche.x2) zeile[px] = vg;
+        const farbe vg = z.vordergrund;
+        if (s.vorhanden[code]) {
+            // Bold and italic may reach a few pixels right of the box; clip to the buffer only.
+            const rechteck flaeche = rechteck_beschneiden(z, {x, y, x + s.breite + 4, y + s.hoehe - 1});
+            const auto& masken = s.zeilen[code];
+            for (int gy = 0; gy < s.hoehe; ++gy) {
+                const int py = y + gy;
+                if (py < flaeche.y1 || py > flaeche.y2) continue;
+                unsigned maske = masken[static_cast<std::size_t>(gy)];
+                if (z.fett) maske |= maske << 1;
+                const int x0 = x + (z.kursiv ? kursiv_versatz(gy, s.hoehe) : 0);
+                farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
+                while (maske) {
+                    const int px = x0 + std::countr_zero(maske);
+                    maske &= maske - 1;
+                    if (px >= flaeche.x1 && px <= flaeche.x2) zeile[px] = vg;
+                }
             }
         }
     }

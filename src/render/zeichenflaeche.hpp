@@ -49,7 +49,11 @@ const schrift* schrift_suchen(zeichenflaeche& z, std::string_view name, int groe
 
 void schrift_setzen(zeichenflaeche& z, std::string_view name, int groesse);
 // Selects a font already found with schrift_suchen; the renderer's per-cell path.
-inline void schrift_setzen(zeichenflaeche& z, const schrift* s) { z.aktuelle_schrift = s; }
+// Its name is not known here, so the next selection by name looks the font up again.
+inline void schrift_setzen(zeichenflaeche& z, const schrift* s) {
+    z.aktuelle_schrift = s;
+    z.schrift_groesse = 0;
+}
 void fett_setzen(zeichenflaeche& z, bool an);
 void kursiv_setzen(zeichenflaeche& z, bool an);
 void unterstrich_setzen(zeichenflaeche& z, bool an);

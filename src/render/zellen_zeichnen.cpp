@@ -2,6 +2,8 @@
 // flashing, concealment, visible control codes, double sizes, national options.
 #include "render/zellen_zeichnen.hpp"
 
+#include <algorithm>
+
 #include "render/blinken.hpp"
 #include "render/schriftstil.hpp"
 
@@ -24,17 +26,22 @@ void flaeche_malen(zeichenflaeche& z, int x1, int y1, int x2, int y2, farbe f) {
 }  // namespace
 
 void unterzeile::fuellen(zeichenflaeche& z, int x, farbe f) {
-    if (x >= offen_ab) {
+    if (!offen) {
+        offen = true;
+        offen_ab = x;
+    } else if (x >= offen_ab) {
+        if (f == offen_farbe) return;  // the open fill already covers it in this colour
         malen_bis(z, x - 1);
         offen_ab = x;
     } else {
         // Starts left of what is painted already: paint over it now, as a fill would.
-        flaeche_malen(z, x, y1, offen_ab - 1, y2, f);
+        flaeche_malen(z, x, y1, std::min(offen_ab - 1, x_ende), y2, f);
     }
     offen_farbe = f;
 }
 
 void unterzeile::malen_bis(zeichenflaeche& z, int x) {
+    if (!offen) return;
     if (x > x_ende) x = x_ende;
     if (x < offen_ab) return;
     flaeche_malen(z, offen_ab, y1, x, y2, offen_farbe);

@@ -33,14 +33,15 @@ struct zeichen_kontext {
 struct unterzeile {
     int y1 = 0, y2 = -1;
     int x_ende = 0;
-    int offen_ab = 0;  // first pixel not painted yet; the open fill covers it to x_ende
+    bool offen = false;  // a fill has begun in this row
+    int offen_ab = 0;    // first pixel not painted yet; the open fill covers it to x_ende
     farbe offen_farbe = 0;
 
     void beginnen(int zeile_darunter, int ende) {
         y1 = 10 * zeile_darunter;
         y2 = y1 + 9;
         x_ende = ende;
-        offen_ab = ende + 1;
+        offen = false;
     }
     void fuellen(zeichenflaeche& z, int x, farbe f);
     void malen_bis(zeichenflaeche& z, int x);  // paint the open fill up to x inclusive

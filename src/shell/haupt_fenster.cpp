@@ -362,9 +362,7 @@ void haupt_fenster::liste_fertig() {
 
 void haupt_fenster::liste_aktiv(bool aktiv) { Liste->setEnabled(aktiv); }
 
-void haupt_fenster::liste_fokus() {
-    if (isActiveWindow() || !isVisible()) Liste->setFocus(Qt::OtherFocusReason);
-}
+void haupt_fenster::liste_fokus() { Liste->setFocus(Qt::OtherFocusReason); }
 
 void haupt_fenster::info_zeile(const std::string& text) { frSettings->setTitle(QString::fromStdString(text)); }
 

@@ -108,6 +108,15 @@ TEST_F(Flaeche, sizes_styles_and_clipping_of_glyphs) {
     EXPECT_EQ(pixel_lesen(*z, 0, 0), rot);
 }
 
+TEST_F(Flaeche, selecting_by_name_after_a_handle_finds_the_named_font) {
+    const schrift* normal = schrift_suchen(*z, "KestrinLatinG0G1", 9);
+    const schrift* hoch = schrift_suchen(*z, "KestrinLatinG0G1", 18);
+    schrift_setzen(*z, "KestrinLatinG0G1", 9);
+    schrift_setzen(*z, hoch);
+    schrift_setzen(*z, "KestrinLatinG0G1", 9);
+    EXPECT_EQ(z->aktuelle_schrift, normal);
+}
+
 TEST_F(Flaeche, missing_fonts_still_paint_their_glyph_box) {
     z->schriften.ordner = "/nicht/vorhanden";
     schrift_setzen(*z, "KestrinGreekG0G1 breit", 18);

@@ -40,16 +40,15 @@ void ohne_loeschen_ergaenzen(seiten_kopie& k, const seiten_kopie& vorher) {
 
 }  // namespace
 
-bewertung kopie_bewerten(const seiten_kopie& k, const std::set<int>& bekannte_schluessel) {
+bewertung kopie_bewerten(const seiten_kopie& k, const schluessel_menge& bekannte_schluessel) {
     bewertung b;
-    std::set<int> eigene;
+    schluessel_menge eigene;
     for (std::size_t i = 0; i < k.pakete.size(); ++i) {
         b.unkorrigierbar += k.pakete[i].unkorrigierbar;
         b.paritaetsfehler += k.pakete[i].paritaetsfehler;
-        if (i > 0) eigene.insert(k.pakete[i].schluessel);
+        if (i > 0) eigene.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     }
-    for (int s : bekannte_schluessel)
-        if (!eigene.count(s)) ++b.unkorrigierbar;
+    b.unkorrigierbar += static_cast<int>((bekannte_schluessel & ~eigene).count());
     return b;
 }
 
@@ -70,7 +69,7 @@ void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     dauer_messen(k);
     gruppe& g = gruppen_[{k.seitennummer, k.unterseite}];
     ohne_loeschen_ergaenzen(k, g.letzte);
-    for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.insert(k.pakete[i].schluessel);
+    for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     if (k.verweilzeit >= 0) g.verweilzeit = k.verweilzeit;
     ++g.anzahl;
     if (g.anzahl == 1 || kopie_bewerten(k, g.schluessel) <= kopie_bewerten(g.beste, g.schluessel)) g.beste = k;
@@ -87,8 +86,9 @@ fertige_seite seiten_sammlung::abstimmung(const gruppe& g) const {
     f.pakete.push_back(g.beste.pakete[0].daten);   // the header of the best copy: clock texts differ anyway
     std::vector<int> reihenfolge;
     for (std::size_t i = 1; i < g.beste.pakete.size(); ++i) reihenfolge.push_back(g.beste.pakete[i].schluessel);
-    for (int s : g.schluessel)
-        if (std::find(reihenfolge.begin(), reihenfolge.end(), s) == reihenfolge.end()) reihenfolge.push_back(s);
+    for (int s = 0; s < static_cast<int>(g.schluessel.size()); ++s)
+        if (g.schluessel[static_cast<std::size_t>(s)] && std::find(reihenfolge.begin(), reihenfolge.end(), s) == reihenfolge.end())
+            reihenfolge.push_back(s);
 
     for (int s : reihenfolge) {
         std::vector<const paket*> stimmen;
@@ -98,8 +98,8 @@ fertige_seite seiten_sammlung::abstimmung(const gruppe& g) const {
         if (stimmen.empty()) continue;
         paket ergebnis = *stimmen.back();
         const bool text = ist_text_zeile(s);
+        std::array<int, 256> gewicht{};
         for (int b = 2; b < 42; ++b) {
-            std::array<int, 256> gewicht{};
             int bester = ergebnis[b];
             for (const paket* p : stimmen) {
                 const std::uint8_t v = (*p)[b];
@@ -112,6 +112,7 @@ fertige_seite seiten_sammlung::abstimmung(const gruppe& g) const {
                 if (gewicht[v] > gewicht[bester]) bester = v;
             }
             ergebnis[b] = static_cast<std::uint8_t>(bester);
+            for (const paket* p : stimmen) gewicht[(*p)[b]] = 0;   // clear only what was counted
         }
         f.pakete.push_back(ergebnis);
     }

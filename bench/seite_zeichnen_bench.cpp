@@ -1,0 +1,103 @@
+// A typical level 1 page (text in colours, mosaics, a double-height title, a
+// flashing line) through the display driver with the Kestrin fonts: the full
+// display of mode 2, reading the file included; the flash redraw of mode 3; and
+// the draw and the composition alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/programm.hpp"
+#include "compose/komposition.hpp"
+#include "musterseiten.hpp"
+#include "render/seite_zeichnen.hpp"
+#include "store/dauerspeicher.hpp"
+#include "store/liste_mausklick.hpp"
+#include "support/fake_oberflaeche.hpp"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace orvendo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct typische_anzeige {
+    test::fake_oberflaeche ui;
+    std::unique_ptr<programm> p = std::make_unique<programm>(ui);
+    fs::path ordner;
+
+    typische_anzeige() {
+        ordner = fs::temp_directory_path() / ("orvendo_bench_zeichnen"
+#ifndef _WIN32
+                                              + std::to_string(::getpid())
+#endif
+                                             );
+        fs::create_directories(ordner);
+        const auto d = muster::typische_seite();
+        const auto datei = ordner / bauer::dateiname(0x100, d.kopfdaten().s1, 0);
+        bauer::datei_schreiben(datei, d);
+        p->archiv.eintrag_datei[0] = datei.string();
+        p->archiv.eintrag_tafel[0] = "100/01";
+        p->archiv.eintrag_anzahl = 1;
+        p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
+        p->anzeige.ttx_level = level_15;
+        store::magazine_zuruecksetzen(p->caches.magazine);
+        zeigen(1);
+    }
+    ~typische_anzeige() {
+        std::error_code f;
+        fs::remove_all(ordner, f);
+    }
+    void zeigen(int modus) {
+        p->anzeige.aktueller_eintrag = 0;
+        store::liste_mausklick(*p, modus);
+    }
+};
+
+void BM_volle_anzeige(benchmark::State& state) {
+    typische_anzeige a;
+    for (auto _ : state) {
+        a.zeigen(2);
+        benchmark::DoNotOptimize(a.p->bild.pixel.data());
+    }
+    if (a.p->anzeige.blink_aktiv != true) state.SkipWithError("the page did not flash");
+}
+BENCHMARK(BM_volle_anzeige);
+
+void BM_blinken(benchmark::State& state) {
+    typische_anzeige a;
+    a.zeigen(2);
+    for (auto _ : state) {
+        a.zeigen(3);
+        benchmark::DoNotOptimize(a.p->bild.pixel.data());
+    }
+}
+BENCHMARK(BM_blinken);
+
+void BM_nur_zeichnen(benchmark::State& state) {
+    typische_anzeige a;
+    for (auto _ : state) {
+        a.p->anzeige.blink_aktiv = false;
+        render::seite_zeichnen(*a.p, 2);
+        benchmark::DoNotOptimize(a.p->bild.pixel.data());
+    }
+}
+BENCHMARK(BM_nur_zeichnen);
+
+void BM_nur_komponieren(benchmark::State& state) {
+    typische_anzeige a;
+    for (auto _ : state) {
+        compose::seite_komponieren(*a.p, 2);
+        benchmark::DoNotOptimize(a.p->zellen.vordergrund.werte.data());
+    }
+}
+BENCHMARK(BM_nur_komponieren);
+
+}  // namespace
+}  // namespace orvendo
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+// orvendo-muster FOLDER: writes the sample pages as page files, one folder per
+// feature, each file under its conventional name (so that the display driver can
+// find it again by name, as flash redraws do).
+#include <cstdio>
+#include <filesystem>
+
+#include "musterseiten.hpp"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: orvendo-muster FOLDER\n", stderr);
+        return 2;
+    }
+    const std::filesystem::path ordner = argv[1];
+    std::error_code f;
+    std::filesystem::create_directories(ordner, f);
+    for (const auto& m : orvendo::muster::alle_musterseiten()) {
+        const auto& k = m.datei.kopfdaten();
+        const auto datei = ordner / m.name / orvendo::bauer::dateiname(k.seitennummer, k.s1 + 10 * k.s2, 0);
+        std::filesystem::create_directories(datei.parent_path(), f);
+        orvendo::bauer::datei_schreiben(datei, m.datei);
+        std::printf("%s %s\n", m.name.c_str(), datei.string().c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,171 @@
+#include "musterseiten.hpp"
+
+namespace orvendo::muster {
+
+namespace {
+
+using bauer::kopf;
+using bauer::seitendatei;
+
+kopf kopf_fuer(int seite, std::string text = "ORVENDO %a %d.%m.%y  %h:%n:%s") {
+    kopf k;
+    k.seitennummer = seite;
+    k.s1 = 1;
+    k.text = std::move(text);
+    return k;
+}
+
+// Control codes by name, so that rows read like the page.
+constexpr char AlR = 0x01, AlG = 0x02, AlY = 0x03, AlB = 0x04, AlM = 0x05, AlC = 0x06, AlW = 0x07;
+constexpr char Flsh = 0x08, Stdy = 0x09, EndB = 0x0A, StrB = 0x0B, Nrml = 0x0C, DblH = 0x0D, DblW = 0x0E,
+               DblS = 0x0F;
+constexpr char MoR = 0x11, MoG = 0x12, MoY = 0x13, MoB = 0x14, MoM = 0x15, MoC = 0x16, MoW = 0x17;
+constexpr char Conc = 0x18, Cont = 0x19, Sep = 0x1A, Esc = 0x1B, Blk = 0x1C, NewB = 0x1D, Hold = 0x1E,
+               Rels = 0x1F;
+
+std::string s(std::initializer_list<std::string_view> teile) {
+    std::string r;
+    for (auto t : teile) r += t;
+    return r;
+}
+std::string c(char code) { return std::string(1, code); }
+
+}  // namespace
+
+seitendatei typische_seite() {
+    seitendatei d(kopf_fuer(0x100, "ORVENDO 100 %a %d.%m. %h:%n:%s"));
+    d.zeile(1, s({c(MoB), c(NewB), c(MoY), "|,,,,,,,,,,,,,,,,l", c(AlW), "Nachrichten", c(Blk)}))
+        .zeile(2, s({c(MoB), c(NewB), c(MoY), "j", c(AlW), c(DblH), "ORVENDO TEXT", c(MoY), "5"}))
+        .zeile(4, s({c(AlY), "Politik ....................... ", c(AlW), "110"}))
+        .zeile(5, s({c(AlY), "Wirtschaft .................... ", c(AlW), "120"}))
+        .zeile(6, s({c(AlY), "Sport ......................... ", c(AlW), "200"}))
+        .zeile(7, s({c(AlY), "Wetter ........................ ", c(AlW), "300"}))
+        .zeile(8, s({c(AlC), "Programm heute ................ ", c(AlW), "400"}));
+    for (int y = 9; y <= 19; ++y)
+        d.zeile(y, s({c(AlG), "Meldung ", std::string(1, static_cast<char>('A' + y)),
+                      ": Der Text dieser Zeile ist lang.", c(MoR), "s"}));
+    d.zeile(20, s({c(MoG), "\x7f\x7f\x7f\x7f", c(Sep), "\x7f\x7f\x7f\x7f", c(AlW), c(Flsh), "Eilmeldung folgt", c(Stdy), "!"}))
+        .zeile(22, s({c(AlR), c(NewB), c(AlW), "Rot    ", c(AlG), c(NewB), c(AlB), "Gruen  ", c(AlY), c(NewB), c(AlB),
+                      "Gelb   ", c(AlC), c(NewB), c(AlB), "Blau"}))
+        .zeile(23, s({c(AlW), "Seite 101 folgt"}));
+    return d;
+}
+
+std::vector<musterseite> alle_musterseiten() {
+    std::vector<musterseite> seiten;
+    seiten.push_back({"typisch", typische_seite()});
+
+    {
+        seitendatei d(kopf_fuer(0x101));
+        d.zeile(1, s({c(AlW), "Alpha-Farben auf Schwarz:"}))
+            .zeile(2, s({c(AlR), "Rot ", c(AlG), "Gruen ", c(AlY), "Gelb ", c(AlB), "Blau ", c(AlM), "Magenta ", c(AlC), "Cyan"}))
+            .zeile(3, s({c(AlR), c(NewB), c(AlW), "Weiss auf Rot ", c(AlB), c(NewB), c(AlY), "Gelb auf Blau ", c(Blk), "schwarz"}))
+            .zeile(4, s({c(AlM), c(NewB), c(AlG), "Gruen/Magenta", c(AlC), c(NewB), c(AlR), "Rot/Cyan", c(AlW), c(NewB), "Schwarz?"}));
+        for (int f = 1; f <= 7; ++f)
+            d.zeile(5 + f, s({c(static_cast<char>(f)), c(NewB), c(AlW), "  Hintergrund ", std::string(1, static_cast<char>('0' + f)),
+                              c(Blk), c(static_cast<char>(f)), " Text in Farbe ", std::string(1, static_cast<char>('0' + f))}));
+        d.zeile(14, s({c(0x00), "Alpha-Schwarz (ab 1.5)", c(AlW), "weiss"}))
+            .zeile(16, s({c(AlW), "Sonderzeichen: #$@[\\]^_`{|}~"}))
+            .zeile(17, s({c(AlW), "Ziffern 0123456789 ABC xyz"}));
+        seiten.push_back({"farben", d});
+    }
+    {
+        seitendatei d(kopf_fuer(0x102));
+        std::string alle;
+        for (int i = 0x20; i < 0x40; ++i) alle += static_cast<char>(i);
+        std::string alle2;
+        for (int i = 0x60; i < 0x80; ++i) alle2 += static_cast<char>(i);
+        d.zeile(1, s({c(AlW), "Mosaik zusammenhaengend / getrennt:"}))
+            .zeile(2, s({c(MoW), alle}))
+            .zeile(3, s({c(MoW), alle2}))
+            .zeile(5, s({c(MoG), c(Sep), alle}))
+            .zeile(6, s({c(MoG), c(Sep), alle2}))
+            .zeile(8, s({c(AlW), "Halten: Farbwechsel zeigt das Mosaik"}))
+            .zeile(9, s({c(MoR), c(Hold), "\x7f", c(MoY), "\x7f", c(MoG), "\x7f", c(MoC), "\x7f", c(Rels), c(MoB), "\x7f", "  ohne:",
+                          c(MoR), "\x7f", c(MoY), "\x7f", c(MoG), "\x7f"}))
+            .zeile(11, s({c(AlW), "Durchgeschossene Grossbuchstaben:"}))
+            .zeile(12, s({c(MoY), "#####ABCDEFGHIJKLMNOPQRSTUVWXYZ#####"}))
+            .zeile(14, s({c(MoB), c(NewB), c(MoY), "\x7f\x7f", c(Sep), "\x7f\x7f", c(Cont), "\x7f\x7f  Gelb auf Blau"}));
+        seiten.push_back({"mosaik", d});
+    }
+    {
+        seitendatei d(kopf_fuer(0x103));
+        std::string spalte39(38, ' ');
+        spalte39[0] = AlW;
+        spalte39 += DblW;
+        spalte39 += "Z";
+        d.zeile(1, s({c(AlW), "Normal ", c(DblH), "Doppelt hoch", c(Nrml), " normal"}))
+            .zeile(2, "diese Zeile ist verdeckt")
+            .zeile(4, s({c(AlY), c(DblW), "Doppelt breit", c(Nrml), "ok"}))
+            .zeile(6, s({c(AlC), c(DblS), "Gross", c(AlR), "rot"}))
+            .zeile(7, "verdeckt")
+            .zeile(9, s({c(AlB), c(NewB), c(AlY), c(DblH), "Hoch auf Blau", c(AlW), "und weiss"}))
+            .zeile(12, s({c(MoR), c(DblH), "\x7f\x7f\x7f", c(MoG), "\x7f\x7f\x7f", c(Sep), "\x7f\x7f\x7f", c(AlW), " hohe Mosaike"}))
+            .zeile(15, spalte39)
+            .zeile(16, s({c(AlW), "Zeile 15: doppelt breit in Spalte 39"}))
+            .zeile(22, s({c(AlG), c(DblH), "Zeile 22 hoch"}))
+            .zeile(23, "verdeckt von 22")
+            .zeile(24, s({c(AlM), "Zeile 24"}));
+        seiten.push_back({"groessen", d});
+    }
+    {
+        seitendatei d(kopf_fuer(0x104));
+        d.zeile(1, s({c(AlW), "Blinken:"}))
+            .zeile(2, s({c(AlY), c(Flsh), "Dieser Text blinkt", c(Stdy), " dieser nicht"}))
+            .zeile(3, s({c(AlR), c(NewB), c(AlW), c(Flsh), "blinkt auf Rot"}))
+            .zeile(4, s({c(MoG), c(Flsh), "\x7f\x7f\x7f", c(Stdy), "\x7f\x7f\x7f"}))
+            .zeile(6, s({c(AlW), "Verdeckt:"}))
+            .zeile(7, s({c(AlC), "Antwort: ", c(Conc), "Zweiundvierzig", c(AlW), " sichtbar"}))
+            .zeile(8, s({c(MoY), c(Conc), "\x7f\x7f\x7f\x7f", c(MoR), "\x7f\x7f"}));
+        seiten.push_back({"blinken_verdeckt", d});
+    }
+    {
+        kopf k = kopf_fuer(0x105, "%kk %r/%g %ll %a %d.%m.%y%h:%n:%s");
+        k.c14 = true;  // German national option subset
+        seitendatei d(k);
+        d.zeile(1, s({c(AlW), "Deutsch: [\\]{|}~ @ # $ ^ _ `"}))
+            .zeile(2, s({c(AlY), "Gr}~e aus M}nchen: {pfel, |l, [rger"}))
+            .zeile(3, s({c(MoG), "[\\]{|}", c(AlW), "Mosaik statt Umlaut"}))
+            .zeile(4, s({c(AlC), "ESC: ", c(Esc), "nach ESC [\\]{|}"}));
+        seiten.push_back({"national", d});
+    }
+    {
+        kopf k = kopf_fuer(0x106);
+        k.c5 = true;  // newsflash
+        seitendatei d(k);
+        d.zeile(20, s({c(AlW), c(StrB), c(StrB), "Eilmeldung: im Kasten", c(EndB), c(EndB), "draussen"}))
+            .zeile(21, s({c(AlY), c(StrB), c(StrB), c(AlB), c(NewB), c(AlY), "Gelb auf Blau im Kasten", c(EndB), c(EndB)}));
+        seiten.push_back({"eilmeldung", d});
+    }
+    {
+        kopf k = kopf_fuer(0x1F3, "Servicetafel 1F3");
+        seitendatei d(k);
+        d.zeile(1, s({c(AlW), "Seite mit nicht dezimaler Nummer"}))
+            .zeile(2, s({c(AlR), "rot? ohne Paritaet ", c(DblH), "keine Attribute"}));
+        seiten.push_back({"top_tabelle", d});
+    }
+    {
+        seitendatei d(kopf_fuer(0x1FB, "Servicetafel 1FB"));
+        d.zeile(1, s({c(AlW), "Seite 1FB: Text ohne Paritaet"}))
+            .zeile(2, s({c(AlR), "rot ", c(DblH), "hoch ", c(AlG), "gruen"}));
+        seiten.push_back({"hexseite", d});
+    }
+    {
+        kopf k = kopf_fuer(0x100, "Kopf mit Prozent am Ende      %");
+        seitendatei d(k);
+        d.zeile(1, s({c(AlW), "Nur Kopfzeile und eine Zeile"}));
+        seiten.push_back({"kopf_prozent", d});
+    }
+    {
+        seitendatei d(kopf_fuer(0x107));
+        for (int y = 1; y <= 24; ++y) {
+            std::string z;
+            for (int i = 0; i < 40; ++i) z += static_cast<char>((i + y) % 32 == 0x0D ? 0x0C : (i + y) % 32);
+            d.zeile(y, z);
+        }
+        seiten.push_back({"nur_steuerzeichen", d});
+    }
+    return seiten;
+}
+
+}  // namespace orvendo::muster

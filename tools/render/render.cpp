@@ -1,0 +1,198 @@
+// orvendo-render FILE -o PAGE.png [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
+//                [--reveal|--conceal] [--steuerzeichen] [--zoom N] [--archive FOLDER]
+//                [--fonts DIR]
+// Shows one page file through the display driver, as a click in the page list
+// would, and writes the page area (x 184-631, y 0-249) as a PNG, scaled by N with
+// nearest neighbour. With --archive the folder is refreshed first, so that DRCS and
+// magazine data of the other pages are known. Fonts come from --fonts, else from the
+// fonts folder beside the program.
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "archive/refresh.hpp"
+#include "common/programm.hpp"
+#include "png_schreiben.hpp"
+#include "render/glyphen.hpp"
+#include "store/dauerspeicher.hpp"
+#include "store/liste_mausklick.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orvendo;
+
+// A window that is never shown; it keeps what the page-number label shows.
+struct stille_oberflaeche final : oberflaeche {
+    etikett lbl1;
+    int liste_auswahl_anzahl() override { return 1; }
+    void liste_leeren() override {}
+    void liste_hinzufuegen(const std::string&, listen_bild, const std::string&, const std::string&) override {}
+    void liste_fertig() override {}
+    void liste_aktiv(bool) override {}
+    void liste_fokus() override {}
+    void info_zeile(const std::string&) override {}
+    void lbl1_zeigen(const etikett& e) override { lbl1 = e; }
+    void knopf_aktiv(steuerelement, bool) override {}
+    void knopf_tooltip(steuerelement, const std::string&) override {}
+    void menue_haken(menue_punkt, bool) override {}
+    void menue_grau(menue_punkt, bool) override {}
+    void zeitgeber_aktiv(zeitgeber, bool) override {}
+    void bild_zeigen() override {}
+    bool fenster_sichtbar() override { return false; }
+    void fenster_neu_zeichnen() override {}
+    antwort meldung(const std::string&, const std::string&, symbol, knoepfe) override { return antwort::ok; }
+};
+
+struct optionen {
+    fs::path datei, ausgabe, archiv, schriften;
+    int level = level_35;
+    int phase = -1;
+    int verdecken = -1;  // -1: the program's default
+    bool steuerzeichen = false;
+    int zoom = 1;
+};
+
+int benutzung() {
+    std::fputs("usage: orvendo-render FILE -o PAGE.png [--level 1.0|1.5|2.5|3.5] [--phase 0-5]\n"
+               "                      [--reveal|--conceal] [--steuerzeichen] [--zoom N]\n"
+               "                      [--archive FOLDER] [--fonts DIR]\n",
+               stderr);
+    return 2;
+}
+
+bool zahl(std::string_view text, int& wert, int von, int bis) {
+    int v = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (fehler != std::errc{} || ende != text.data() + text.size() || v < von || v > bis) return false;
+    wert = v;
+    return true;
+}
+
+bool lesen(int argc, char** argv, optionen& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto wert = [&]() -> std::string_view { return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view(); };
+        if (a == "-o") {
+            o.ausgabe = std::string(wert());
+        } else if (a == "--level") {
+            const std::string_view l = wert();
+            if (l == "1.0") o.level = level_10;
+            else if (l == "1.5") o.level = level_15;
+            else if (l == "2.5") o.level = level_25;
+            else if (l == "3.5") o.level = level_35;
+            else return false;
+        } else if (a == "--phase") {
+            if (!zahl(wert(), o.phase, 0, 5)) return false;
+        } else if (a == "--reveal") {
+            o.verdecken = 0;
+        } else if (a == "--conceal") {
+            o.verdecken = 1;
+        } else if (a == "--steuerzeichen") {
+            o.steuerzeichen = true;
+        } else if (a == "--zoom") {
+            if (!zahl(wert(), o.zoom, 1, 16)) return false;
+        } else if (a == "--archive") {
+            o.archiv = std::string(wert());
+        } else if (a == "--fonts") {
+            o.schriften = std::string(wert());
+        } else if (!a.empty() && a[0] != '-' && o.datei.empty()) {
+            o.datei = std::string(a);
+        } else {
+            return false;
+        }
+    }
+    return !o.datei.empty() && !o.ausgabe.empty();
+}
+
+// The entry of the page file: the one the refresh found, or a new one after them.
+int eintrag_fuer(programm& p, const fs::path& datei) {
+    std::error_code f;
+    const fs::path gesucht = fs::weakly_canonical(datei, f);
+    auto& a = p.archiv;
+    for (int n = 0; n < a.eintrag_anzahl; ++n) {
+        const fs::path vorhanden = fs::weakly_canonical(a.eintrag_datei[static_cast<std::size_t>(n)], f);
+        if (vorhanden == gesucht) return n;
+    }
+    if (a.eintrag_anzahl >= eintraege_max) return kein_eintrag;
+    const int n = a.eintrag_anzahl++;
+    a.eintrag_datei[static_cast<std::size_t>(n)] = gesucht.string();
+    // The label's first three characters are the page number; the name's are too.
+    const std::string name = datei.filename().string();
+    a.eintrag_tafel[static_cast<std::size_t>(n)] = name.size() >= 4 ? name.substr(1, 3) : "100";
+    return n;
+}
+
+// lbl1 is a window label over page columns 0-3 of the header row; draw it into the
+// picture so that it looks like the window.
+void etikett_zeichnen(programm& p, const etikett& e) {
+    if (!e.sichtbar || e.text.empty()) return;
+    auto& z = p.bild;
+    render::schrift_setzen(z, render::g0g1_schriftname(p.anzeige.g0_familie, false), render::groesse_einfach);
+    render::transparenz_setzen(z, false);
+    render::unterstrich_setzen(z, false);
+    render::vordergrund_setzen(z, e.hintergrund);
+    render::rechteck_fuellen(z, e.links, 0, e.links + e.breite - 1, 9);
+    render::vordergrund_setzen(z, e.vordergrund);
+    render::hintergrund_setzen(z, e.hintergrund);
+    render::text_zeichnen(z, e.links, 0, e.text.substr(0, static_cast<std::size_t>(e.breite / 8)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    optionen o;
+    if (!lesen(argc, argv, o)) return benutzung();
+
+    stille_oberflaeche ui;
+    auto p = std::make_unique<programm>(ui);
+    std::error_code f;
+    const fs::path programm_ordner = fs::weakly_canonical(fs::path(argv[0]), f).parent_path();
+    p->bild.schriften.ordner = o.schriften.empty() ? programm_ordner / "fonts" : o.schriften;
+    store::magazine_zuruecksetzen(p->caches.magazine);
+    p->anzeige.ttx_level = o.level;
+
+    if (!o.archiv.empty()) {
+        // The page index of the scan goes to a folder of our own, not beside the pages.
+        const fs::path index = fs::temp_directory_path(f) / "orvendo-render";
+        fs::create_directories(index, f);
+        p->archiv.programm_ordner = index;
+        p->archiv.pfadliste = (fs::absolute(o.archiv, f) / "").string() + ";";
+        archive::auffrischen(*p);
+    }
+
+    const int eintrag = eintrag_fuer(*p, o.datei);
+    if (eintrag == kein_eintrag || !fs::is_regular_file(o.datei, f)) {
+        std::fprintf(stderr, "orvendo-render: cannot read %s\n", o.datei.string().c_str());
+        return 1;
+    }
+    p->anzeige.steuerzeichen = o.steuerzeichen;
+    if (o.verdecken != -1) p->anzeige.verdecken = o.verdecken == 1;
+    p->anzeige.gewaehlter_eintrag = eintrag;
+    p->anzeige.aktueller_eintrag = eintrag;
+    p->anzeige.dekodierter_eintrag = kein_eintrag;
+    store::liste_mausklick(*p, static_cast<int>(modus::klick));
+    // A full draw shows phase 3; another phase is one flash redraw away.
+    if (o.phase >= 0 && o.phase != p->anzeige.blink_phase && p->anzeige.blink_aktiv) {
+        p->anzeige.blink_phase = (o.phase + 5) % 6;
+        store::liste_mausklick(*p, static_cast<int>(modus::blinken));
+    }
+    etikett_zeichnen(*p, ui.lbl1);
+
+    const int breite = (seite_x1 - seite_x0 + 1) * o.zoom, hoehe = (seite_y1 - seite_y0 + 1) * o.zoom;
+    std::vector<farbe> bild(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)] =
+                render::pixel_lesen(p->bild, seite_x0 + x / o.zoom, seite_y0 + y / o.zoom);
+    if (!werkzeug::png_schreiben(o.ausgabe, breite, hoehe, bild)) {
+        std::fprintf(stderr, "orvendo-render: cannot write %s\n", o.ausgabe.string().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -66,6 +66,7 @@ TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
         {"row number out of range", "PN,10000\nOL,30,abc\n", 1, "t.tti:2: Zeilennummer"},
         {"FastText links incomplete", "PN,10000\nOL,1,a\nFL,100,200\n", 1, "t.tti:3: FL braucht"},
         {"subcode not hex", "PN,10000\nSC,00-1\n", 1, "t.tti:2: Subcode"},
+        {"an enhancement packet without designation code", "PN,10000\nOL,28, This is level 2.5\n", 1, "t.tti:2: OL,28 ohne"},
         {"not a command at all", "PN,10000\n\x1b@\n", 1, "t.tti:2: Zeile ist kein TTI-Befehl"},
         {"blank lines and editor commands are fine", "\n  \nPN,10000\nMS,0\nDT,,\nOL,1,a\n", 1, ""},
     };

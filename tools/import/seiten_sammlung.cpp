@@ -81,9 +81,42 @@ void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     g.letzte = std::move(k);
 }
 
+namespace {
+
+// Byte-wise majority from byte von on; the packet of the latest copy gives the rest.
+paket mehrheit(const std::vector<const paket*>& stimmen, int von, bool text) {
+    paket ergebnis = *stimmen.back();
+    std::array<int, 256> gewicht{};
+    for (int b = von; b < 42; ++b) {
+        int bester = ergebnis[b];
+        for (const paket* p : stimmen) {
+            const std::uint8_t v = (*p)[b];
+            // A byte with broken parity is a weak vote: it only wins when no sound byte does.
+            gewicht[v] += (!text || paritaet_ungerade(v)) ? 2 : 1;
+        }
+        // Ties go to the latest copy: walk from the back, take strictly higher only.
+        for (auto it = stimmen.rbegin(); it != stimmen.rend(); ++it) {
+            const std::uint8_t v = (**it)[b];
+            if (gewicht[v] > gewicht[bester]) bester = v;
+        }
+        ergebnis[b] = static_cast<std::uint8_t>(bester);
+        for (const paket* p : stimmen) gewicht[(*p)[b]] = 0;   // clear only what was counted
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
 fertige_seite seiten_sammlung::abstimmung(const gruppe& g) const {
     fertige_seite f;
-    f.pakete.push_back(g.beste.pakete[0].daten);   // the header of the best copy: clock texts differ anyway
+    // The header's page number, subcode and control bits come from the best copy; its
+    // text is voted like a row (a clock that differs from copy to copy stays a clock).
+    std::vector<const paket*> koepfe;
+    for (const auto& k : g.alle) koepfe.push_back(&k.pakete[0].daten);
+    paket kopf = mehrheit(koepfe, 10, true);
+    std::copy_n(g.beste.pakete[0].daten.begin(), 10, kopf.begin());
+    f.pakete.push_back(kopf);
+
     std::vector<int> reihenfolge;
     for (std::size_t i = 1; i < g.beste.pakete.size(); ++i) reihenfolge.push_back(g.beste.pakete[i].schluessel);
     for (int s = 0; s < static_cast<int>(g.schluessel.size()); ++s)
@@ -95,26 +128,7 @@ fertige_seite seiten_sammlung::abstimmung(const gruppe& g) const {
         for (const auto& k : g.alle)
             for (std::size_t i = 1; i < k.pakete.size(); ++i)
                 if (k.pakete[i].schluessel == s) stimmen.push_back(&k.pakete[i].daten);
-        if (stimmen.empty()) continue;
-        paket ergebnis = *stimmen.back();
-        const bool text = ist_text_zeile(s);
-        std::array<int, 256> gewicht{};
-        for (int b = 2; b < 42; ++b) {
-            int bester = ergebnis[b];
-            for (const paket* p : stimmen) {
-                const std::uint8_t v = (*p)[b];
-                // A byte with broken parity is a weak vote: it only wins when no sound byte does.
-                gewicht[v] += (!text || paritaet_ungerade(v)) ? 2 : 1;
-            }
-            // Ties go to the latest copy: walk from the back, take strictly higher only.
-            for (auto it = stimmen.rbegin(); it != stimmen.rend(); ++it) {
-                const std::uint8_t v = (**it)[b];
-                if (gewicht[v] > gewicht[bester]) bester = v;
-            }
-            ergebnis[b] = static_cast<std::uint8_t>(bester);
-            for (const paket* p : stimmen) gewicht[(*p)[b]] = 0;   // clear only what was counted
-        }
-        f.pakete.push_back(ergebnis);
+        if (!stimmen.empty()) f.pakete.push_back(mehrheit(stimmen, 2, ist_text_zeile(s)));
     }
     return f;
 }

@@ -61,7 +61,7 @@ struct fenster_test : ::testing::Test {
         k.seitennummer = nummer;
         k.s1 = unterseite & 15;
         k.s2 = (unterseite >> 4) & 7;
-        k.text = "ORVENDO TEST";
+        k.text = "ORVENDO TEST %h:%n:%s";
         bauer::seitendatei d(k);
         d.zeile(1, zeile1);
         if (links[0]) d.links(links);

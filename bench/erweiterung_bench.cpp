@@ -52,9 +52,11 @@ bauer::seitendatei schwere_seite() {
         t[4] = tripel(4, 0x02, 0x30 + p);             // G3
         t[5] = tripel(5, 0x00, 0x09 + p % 7);         // foreground
         t[6] = tripel(5, 0x09, 'A' + p);              // G0
-        t[7] = tripel(6, 0x07, 0x01 + 4 * (p % 6));   // flash, every rate
+        // Flash and font styles act to the row end: every third row flashes, in every rate,
+        // and every third row has a style over two rows.
+        t[7] = p % 3 == 2 ? tripel(36, 0x07, 0x01 + 4 * (p % 6)) : tripel(6, 0x09, 'a' + p);
         t[8] = tripel(6, 0x01, 0x7F - p);             // G1 mosaic
-        t[9] = tripel(7, 0x0E, 0x10 | (p % 8));       // font style over two rows
+        t[9] = p % 3 == 1 ? tripel(26, 0x0E, 0x10 | (p % 8)) : tripel(7, 0x0F, 0x30 + p);
         t[10] = tripel(8, 0x0C, 0x20);                // underline
         t[11] = tripel(8, 0x18, 0x18 + p);            // G0 with cedilla
         t[12] = tripel(9, 0x03, 0x1A);                // background

@@ -1,6 +1,7 @@
 // Default screen and row colours, black background substitution, enhancement pass A
 // (full screen colour, full row colour, address display row 0) and the side panels.
 #include <algorithm>
+#include <array>
 
 #include "compose/erweiterung.hpp"
 #include "compose/tripel_lauf.hpp"
@@ -10,16 +11,34 @@ namespace orvendo::compose {
 
 namespace {
 
-// Both side panels, rows y1..y2, in the colour of palette index `farbe`; newsflash and
-// subtitle pages show the outside colour there. The panel enable bits are not consulted.
-void panels_malen(programm& p, int farbe, int y1, int y2) {
+// The side panels as the steps leave them, one palette index per row (-1 none).
+// Every step paints whole rows and only the last paint of a row shows, so the rows
+// are collected and painted once at the end, in runs of equal colour.
+struct panel_zeilen {
+    std::array<int, 25> farbe;
+    panel_zeilen() { farbe.fill(-1); }
+    void malen(int index, int r1, int r2) {
+        for (int r = std::max(r1, 0); r <= std::min(r2, 24); ++r) farbe[static_cast<std::size_t>(r)] = index;
+    }
+};
+
+// Both side panels in their row colours; newsflash and subtitle pages show the outside
+// colour there. The panel enable bits are not consulted.
+void panels_zeichnen(programm& p, const panel_zeilen& panels) {
     const auto& kopf = p.seite.kopf;
-    if (kopf.eilmeldung || kopf.untertitel) farbe = farbe_aussen;
-    farbe = std::clamp(farbe, 0, palette_groesse - 1);
     const int L = std::clamp(p.seite.werte.panel_spalten, 0, 16);
-    render::vordergrund_setzen(p.bild, p.anzeige.palette[static_cast<std::size_t>(farbe)]);
-    if (L > 0) render::rechteck_fuellen(p.bild, seite_x0, y1, seite_x0 - 1 + 8 * L, y2);
-    if (L < 16) render::rechteck_fuellen(p.bild, 504 + 8 * L, y1, seite_x1, y2);
+    for (int r = 0; r < 25;) {
+        const int index = panels.farbe[static_cast<std::size_t>(r)];
+        int bis = r;
+        while (bis + 1 < 25 && panels.farbe[static_cast<std::size_t>(bis + 1)] == index) ++bis;
+        if (index >= 0) {
+            const int f = kopf.eilmeldung || kopf.untertitel ? farbe_aussen : std::clamp(index, 0, palette_groesse - 1);
+            render::vordergrund_setzen(p.bild, p.anzeige.palette[static_cast<std::size_t>(f)]);
+            if (L > 0) render::rechteck_fuellen(p.bild, seite_x0, 10 * r, seite_x0 - 1 + 8 * L, 10 * bis + 9);
+            if (L < 16) render::rechteck_fuellen(p.bild, 504 + 8 * L, 10 * r, seite_x1, 10 * bis + 9);
+        }
+        r = bis + 1;
+    }
 }
 
 // Background of columns 0..71 of rows r1..r2 (black background substitution).
@@ -30,7 +49,8 @@ void hintergrund_fuellen(zellmodell& z, int r1, int r2, int farbe) {
 
 struct pass_a : lauf_haken {
     programm& p;
-    explicit pass_a(programm& p_) : p(p_) {}
+    panel_zeilen& panels;
+    pass_a(programm& p_, panel_zeilen& panels_) : p(p_), panels(panels_) {}
 
     void nach_zeile(const tripel_teile& v, const tripel_lauf& l) {
         auto& z = p.zellen;
@@ -47,7 +67,7 @@ struct pass_a : lauf_haken {
                     z.zeilenfarbe.fill(f8);
                     if (ersatz) hintergrund_fuellen(z, 0, 24, farbe);
                     z.kopf_hintergrund = farbe;
-                    panels_malen(p, farbe, 0, seite_y1);
+                    panels.malen(farbe, 0, 24);
                 } else {
                     z.kopf_hintergrund = 0;
                     z.zeilenfarbe[24] = 0;
@@ -62,8 +82,7 @@ struct pass_a : lauf_haken {
                     for (int r = R; r <= bis; ++r) z.zeilenfarbe[static_cast<std::size_t>(r)] = f8;
                     if (ersatz) hintergrund_fuellen(z, R, bis, farbe);
                 }
-                panels_malen(p, z.zeilenfarbe[static_cast<std::size_t>(R)], 10 * R,
-                             umfang == 3 ? seite_y1 : 10 * R + 9);
+                panels.malen(z.zeilenfarbe[static_cast<std::size_t>(R)], R, umfang == 3 ? 24 : R);
                 break;
             }
             case 0x07: {  // Address Display Row 0
@@ -77,8 +96,7 @@ struct pass_a : lauf_haken {
                 z.kopf_hintergrund = z.zeilenfarbe[0];
                 const int R = l.ursprung.zeile + l.aktiv.zeile;
                 if (R >= 0 && R <= 24)
-                    panels_malen(p, z.zeilenfarbe[static_cast<std::size_t>(R)], 0,
-                                 umfang == 3 ? seite_y1 : 9);
+                    panels.malen(z.zeilenfarbe[static_cast<std::size_t>(R)], 0, umfang == 3 ? 24 : 0);
                 break;
             }
             default:
@@ -93,11 +111,12 @@ void farben_und_panels(programm& p, int modus) {
     const auto& seite = p.seite;
     auto& z = p.zellen;
     const int vorgabe = seite.werte.zeilenfarbe_vorgabe;
+    panel_zeilen panels;
 
     if (!seite.art.objekt_seite && !seite.art.top_seite && seite.art.drcs_kennung == 0) {
         z.kopf_hintergrund = vorgabe;
         z.zeilenfarbe.fill(static_cast<std::int8_t>(vorgabe));
-        if (!p.anzeige.blink_aktiv) panels_malen(p, vorgabe, 0, seite_y1);
+        if (!p.anzeige.blink_aktiv) panels.malen(vorgabe, 0, 24);
         if (seite.werte.schwarzersatz != 0) {
             // The header row keeps its first eight columns (page number and status).
             for (int c = 8; c < 72; ++c) z.hintergrund(c, 0) = static_cast<std::int8_t>(vorgabe);
@@ -108,10 +127,11 @@ void farben_und_panels(programm& p, int modus) {
     if (p.anzeige.ttx_level >= level_25 && modus < 3 && (seite.erweiterung_da || seite.art.objekt_seite)) {
         tripel_lauf l;
         l.stand = z.erweiterung_lauf;
-        pass_a haken(p);
+        pass_a haken(p, panels);
         tripel_laufen(seite, l, haken);
         z.erweiterung_lauf = l.stand;
     }
+    panels_zeichnen(p, panels);
 }
 
 }  // namespace orvendo::compose

@@ -5,6 +5,7 @@
 #include "render/erweiterungszeichen.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -45,12 +46,32 @@ struct zeichen_pass : compose::lauf_haken {
           sonder(p_.seite.kopf.eilmeldung || p_.seite.kopf.untertitel),
           L(std::clamp(p_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
 
+    // The fonts of the pass, looked up once per draw.
+    enum schrift_art { g0g1, g2, g3, diakritik, latein_g0g1, latein_g2, schrift_arten };
+    std::array<const schrift*, schrift_arten * 4> schriften{};
+    const schrift* schrift_fuer(schrift_art art, bool breit, bool hoch) {
+        const schrift*& s = schriften[static_cast<std::size_t>(art * 4 + (breit ? 2 : 0) + (hoch ? 1 : 0))];
+        if (s) return s;
+        std::string name;
+        switch (art) {
+            case g0g1: name = g0g1_schriftname(p.anzeige.g0_familie, breit); break;
+            case g2: name = g2_schriftname(p.anzeige.g2_familie, breit); break;
+            case g3: name = g3_schriftname(breit); break;
+            case diakritik: name = diakritik_schriftname(breit); break;
+            case latein_g0g1: name = g0g1_schriftname("Latin", breit); break;
+            default: name = g2_schriftname("Latin", breit); break;
+        }
+        s = schrift_suchen(bild, name, hoch ? groesse_doppelt : groesse_einfach);
+        return s;
+    }
+    void waehlen(schrift_art art, bool breit, bool hoch) { schrift_setzen(bild, schrift_fuer(art, breit, hoch)); }
+
     farbe farbwert(int index) const {
         return p.anzeige.palette[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
     }
     int& doppelhoch_zeile() { return p.lauf.vorscan_zeile; }
 
-    void grundschrift() { schrift_setzen(bild, g0g1_schriftname(p.anzeige.g0_familie, false), groesse_einfach); }
+    void grundschrift() { waehlen(g0g1, false, false); }
 
     // Window x of cell column C: origin offsets 56..71 reach into the left side panel.
     int x_von(const tripel_lauf& l, int C) const {
@@ -198,7 +219,6 @@ struct zeichen_pass : compose::lauf_haken {
 
         const bool breit = w == 1 && C <= 38, hoch = h == 1;
         if (!im_bild(x, breit ? 16 : 8)) return;
-        const int groesse = hoch ? groesse_doppelt : groesse_einfach;
         const bool unterstrich = z.unterstrich(C, R) == 1;
         vordergrund_setzen(bild, vg_farbe);
         hintergrund_setzen(bild, hg_farbe);
@@ -208,7 +228,7 @@ struct zeichen_pass : compose::lauf_haken {
             case 0x01: {  // G1 block mosaic
                 const auto code = static_cast<std::uint8_t>(d < 0x40 ? d + 0x60 : d < 0x60 ? d : d + 0x40);
                 const bool durchschuss = d >= 0x40 && d < 0x60;
-                schrift_setzen(bild, g0g1_schriftname(p.anzeige.g0_familie, breit), groesse);
+                waehlen(g0g1, breit, hoch);
                 unterstrich_setzen(bild, durchschuss && unterstrich);
                 zeichen_zeichnen(bild, x, y, code);
                 if (!durchschuss && unterstrich) {
@@ -221,7 +241,7 @@ struct zeichen_pass : compose::lauf_haken {
                 break;
             }
             case 0x09:  // G0 character, no national option mapping
-                schrift_setzen(bild, g0g1_schriftname(p.anzeige.g0_familie, breit), groesse);
+                waehlen(g0g1, breit, hoch);
                 unterstrich_setzen(bild, unterstrich);
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
                 break;
@@ -230,33 +250,31 @@ struct zeichen_pass : compose::lauf_haken {
                 if (familie == "Latin" && (d == 0x59 || d == 0x5A || d == 0x5B || d == 0x65)) break;
                 if (familie == "Cyrillic" && (d == 0x26 || d == 0x28)) break;
                 int code = d;
-                std::string name = g2_schriftname(familie, breit);
+                schrift_art art = g2;
                 if (d == 0x56 && (familie == "Latin" || familie == "Cyrillic" || familie == "Greek")) {
                     code = 0x65;
-                    name = g2_schriftname("Latin", breit);
+                    art = latein_g2;
                 }
-                schrift_setzen(bild, name, groesse);
+                waehlen(art, breit, hoch);
                 unterstrich_setzen(bild, unterstrich);
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(code));
                 break;
             }
             case 0x02:
             case 0x0B:  // G3 smoothed mosaics and line drawing; the underline stays as it was
-                schrift_setzen(bild, g3_schriftname(breit), groesse);
+                waehlen(g3, breit, hoch);
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
                 break;
             case 0x0D:
-                drcs_zeichnen(x, y, d, breit, hoch, groesse);
+                drcs_zeichnen(x, y, d, breit, hoch);
                 break;
             default: {  // 0x10-0x1F: G0 character with diacritical mark k
                 const int k = m - 0x10;
-                schrift_setzen(bild, zeichen_mit_platz_oben(k) ? diakritik_schriftname(breit)
-                                                               : g0g1_schriftname("Latin", breit),
-                               groesse);
+                waehlen(zeichen_mit_platz_oben(k) ? diakritik : latein_g0g1, breit, hoch);
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
                 // Marks that reach down (cedilla, ogonek, caron) sit lower under small letters.
                 const int tiefer = d > 0x60 && (k == 5 || k == 7 || k == 8) ? (hoch ? 2 : 1) : 0;
-                schrift_setzen(bild, g2_schriftname("Latin", breit), groesse);
+                waehlen(latein_g2, breit, hoch);
                 transparenz_setzen(bild, true);
                 zeichen_zeichnen(bild, x, y + tiefer, static_cast<std::uint8_t>(0x40 + k));
                 transparenz_setzen(bild, false);
@@ -267,13 +285,13 @@ struct zeichen_pass : compose::lauf_haken {
     }
 
     // A character of the linked DRCS page: its 12 x 10 pixels reduced to the 8 x 10 of a cell.
-    void drcs_zeichnen(int x, int y, int d, bool breit, bool hoch, int groesse) {
+    void drcs_zeichnen(int x, int y, int d, bool breit, bool hoch) {
         const int seite = drcs_seite(p, d);
         const int k = d & 0x3F;
         const int zeile = k / 2 + 1;
         if (seite <= 0 || seite >= seiten_anzahl || zeile >= 25) return;
         const farbe vg = bild.vordergrund;
-        schrift_setzen(bild, g0g1_schriftname("Latin", breit), groesse);
+        waehlen(latein_g0g1, breit, hoch);
         zeichen_zeichnen(bild, x, y, 0x20);
         vordergrund_setzen(bild, vg);
         const int fx = breit ? 2 : 1, fy = hoch ? 2 : 1;

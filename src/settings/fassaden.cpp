@@ -57,7 +57,9 @@ std::optional<QString> ordner_waehlen(QWidget* eltern, const QString& anweisung)
         }
         return o;
     }
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Rooted at the desktop; a system without one starts in the home folder.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QDir(start).exists()) start = QDir::homePath();
     const QString gewaehlt = QFileDialog::getExistingDirectory(eltern, anweisung, start, QFileDialog::ShowDirsOnly);
     if (gewaehlt.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(gewaehlt);

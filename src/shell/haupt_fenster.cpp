@@ -362,9 +362,7 @@ void haupt_fenster::liste_fertig() {
 
 void haupt_fenster::liste_aktiv(bool aktiv) { Liste->setEnabled(aktiv); }
 
-void haupt_fenster::liste_fokus() {
-    if (isActiveWindow() || !isVisible()) Liste->setFocus(Qt::OtherFocusReason);
-}
+void haupt_fenster::liste_fokus() { Liste->setFocus(Qt::OtherFocusReason); }
 
 void haupt_fenster::info_zeile(const std::string& text) { frSettings->setTitle(QString::fromStdString(text)); }
 
@@ -421,7 +419,11 @@ void haupt_fenster::Liste_KeyDown(int code) {
 }
 
 void haupt_fenster::tmr1_Timer() { navigation::tmr1_Timer(*p); }
-void haupt_fenster::tmr2_Timer() { archive::tmr2_Timer(*p); }
+void haupt_fenster::tmr2_Timer() {
+    archive::tmr2_Timer(*p);
+    // The tick redraws the header row with its clock in the framebuffer.
+    bild_zeigen();
+}
 
 void haupt_fenster::menue_befehl(int befehl) {
     if (befehl >= level_punkte[0].befehl) {

@@ -1,6 +1,8 @@
 // Orvendo: a viewer for archives of stored teletext pages.
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "common/version.hpp"
 #include "settings/update_einstellungen.hpp"
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(QString::fromStdString(std::string(orvendo::programm_version)));
     // Hidden in the notification area is not closed: only quitting ends the program.
     app.setQuitOnLastWindowClosed(false);
+    // The interface is German: so are the buttons of message boxes and the folder picker.
+    QTranslator qt_texte;
+    if (qt_texte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt_texte);
 
     einzelinstanz instanz(instanz_name());
     if (zweiten_start_abweisen(instanz)) return 0;

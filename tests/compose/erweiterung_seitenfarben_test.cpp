@@ -1,7 +1,10 @@
 // Default row colours, black background substitution and enhancement pass A.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "compose/erweiterung_hilfe.hpp"
+#include "render/zeichenflaeche.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -103,6 +106,46 @@ TEST_F(F, PassANurBeiVollerAnzeigeAbStufe25) {
         x26(0, {tripel(zeile(3), 0x01, clut2_3)});
         komponieren(f.modus);
         EXPECT_EQ(z->zeilenfarbe[3], f.wirkt ? 33 : 0);
+    }
+}
+
+// Both panels show the row colours as the steps leave them; newsflash and subtitle
+// pages show the outside colour there.
+TEST_F(F, SeitenpanelsInDenZeilenfarben) {
+    struct fall {
+        const char* name;
+        int panel_spalten;
+        bool eilmeldung;
+        int umfang;  // scope bits of a Full Row Colour at row 10
+        int oben, unten;  // palette index of the panels at rows 9 and 10..24
+    } faelle[] = {
+        {"row 10 and below", 8, false, 3, blau, 33},
+        {"row 10 only", 8, false, 0, blau, 33},
+        {"only a left panel", 16, false, 3, blau, 33},
+        {"only a right panel", 0, false, 3, blau, 33},
+        {"newsflash", 8, true, 3, farbe_aussen, farbe_aussen},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        neu();
+        p->seite.werte.zeilenfarbe_vorgabe = blau;
+        p->seite.werte.panel_spalten = f.panel_spalten;
+        p->seite.kopf.eilmeldung = f.eilmeldung;
+        x26(0, {tripel(zeile(10), 0x01, clut2_3 | f.umfang << 5)});
+        komponieren();
+        const auto farbe = [&](int index) { return p->anzeige.palette[static_cast<std::size_t>(index)]; };
+        const int links_bis = seite_x0 + 8 * f.panel_spalten - 1, rechts_ab = 504 + 8 * f.panel_spalten;
+        std::vector<int> panel_x;
+        if (f.panel_spalten > 0) panel_x.insert(panel_x.end(), {seite_x0, links_bis});
+        if (f.panel_spalten < 16) panel_x.insert(panel_x.end(), {rechts_ab, seite_x1});
+        for (const int x : panel_x) {
+            EXPECT_EQ(render::pixel_lesen(p->bild, x, 99), farbe(f.oben)) << x;
+            EXPECT_EQ(render::pixel_lesen(p->bild, x, 100), farbe(f.unten)) << x;
+            EXPECT_EQ(render::pixel_lesen(p->bild, x, 249), farbe(f.umfang == 3 || f.eilmeldung ? f.unten : f.oben)) << x;
+        }
+        // The page columns between the panels stay untouched.
+        EXPECT_EQ(render::pixel_lesen(p->bild, links_bis + 1, 100), 0u);
+        EXPECT_EQ(render::pixel_lesen(p->bild, rechts_ab - 1, 100), 0u);
     }
 }
 

@@ -2,6 +2,7 @@
 // every code the renderer draws from it, and the geometry of mosaics and cuts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "render/schrift.hpp"
@@ -134,6 +135,46 @@ TEST(schrift_abdeckung, nationale_zeichen_passen_zur_latin_schrift) {
     }
     // Subsets differ where their characters differ: English "£" against German "#".
     EXPECT_NE(noss->zeilen[0], noss->zeilen[16]);
+}
+
+
+// A mark above (LatinG2 0x41-0x4F) drawn over a letter of KestrinLatinDiac, as the
+// renderer places it (one pixel lower over lower case for macron, dot and
+// diaeresis), never covers a pixel of the letter and stays above it; marks below
+// sit under the baseline of the G0G1 letters. The ring may close on a capital.
+TEST(schrift_abdeckung, marken_sitzen_ueber_und_unter_den_buchstaben) {
+    auto diak = laden("KestrinLatinDiac", 9), latin = laden("KestrinLatinG0G1", 9), marken = laden("KestrinLatinG2", 9);
+    ASSERT_TRUE(diak && latin && marken);
+    // Letters without ascenders for the marks above, without descenders for those below.
+    const std::string fuer_oben = "ACEGIJMNOSUZacegijmnorsuvwxyz", fuer_unten = "ACEGIMNOSUZacemnorsuvwxz";
+    for (int k = 1; k < 16; ++k) {
+        SCOPED_TRACE(k);
+        const bool darunter = k == 9 || k == 11 || k == 12 || k == 14;
+        const auto& marke = marken->zeilen[static_cast<std::size_t>(0x40 + k)];
+        int oben = 10, unten = -1;
+        for (int y = 0; y < 10; ++y)
+            if (marke[static_cast<std::size_t>(y)]) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+        ASSERT_GE(unten, 0) << "empty mark";
+        if (darunter) {
+            EXPECT_GE(oben, 8);
+        } else {
+            EXPECT_EQ(oben, 0);
+            EXPECT_LE(unten, k == 10 ? 2 : 1);
+        }
+        for (char c : darunter ? fuer_unten : fuer_oben) {
+            SCOPED_TRACE(c);
+            const auto& buchstabe = (darunter ? *latin : *diak).zeilen[static_cast<std::size_t>(c)];
+            const int tiefer = (c > 0x60 && (k == 5 || k == 7 || k == 8)) ? 1 : 0;
+            for (int y = 0; y + tiefer < 10; ++y) {
+                const auto ueberdeckt = marke[static_cast<std::size_t>(y)] & buchstabe[static_cast<std::size_t>(y + tiefer)];
+                if (k == 10 && c < 0x60) continue;
+                EXPECT_EQ(ueberdeckt, 0) << "row " << y + tiefer;
+            }
+        }
+    }
 }
 
 }  // namespace

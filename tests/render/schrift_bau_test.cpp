@@ -94,13 +94,13 @@ int pixel(const glyphe& g) {
     return n;
 }
 
-// The wedges of columns 2 and 3 and those of columns 4 and 5 with the same line
+// The wedges of columns 2 and 3 and those of columns 6 and 7 with the same line
 // fill opposite sides of it: each pair tiles the cell without overlap.
 TEST(schrift_bau, g3_keile_ergaenzen_sich) {
     for (int code = 0x20; code <= 0x3B; ++code) {
         if ((code & 0x0F) >= 12) continue;
         SCOPED_TRACE(code);
-        const glyphe a = *g3_zeichen(code), b = *g3_zeichen(code + 0x20);
+        const glyphe a = *g3_zeichen(code), b = *g3_zeichen(code + 0x40);
         EXPECT_EQ(pixel(a) + pixel(b), 80);
         EXPECT_EQ(pixel(ueberlagern(a, b)), 80);
         EXPECT_GT(pixel(a), 0);
@@ -111,6 +111,21 @@ TEST(schrift_bau, g3_keile_ergaenzen_sich) {
     EXPECT_TRUE(dreieck.punkt(0, 9));
     EXPECT_FALSE(dreieck.punkt(7, 0));
     EXPECT_FALSE(g3_zeichen(0x1F).has_value());
+}
+
+// Straight line drawing pieces meet the cell edges at the centre lines, so that
+// neighbouring pieces join: a cross reaches all four edges there and nowhere else.
+TEST(schrift_bau, g3_linien_treffen_die_raender_in_der_mitte) {
+    const glyphe kreuz = *g3_zeichen(0x5A);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(kreuz.punkt(3, i) && kreuz.punkt(4, i));
+        EXPECT_EQ(kreuz.punkt(0, i), i == 4 || i == 5);
+    }
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(kreuz.punkt(x, 0), x == 3 || x == 4);
+    // Arcs and arrows come from the drawings.
+    EXPECT_FALSE(g3_zeichen(0x44).has_value());
+    EXPECT_FALSE(g3_zeichen(0x5B).has_value());
 }
 
 }  // namespace

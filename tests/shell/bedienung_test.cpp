@@ -247,6 +247,18 @@ TEST_F(bedienung, verdecktes_und_steuerzeichen_mit_menuehaken) {
     EXPECT_EQ(finden<shell::seitenflaeche>("seitenflaeche")->bild(), gezeigt);
 }
 
+TEST_F(bedienung, die_uhr_der_kopfzeile_laeuft_im_fenster) {
+    auto* flaeche = finden<shell::seitenflaeche>("seitenflaeche");
+    haupt->prog().uhr = [] { return uhrzeit{2026, 12, 18, 12, 0, 0, 5}; };
+    QMetaObject::invokeMethod(haupt->findChild<QTimer*>(QStringLiteral("tmr2")), "timeout", Qt::DirectConnection);
+    const QImage vorher = flaeche->bild();
+    haupt->prog().uhr = [] { return uhrzeit{2026, 12, 18, 12, 0, 1, 5}; };
+    QMetaObject::invokeMethod(haupt->findChild<QTimer*>(QStringLiteral("tmr2")), "timeout", Qt::DirectConnection);
+    EXPECT_NE(flaeche->bild(), vorher);
+    // Only the header row changed.
+    EXPECT_EQ(flaeche->bild().copy(0, 10, 448, 240), vorher.copy(0, 10, 448, 240));
+}
+
 TEST_F(bedienung, unterseiten_wechseln_von_selbst) {
     knopf("kyellow");
     ASSERT_EQ(auf_schirm(), "150");

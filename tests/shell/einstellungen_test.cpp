@@ -82,5 +82,34 @@ TEST_F(einstellungen, kaputte_einstellungsdatei) {
 }
 #endif
 
+
+TEST_F(einstellungen, schriften_neben_dem_programm_sonst_aus_der_einstellung) {
+    const QString programm = tmp.filePath(QStringLiteral("programm"));
+    const QString anderswo = tmp.filePath(QStringLiteral("schriften"));
+    QDir().mkpath(anderswo);
+    struct fall {
+        const char* name;
+        bool daneben;
+        std::optional<QString> einstellung;
+        QString erwartet;
+    };
+    const fall faelle[] = {
+        {"nothing anywhere: beside the program", false, {}, programm + "/fonts"},
+        {"setting names an existing folder", false, anderswo, anderswo},
+        {"setting names a folder that is gone", false, tmp.filePath(QStringLiteral("weg")), programm + "/fonts"},
+        {"beside the program wins", true, anderswo, programm + "/fonts"},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.daneben) QDir().mkpath(programm + "/fonts");
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OrvendoTest"),
+                    QStringLiteral("Schriften"));
+        s.clear();
+        if (f.einstellung) s.setValue(QStringLiteral("Ordner"), *f.einstellung);
+        s.sync();
+        EXPECT_EQ(shell::schriften_finden(programm), als_pfad(f.erwartet));
+    }
+}
+
 }  // namespace
 }  // namespace orvendo::test

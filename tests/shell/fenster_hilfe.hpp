@@ -28,6 +28,7 @@ struct fenster_test : ::testing::Test {
     settings::fassaden_probe probe;
     std::filesystem::path archiv, programm_ordner;
     std::unique_ptr<shell::haupt_fenster> haupt;
+    QString vorher;
 
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
@@ -39,12 +40,17 @@ struct fenster_test : ::testing::Test {
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, tmp.filePath(QStringLiteral("system")));
         settings::organisation_setzen(QStringLiteral("OrvendoTest"));
         settings::probe_setzen(&probe);
+        // Empty folder entries and the default list are relative to the working directory.
+        vorher = QDir::currentPath();
+        QDir(tmp.path()).mkpath(QStringLiteral("arbeit"));
+        QDir::setCurrent(tmp.filePath(QStringLiteral("arbeit")));
         archiv = als_pfad(tmp.filePath(QStringLiteral("archiv")));
         programm_ordner = als_pfad(tmp.filePath(QStringLiteral("programm")));
     }
     void TearDown() override {
         haupt.reset();
         settings::probe_setzen(nullptr);
+        QDir::setCurrent(vorher);
     }
 
     // A page file in the archive folder; the header text carries the page number so
@@ -55,7 +61,7 @@ struct fenster_test : ::testing::Test {
         k.seitennummer = nummer;
         k.s1 = unterseite & 15;
         k.s2 = (unterseite >> 4) & 7;
-        k.text = "ORVENDO TEST";
+        k.text = "ORVENDO TEST %h:%n:%s";
         bauer::seitendatei d(k);
         d.zeile(1, zeile1);
         if (links[0]) d.links(links);

@@ -306,5 +306,37 @@ TEST_F(haupt_fenster_test, seitenbild_ganzzahlig_skaliert_mit_lbl1_darueber) {
     }
 }
 
+
+TEST_F(haupt_fenster_test, muell_in_der_ordnerliste_haelt_das_programm_nicht_auf) {
+    // Control characters, separators without folders and a very long tail.
+    std::string muell = std::string("\x01\x02;;;\t\x7f;") + std::string(200000, 'x') + ";..;";
+    for (int i = 0; i < 300; ++i) muell += ";" + std::to_string(i) + "\x05/\x06";
+    gespeichert(muell);
+    shell::haupt_fenster& h = starten();
+    EXPECT_TRUE(probe.meldungen.empty());
+    EXPECT_EQ(h.prog().archiv.pfadliste, muell + ";");
+    EXPECT_EQ(finden<QTreeWidget>("Liste")->topLevelItemCount(), 0);
+    for (int i = 0; i < 12; ++i) archive::tmr2_Timer(h.prog());  // a folder check over the list
+    // Quitting stores the list as it was read.
+    probe.antworten.push_back(antwort::ja);
+    h.beenden();
+    EXPECT_EQ(gespeicherter_wert().toString().toStdString(), muell + ";");
+}
+
+
+TEST_F(haupt_fenster_test, ohne_einstellung_liest_es_rivuviddata_im_arbeitsordner) {
+    archiv = als_pfad(QDir::current().filePath(QStringLiteral("RivuvidData")));
+    std::filesystem::create_directories(archiv);
+    seite(0x100);
+    seite(0x123);
+    shell::haupt_fenster& h = starten();
+    EXPECT_EQ(h.prog().archiv.pfadliste, settings::pfadliste_vorgabe());
+    EXPECT_EQ(finden<QTreeWidget>("Liste")->topLevelItemCount(), 2);
+    EXPECT_EQ(h.prog().seite.kopf.tafel_nummer, "100");
+    // The index file goes into the program folder, never into the page folder.
+    EXPECT_TRUE(std::filesystem::exists(programm_ordner / "dir_rivuvid.$$$"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(archiv), {}), 2);
+}
+
 }  // namespace
 }  // namespace orvendo::test

@@ -89,6 +89,17 @@ TEST(ImportSammlung, BestCopyAndVoting) {
     EXPECT_NE(texte(ohne[0]), faelle[4].texte);
 }
 
+TEST(ImportSammlung, VotingTakesTheHeaderTextToo) {
+    const std::vector<std::pair<int, std::string>> z = {{1, "x"}};
+    const std::vector<sendung> s = {{z, {{0, 12, 0x01}}}, {z, {{0, 15, 0x02}}}, {z, {{0, 20, 0x04}}}};
+    auto k = kopf(0x100);
+    k.c4 = true;
+    const paket rein = als_pakete(bauer::seitendatei(k).zeile(1, "x"))[0];
+    const auto gewaehlt = sammeln(s, false), abgestimmt = sammeln(s, true);
+    EXPECT_NE(gewaehlt[0].pakete[0], rein) << "every copy has a damaged header";
+    EXPECT_EQ(abgestimmt[0].pakete[0], rein);
+}
+
 TEST(ImportSammlung, WithoutEraseTheRowsOfThePreviousTransmissionStay) {
     const auto mit = sammeln({{{{1, "eins"}, {2, "zwei"}}}, {{{1, "EINS"}}, {}, 0, -1, true}}, false);
     const auto ohne = sammeln({{{{1, "eins"}, {2, "zwei"}}}, {{{1, "EINS"}}, {}, 0, -1, false}}, false);

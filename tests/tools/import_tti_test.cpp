@@ -66,6 +66,7 @@ TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
         {"row number out of range", "PN,10000\nOL,30,abc\n", 1, "t.tti:2: Zeilennummer"},
         {"FastText links incomplete", "PN,10000\nOL,1,a\nFL,100,200\n", 1, "t.tti:3: FL braucht"},
         {"subcode not hex", "PN,10000\nSC,00-1\n", 1, "t.tti:2: Subcode"},
+        {"an enhancement packet without designation code", "PN,10000\nOL,28, This is level 2.5\n", 1, "t.tti:2: OL,28 ohne"},
         {"not a command at all", "PN,10000\n\x1b@\n", 1, "t.tti:2: Zeile ist kein TTI-Befehl"},
         {"blank lines and editor commands are fine", "\n  \nPN,10000\nMS,0\nDT,,\nOL,1,a\n", 1, ""},
     };
@@ -166,6 +167,17 @@ TEST_F(TtiSeiten, RowsHeaderLinksAndEnhancementsReachTheViewer) {
     EXPECT_EQ(std::string(p->seite.kopf.kopfzeile.begin(), p->seite.kopf.kopfzeile.begin() + 8), "VORGABE ")
         << "a page without row 0 takes the header given";
     EXPECT_EQ(p->seite.kopf.unterseite_code, "0002");
+}
+
+TEST_F(TtiSeiten, RegionNamesTheCharacterSetWithoutTouchingTheColours) {
+    // Region 6 with national option 7 (C12-C14 all set) is the Greek set, code 0x37.
+    const auto e = importieren("PN,74200\nPS,8380\nRE,6\nOL,1,abc\n");
+    ASSERT_EQ(e.size(), 1u);
+    p->anzeige.ttx_level = level_25;
+    zeigen(e[0], 1);
+    EXPECT_EQ(p->seite.bez.g0_code, 0x37);
+    EXPECT_EQ(p->anzeige.palette[30], rgb(240, 0, 80)) << "colour table 2 keeps its first colour";
+    EXPECT_EQ(p->anzeige.palette[47], rgb(208, 208, 208)) << "colour table 3 keeps its last colour";
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ glyphe keil_fuellen(const keil& k) {
     return g;
 }
 
-// Columns 2 to 5 of the set: twelve wedges each (lower left, lower right, upper
-// left and upper right fills), then two triangular blocks and two more glyphs.
+// Columns 2, 3, 6 and 7 of the set: twelve wedges each. Columns 6 and 7 fill the
+// other side of the same lines as columns 2 and 3.
 constexpr std::array<keil, 48> keile{{
     // 0x20-0x2B: lower left fills, then lower right fills
     {um_l, uz, ul}, {um_l, ur, ul}, {om_l, uz, ul}, {om_l, ur, ul}, {ol, uz, ul}, {ol, ur, ul},
@@ -69,10 +69,10 @@ constexpr std::array<keil, 48> keile{{
     // 0x30-0x3B: lower right fills from the bottom edge, then lower left fills from the top
     {uz, um_r, ur}, {ul, um_r, ur}, {uz, om_r, ur}, {ul, om_r, ur}, {uz, or_, ur}, {ul, or_, ur},
     {oz, om_r, ul}, {ol, om_r, ul}, {oz, um_r, ul}, {ol, um_r, ul}, {oz, ur, ul}, {om_l, um_r, ul},
-    // 0x40-0x4B: upper right fills, then upper left fills
+    // 0x60-0x6B: upper right fills, then upper left fills
     {um_l, uz, or_}, {um_l, ur, or_}, {om_l, uz, or_}, {om_l, ur, or_}, {ol, uz, or_}, {ol, ur, or_},
     {om_l, oz, ol}, {om_l, or_, ol}, {um_l, oz, ol}, {um_l, or_, ol}, {ul, oz, ol}, {um_l, om_r, ol},
-    // 0x50-0x5B: upper left fills from the bottom edge, then upper right fills from the top
+    // 0x70-0x7B: upper left fills from the bottom edge, then upper right fills from the top
     {uz, um_r, ol}, {ul, um_r, ol}, {uz, om_r, ol}, {ul, om_r, ol}, {uz, or_, ol}, {ul, or_, ol},
     {oz, om_r, or_}, {ol, om_r, or_}, {oz, um_r, or_}, {ol, um_r, or_}, {oz, ur, or_}, {om_l, um_r, or_},
 }};
@@ -110,44 +110,32 @@ glyphe schachbrett() {  // the halftone
     return g;
 }
 
-// Line drawing, columns 6 and 7: lines two pixels thick on the sixel grid.
-glyphe linie(int code) {
-    const glyphe waag = rechteck(0, 4, 7, 5), senk = rechteck(3, 0, 4, 9);
+// Line drawing, columns 4 and 5: lines two pixels wide through the cell centre
+// (columns 3-4, rows 4-5) so that they join across cells; the broad bar is the
+// middle sixel row. Arcs, discs and arrows are drawings (nothing here).
+std::optional<glyphe> linie(int code) {
+    const glyphe waag = rechteck(0, 4, 7, 5), senk = rechteck(3, 0, 4, 9), balken = rechteck(0, 3, 7, 6);
     const glyphe links = rechteck(0, 4, 4, 5), rechts = rechteck(3, 4, 7, 5);
     const glyphe oben = rechteck(3, 0, 4, 5), unten = rechteck(3, 4, 4, 9);
     switch (code) {
-    case 0x60: return waag;
-    case 0x61: return senk;
-    case 0x62: return ueberlagern(rechts, unten);            // corner down and right
-    case 0x63: return ueberlagern(links, unten);
-    case 0x64: return ueberlagern(rechts, oben);
-    case 0x65: return ueberlagern(links, oben);
-    case 0x66: return ueberlagern(senk, rechts);             // tee to the right
-    case 0x67: return ueberlagern(senk, links);
-    case 0x68: return ueberlagern(waag, unten);
-    case 0x69: return ueberlagern(waag, oben);
-    case 0x6A: return ueberlagern(waag, senk);               // cross
-    case 0x6B: return links;                                 // half lines
-    case 0x6C: return rechts;
-    case 0x6D: return oben;
-    case 0x6E: return unten;
-    case 0x6F: return ueberlagern(rechteck(0, 0, 7, 0), rechteck(0, 9, 7, 9));
-    case 0x70: return rechteck(0, 0, 7, 1);                  // edge lines
-    case 0x71: return rechteck(0, 8, 7, 9);
-    case 0x72: return rechteck(0, 0, 1, 9);
-    case 0x73: return rechteck(6, 0, 7, 9);
-    case 0x74: return ueberlagern(rechteck(0, 0, 7, 1), rechteck(0, 0, 1, 9));  // edge corners
-    case 0x75: return ueberlagern(rechteck(0, 0, 7, 1), rechteck(6, 0, 7, 9));
-    case 0x76: return ueberlagern(rechteck(0, 8, 7, 9), rechteck(0, 0, 1, 9));
-    case 0x77: return ueberlagern(rechteck(0, 8, 7, 9), rechteck(6, 0, 7, 9));
-    case 0x78: return rechteck(0, 0, 7, 4);                  // half blocks
-    case 0x79: return rechteck(0, 5, 7, 9);
-    case 0x7A: return rechteck(0, 0, 3, 9);
-    case 0x7B: return rechteck(4, 0, 7, 9);
-    case 0x7C: return ueberlagern(rechteck(0, 0, 3, 4), rechteck(4, 5, 7, 9));  // quarter checks
-    case 0x7D: return ueberlagern(rechteck(4, 0, 7, 4), rechteck(0, 5, 3, 9));
-    case 0x7E: return ueberlagern(rechteck(0, 3, 7, 6), rechteck(2, 0, 5, 9));  // heavy cross
-    default: return rechteck(0, 0, 7, 9);                    // 0x7F full block
+    case 0x40: return ueberlagern(balken, rechteck(3, 0, 4, 2));              // bar, line up
+    case 0x41: return ueberlagern(balken, rechteck(3, 7, 4, 9));              // bar, line down
+    case 0x42: return ueberlagern(senk, rechteck(3, 3, 7, 6));                // line, bar right
+    case 0x43: return ueberlagern(senk, rechteck(0, 3, 4, 6));                // line, bar left
+    case 0x4C: return ueberlagern(balken, senk);                              // bar crossed by a line
+    case 0x50: return senk;
+    case 0x51: return waag;
+    case 0x52: return ueberlagern(rechts, unten);
+    case 0x53: return ueberlagern(links, unten);
+    case 0x54: return ueberlagern(rechts, oben);
+    case 0x55: return ueberlagern(links, oben);
+    case 0x56: return ueberlagern(senk, rechts);
+    case 0x57: return ueberlagern(senk, links);
+    case 0x58: return ueberlagern(waag, unten);
+    case 0x59: return ueberlagern(waag, oben);
+    case 0x5A: return ueberlagern(waag, senk);
+    case 0x5F: return glyphe{};
+    default: return std::nullopt;
     }
 }
 
@@ -155,27 +143,30 @@ glyphe linie(int code) {
 
 std::optional<glyphe> g3_zeichen(int code) {
     if (code < 0x20 || code > 0x7F) return std::nullopt;
-    if (code >= 0x60) return linie(code);
-    const int spalte = (code >> 4) - 2, zeile = code & 0x0F;
-    if (zeile < 12) return keil_fuellen(keile[static_cast<std::size_t>(spalte * 12 + zeile)]);
+    const int spalte = code >> 4, zeile = code & 0x0F;
+    if (spalte == 4 || spalte == 5) return linie(code);
+    if (zeile < 12) {
+        const int block = spalte <= 3 ? spalte - 2 : spalte - 4;  // 0, 1 lower fills; 2, 3 upper fills
+        return keil_fuellen(keile[static_cast<std::size_t>(block * 12 + zeile)]);
+    }
     switch (code) {
     // three-quarter triangular blocks (the complement of a quarter) and quarter triangles
     case 0x2C: return invertiert(dreieck_block(0));
     case 0x2D: return invertiert(dreieck_block(1));
     case 0x3C: return invertiert(dreieck_block(2));
     case 0x3D: return invertiert(dreieck_block(3));
-    case 0x4C: return dreieck_block(0);
-    case 0x4D: return dreieck_block(1);
-    case 0x5C: return dreieck_block(2);
-    case 0x5D: return dreieck_block(3);
-    // vertical bars, a halftone and the full block
-    case 0x2E: return rechteck(2, 0, 2, 9);
-    case 0x3E: return rechteck(5, 0, 5, 9);
+    case 0x6C: return dreieck_block(0);
+    case 0x6D: return dreieck_block(1);
+    case 0x7C: return dreieck_block(2);
+    case 0x7D: return dreieck_block(3);
+    // one-eighth vertical bars at the second to seventh eighth, a halftone, the full block
+    case 0x2E: return rechteck(1, 0, 1, 9);
+    case 0x6E: return rechteck(2, 0, 2, 9);
+    case 0x6F: return rechteck(3, 0, 3, 9);
+    case 0x7E: return rechteck(4, 0, 4, 9);
+    case 0x7F: return rechteck(5, 0, 5, 9);
+    case 0x3E: return rechteck(6, 0, 6, 9);
     case 0x2F: return schachbrett();
-    case 0x4E: return invertiert(schachbrett());
-    case 0x4F: return rechteck(0, 3, 7, 3);
-    case 0x5E: return rechteck(0, 0, 7, 0);
-    case 0x5F: return rechteck(0, 9, 7, 9);
     default: return rechteck(0, 0, 7, 9);  // 0x3F
     }
 }

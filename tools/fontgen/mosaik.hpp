@@ -19,7 +19,8 @@ inline constexpr int sixel_zeile[4] = {0, 3, 7, 10};   // row edges
 // top left, top right, middle left, middle right, bottom left, bottom right.
 glyphe block_mosaik(int code);
 glyphe trennmaske();
-// G3 code 0x20-0x7F; nothing for a code outside the set.
+// G3 code 0x20-0x7F; nothing for a code outside the set and for the arcs, discs
+// and arrows of the line drawing columns, which are drawings ("g3-44").
 std::optional<glyphe> g3_zeichen(int code);
 
 }  // namespace orvendo::schriftbau

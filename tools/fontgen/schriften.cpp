@@ -153,7 +153,15 @@ bau_ergebnis schriften_bauen(quellschrift& quelle, const zeichnungen& bilder) {
 
     bauschrift g3;
     g3.name = "KestrinG3";
-    for (int code = 0x20; code < 0x80; ++code) mosaik_setzen(g3, code, *g3_zeichen(code), "g3_");
+    for (int code = 0x20; code < 0x80; ++code) {
+        auto g = g3_zeichen(code);
+        const std::string schluessel = codename("g3-", code);
+        if (!g) g = b.zeichnung(schluessel);
+        if (g)
+            mosaik_setzen(g3, code, *g, "g3_");
+        else
+            e.fehler.push_back("no drawing " + schluessel);
+    }
     e.schriften.push_back(g3);
 
     bauschrift diak = e.schriften.front();  // KestrinLatinG0G1

@@ -23,11 +23,19 @@ struct wert2418 {
     pruefung stand;
 };
 
-constexpr std::uint8_t bits_spiegeln(std::uint8_t x) {
-    unsigned r = 0;
-    for (int i = 0; i < 8; ++i) r |= ((x >> i) & 1u) << (7 - i);
-    return static_cast<std::uint8_t>(r);
-}
+namespace detail {
+inline constexpr std::array<std::uint8_t, 256> gespiegelt = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned x = 0; x < 256; ++x) {
+        unsigned r = 0;
+        for (int i = 0; i < 8; ++i) r |= ((x >> i) & 1u) << (7 - i);
+        t[x] = static_cast<std::uint8_t>(r);
+    }
+    return t;
+}();
+}  // namespace detail
+
+constexpr std::uint8_t bits_spiegeln(std::uint8_t x) { return detail::gespiegelt[x]; }
 
 constexpr int bit(unsigned x, int i) { return static_cast<int>((x >> i) & 1u); }
 

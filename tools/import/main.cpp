@@ -154,11 +154,12 @@ int main(int argc, char** argv) {
         const auto jetzt = uhr::now();
         if (jetzt - letzte_anzeige < std::chrono::milliseconds(500)) return;
         letzte_anzeige = jetzt;
-        std::cerr << "\r" << text << "\x1b[K" << std::flush;
+        // Padded with blanks rather than a terminal escape, so that every console shows it.
+        std::cerr << "\r" << text << std::string(text.size() < 78 ? 78 - text.size() : 0, ' ') << std::flush;
         zeile_offen = true;
     };
     auto melden = [&](const std::string& m) {
-        if (zeile_offen) std::cerr << "\n";
+        if (zeile_offen) std::cerr << "\r" << std::string(78, ' ') << "\r";
         zeile_offen = false;
         std::cerr << "orvendo-import: " << m << "\n";
     };
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
         if (dateien.size() > 1) anzeigen("Datei " + std::to_string(i + 1) + " von " + std::to_string(dateien.size()));
         imp.datei_lesen(dateien[i]);
     }
-    if (zeile_offen) std::cerr << "\r\x1b[K";
+    if (zeile_offen) std::cerr << "\r" << std::string(78, ' ') << "\r";
 
     const auto seiten = imp.sammlung().ergebnis();
     const schreib_ergebnis s = seiten_schreiben(seiten, ordner, kennung, ueberschreiben);

@@ -40,16 +40,15 @@ void ohne_loeschen_ergaenzen(seiten_kopie& k, const seiten_kopie& vorher) {
 
 }  // namespace
 
-bewertung kopie_bewerten(const seiten_kopie& k, const std::set<int>& bekannte_schluessel) {
+bewertung kopie_bewerten(const seiten_kopie& k, const schluessel_menge& bekannte_schluessel) {
     bewertung b;
-    std::set<int> eigene;
+    schluessel_menge eigene;
     for (std::size_t i = 0; i < k.pakete.size(); ++i) {
         b.unkorrigierbar += k.pakete[i].unkorrigierbar;
         b.paritaetsfehler += k.pakete[i].paritaetsfehler;
-        if (i > 0) eigene.insert(k.pakete[i].schluessel);
+        if (i > 0) eigene.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     }
-    for (int s : bekannte_schluessel)
-        if (!eigene.count(s)) ++b.unkorrigierbar;
+    b.unkorrigierbar += static_cast<int>((bekannte_schluessel & ~eigene).count());
     return b;
 }
 
@@ -70,7 +69,7 @@ void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     dauer_messen(k);
     gruppe& g = gruppen_[{k.seitennummer, k.unterseite}];
     ohne_loeschen_ergaenzen(k, g.letzte);
-    for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.insert(k.pakete[i].schluessel);
+    for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     if (k.verweilzeit >= 0) g.verweilzeit = k.verweilzeit;
     ++g.anzahl;
     if (g.anzahl == 1 || kopie_bewerten(k, g.schluessel) <= kopie_bewerten(g.beste, g.schluessel)) g.beste = k;
@@ -82,38 +81,54 @@ void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     g.letzte = std::move(k);
 }
 
+namespace {
+
+// Byte-wise majority from byte von on; the packet of the latest copy gives the rest.
+paket mehrheit(const std::vector<const paket*>& stimmen, int von, bool text) {
+    paket ergebnis = *stimmen.back();
+    std::array<int, 256> gewicht{};
+    for (int b = von; b < 42; ++b) {
+        int bester = ergebnis[b];
+        for (const paket* p : stimmen) {
+            const std::uint8_t v = (*p)[b];
+            // A byte with broken parity is a weak vote: it only wins when no sound byte does.
+            gewicht[v] += (!text || paritaet_ungerade(v)) ? 2 : 1;
+        }
+        // Ties go to the latest copy: walk from the back, take strictly higher only.
+        for (auto it = stimmen.rbegin(); it != stimmen.rend(); ++it) {
+            const std::uint8_t v = (**it)[b];
+            if (gewicht[v] > gewicht[bester]) bester = v;
+        }
+        ergebnis[b] = static_cast<std::uint8_t>(bester);
+        for (const paket* p : stimmen) gewicht[(*p)[b]] = 0;   // clear only what was counted
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
 fertige_seite seiten_sammlung::abstimmung(const gruppe& g) const {
     fertige_seite f;
-    f.pakete.push_back(g.beste.pakete[0].daten);   // the header of the best copy: clock texts differ anyway
+    // The header's page number, subcode and control bits come from the best copy; its
+    // text is voted like a row (a clock that differs from copy to copy stays a clock).
+    std::vector<const paket*> koepfe;
+    for (const auto& k : g.alle) koepfe.push_back(&k.pakete[0].daten);
+    paket kopf = mehrheit(koepfe, 10, true);
+    std::copy_n(g.beste.pakete[0].daten.begin(), 10, kopf.begin());
+    f.pakete.push_back(kopf);
+
     std::vector<int> reihenfolge;
     for (std::size_t i = 1; i < g.beste.pakete.size(); ++i) reihenfolge.push_back(g.beste.pakete[i].schluessel);
-    for (int s : g.schluessel)
-        if (std::find(reihenfolge.begin(), reihenfolge.end(), s) == reihenfolge.end()) reihenfolge.push_back(s);
+    for (int s = 0; s < static_cast<int>(g.schluessel.size()); ++s)
+        if (g.schluessel[static_cast<std::size_t>(s)] && std::find(reihenfolge.begin(), reihenfolge.end(), s) == reihenfolge.end())
+            reihenfolge.push_back(s);
 
     for (int s : reihenfolge) {
         std::vector<const paket*> stimmen;
         for (const auto& k : g.alle)
             for (std::size_t i = 1; i < k.pakete.size(); ++i)
                 if (k.pakete[i].schluessel == s) stimmen.push_back(&k.pakete[i].daten);
-        if (stimmen.empty()) continue;
-        paket ergebnis = *stimmen.back();
-        const bool text = ist_text_zeile(s);
-        for (int b = 2; b < 42; ++b) {
-            std::array<int, 256> gewicht{};
-            int bester = ergebnis[b];
-            for (const paket* p : stimmen) {
-                const std::uint8_t v = (*p)[b];
-                // A byte with broken parity is a weak vote: it only wins when no sound byte does.
-                gewicht[v] += (!text || paritaet_ungerade(v)) ? 2 : 1;
-            }
-            // Ties go to the latest copy: walk from the back, take strictly higher only.
-            for (auto it = stimmen.rbegin(); it != stimmen.rend(); ++it) {
-                const std::uint8_t v = (**it)[b];
-                if (gewicht[v] > gewicht[bester]) bester = v;
-            }
-            ergebnis[b] = static_cast<std::uint8_t>(bester);
-        }
-        f.pakete.push_back(ergebnis);
+        if (!stimmen.empty()) f.pakete.push_back(mehrheit(stimmen, 2, ist_text_zeile(s)));
     }
     return f;
 }

@@ -3,8 +3,8 @@
 // best copy (fewest uncorrectable errors, then fewest parity errors, ties to the
 // latest), or with voting each packet byte by byte from the majority of copies.
 // It also estimates each subpage's dwell time from the times of the headers.
+#include <bitset>
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,6 +20,9 @@ struct fertige_seite {
     int kopien = 0;               // copies the page was made from
     int unkorrigierbar = 0, paritaetsfehler = 0;  // of the copy kept (best copy)
 };
+
+// The packet keys of a page: rows 0..31, each with designations 0..15.
+using schluessel_menge = std::bitset<32 * 16>;
 
 // Copies of one subpage that take part in a vote: the latest ones.
 inline constexpr std::size_t abstimmung_hoechstens = 64;
@@ -37,7 +40,7 @@ struct bewertung {
 
 // Errors of a copy; every packet the subpage is known to have and the copy lacks
 // counts as one uncorrectable error.
-bewertung kopie_bewerten(const seiten_kopie& k, const std::set<int>& bekannte_schluessel);
+bewertung kopie_bewerten(const seiten_kopie& k, const schluessel_menge& bekannte_schluessel);
 
 class seiten_sammlung {
 public:
@@ -53,7 +56,7 @@ private:
         seiten_kopie beste;
         seiten_kopie letzte;
         std::vector<seiten_kopie> alle;   // only when voting
-        std::set<int> schluessel;         // every packet key seen in a copy
+        schluessel_menge schluessel;      // every packet key seen in a copy
         int anzahl = 0;
         std::vector<double> dauern;       // dwell samples in seconds
         int verweilzeit = -1;             // from the source

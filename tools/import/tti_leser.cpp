@@ -372,6 +372,11 @@ void leser::zeile(int nr, std::span<const std::uint8_t> roh, bool utf8) {
             b_.zeilen[*y] = std::move(werte);
         } else {
             for (int& v : werte) v &= 63;
+            // The first character is the designation code 0..15, written as '@'..'O'.
+            if (werte.empty() || werte[0] > 15) {
+                melden(nr, "OL," + std::to_string(*y) + " ohne Bezeichnungscode, übergangen");
+                return;
+            }
             b_.pakete.emplace_back(*y, std::move(werte));
         }
     }

@@ -7,7 +7,6 @@ void seite_100_index(archiv_schreiber& a) {
     using namespace code;
     bauer::seitendatei d(demo_kopf(0x100));
     d.zeile(1, zeile({alpha_gelb, doppelhoch, "ORVENDO", alpha_weiss, "Demo-Archiv"}));
-    d.zeile(4, zeile({alpha_cyan, de("Übersicht")}));
     const char* eintraege[][2] = {
         {"101", "Deutsche Sonderzeichen"},
         {"110", "Mosaikgrafik"},
@@ -18,8 +17,9 @@ void seite_100_index(archiv_schreiber& a) {
         {"300", "TOP-Magazin: Sport"},
         {"310", "TOP-Magazin: Wetter"},
         {"320", "TOP-Magazin: Börse"},
+        {"250", "Stufe 2.5 und 3.5"},
     };
-    int y = 6;
+    int y = 4;
     for (const auto& e : eintraege) {
         d.zeile(y, zeile({alpha_weiss, de(e[1]), std::string(30 - de(e[1]).size(), '.'), alpha_gelb, e[0]}));
         y += 2;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "render/drcs_zeichen.hpp"
 #include "render/erweiterung_hilfe.hpp"
 
 namespace orvendo::test {
@@ -230,6 +231,57 @@ TEST_F(Z, BlinkendeZeichen) {
         ASSERT_EQ(p->anzeige.blink_phase, f.phase);
         EXPECT_TRUE(linie(10, 5, zeile_g2, f.farbe));
     }
+}
+
+}  // namespace
+}  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// Which DRCS page a character comes from: the X/27/4-5 links when the page has them,
+// bit 6 of the data choosing the page's own over the global one; else the link the
+// magazine organisation table names for this page.
+TEST(DrcsSeite, VerknuepfungNachQuelle) {
+    struct fall {
+        const char* name;
+        bool komposit;
+        int daten;
+        int mot_eintrag;  // mot_drcs of page 2 12
+        int erwartet;
+    } faelle[] = {
+        {"X/27/4, page's own", true, 0x45, 3, 0x2A5},
+        {"X/27/4, global", true, 0x05, 3, 0x2B0},
+        {"MOT link 3", false, 0x45, 3, 0x2C3},
+        {"MOT link 9", false, 0x05, 9, 0x2A5},
+        {"MOT entry out of range", false, 0x05, 12, 0},
+    };
+    fake_oberflaeche ui;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto p = std::make_unique<programm>(ui);
+        p->seite.kopf.magazin = 2;
+        p->seite.kopf.seitennummer = 0x212;
+        p->seite.art.komposit_da = f.komposit;
+        auto& links = p->caches.drcs_links[2];
+        links[3] = 0x2C3;
+        links[8] = 0x2B0;
+        links[9] = 0x2A5;
+        p->caches.mot_drcs[2 * 100 + 12] = f.mot_eintrag;
+        EXPECT_EQ(render::drcs_seite(*p, f.daten), f.erwartet);
+    }
+}
+
+// Double width from X/26 on the page: 16 pixels from the wide font, except in column
+// 39, where the character keeps the normal width.
+TEST_F(Z, DoppeltBreitAusserInSpalte39) {
+    lesen(seite_mit({ap(10, 5), tripel(10, 0x0C, 0x40), tripel(10, 0x0F, 0x23), ap(39, 7), tripel(39, 0x0C, 0x40),
+                     tripel(39, 0x0F, 0x23)}),
+          level_25);
+    EXPECT_TRUE(linie(10, 5, zeile_g2));
+    EXPECT_TRUE(linie(11, 5, zeile_g2));
+    EXPECT_TRUE(linie(39, 7, zeile_g2));
+    EXPECT_NE(punkt(40, 7, 0, zeile_g2), pal(7));
 }
 
 }  // namespace

@@ -169,5 +169,16 @@ TEST_F(TtiSeiten, RowsHeaderLinksAndEnhancementsReachTheViewer) {
     EXPECT_EQ(p->seite.kopf.unterseite_code, "0002");
 }
 
+TEST_F(TtiSeiten, RegionNamesTheCharacterSetWithoutTouchingTheColours) {
+    // Region 6 with national option 7 (C12-C14 all set) is the Greek set, code 0x37.
+    const auto e = importieren("PN,74200\nPS,8380\nRE,6\nOL,1,abc\n");
+    ASSERT_EQ(e.size(), 1u);
+    p->anzeige.ttx_level = level_25;
+    zeigen(e[0], 1);
+    EXPECT_EQ(p->seite.bez.g0_code, 0x37);
+    EXPECT_EQ(p->anzeige.palette[30], rgb(240, 0, 80)) << "colour table 2 keeps its first colour";
+    EXPECT_EQ(p->anzeige.palette[47], rgb(208, 208, 208)) << "colour table 3 keeps its last colour";
+}
+
 }  // namespace
 }  // namespace orvendo::test

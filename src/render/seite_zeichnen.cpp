@@ -71,6 +71,30 @@ void vorscan(zeichen_kontext& k, int r) {
     z.vordergrund = alt;
 }
 
+// The cells of row r fill row r + 1 ahead of time for the lower halves of double
+// height. Those fills only show where nothing paints over them later. Row r + 1 is
+// painted over in full, cell by cell and opaquely, by its own draw (or by the
+// background pass when it lies below the page's rows) unless: row r has double
+// height (then row r + 1 is not drawn), X/26 double height, enhancement characters
+// or level 3.5 styles change how a cell of row r + 1 is drawn, or a double-width
+// control code in column 39 leaves its cell out.
+bool unterzeile_noetig(const zeichen_kontext& k, int r) {
+    const programm& p = k.p;
+    if (p.lauf.unterzeilen_immer || r >= 24) return true;
+    const auto& zellen = p.zellen;
+    const auto& zeile = p.seite.zeilen[static_cast<std::size_t>(r)];
+    for (int c = 0; c < 40; ++c) {
+        const std::uint8_t b = zeile[static_cast<std::size_t>(c)];
+        if (b == 0x0D || b == 0x0F || zellen.doppelhoch(c, r) == 1 || zellen.doppelhoch_x26(c, r) == 1) return true;
+        const int u = r + 1;
+        if (zellen.zeichen_rang(c, u) != 0.0 && zellen.zeichen_rang(c, u) != -1.0) return true;
+        if (zellen.aktiv_zeichen(c, u) || zellen.adaptiv_zeichen(c, u) || zellen.passiv_zeichen(c, u) ||
+            zellen.fett(c, u) || zellen.kursiv(c, u) || zellen.proportional(c, u))
+            return true;
+    }
+    return zellen.doppelbreit(39, r + 1) == 1 || zellen.doppelbreit_x26(39, r + 1) == 1;
+}
+
 void zeilen_zeichnen(zeichen_kontext& k) {
     programm& p = k.p;
     zeichenlauf& lauf = p.lauf;
@@ -86,7 +110,7 @@ void zeilen_zeichnen(zeichen_kontext& k) {
         fett_setzen(z, false);
         kursiv_setzen(z, false);
         transparenz_setzen(z, false);
-        unten.beginnen(r + 1, k.x_ende);
+        unten.beginnen(r + 1, k.x_ende, k.voll && unterzeile_noetig(k, r));
         for (int c = 0; c < 40; ++c) zelle_zeichnen(k, unten, c, r);
         unten.abschliessen(z);
     }
@@ -100,7 +124,9 @@ void seite_zeichnen(programm& p, int modus) {
     const std::string& familie = p.anzeige.g0_familie;
     const schriftsatz g0g1 = schriften_suchen(p.bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
     const schriftsatz noss = schriften_suchen(p.bild, noss_schriftname(false), noss_schriftname(true));
+    const bool immer = lauf.unterzeilen_immer;
     lauf = zeichenlauf{};
+    lauf.unterzeilen_immer = immer;
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     schrift_setzen(p.bild, g0g1_schriftname(familie, false), groesse_einfach);

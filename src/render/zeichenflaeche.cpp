@@ -40,13 +40,6 @@ void schrift_setzen(zeichenflaeche& z, std::string_view name, int groesse) {
     z.schrift_groesse = groesse;
 }
 
-void fett_setzen(zeichenflaeche& z, bool an) { z.fett = an; }
-void kursiv_setzen(zeichenflaeche& z, bool an) { z.kursiv = an; }
-void unterstrich_setzen(zeichenflaeche& z, bool an) { z.unterstrichen = an; }
-void transparenz_setzen(zeichenflaeche& z, bool an) { z.transparent = an; }
-void vordergrund_setzen(zeichenflaeche& z, farbe f) { z.vordergrund = f; }
-void hintergrund_setzen(zeichenflaeche& z, farbe f) { z.hintergrund = f; }
-
 rechteck rechteck_beschneiden(const zeichenflaeche& z, rechteck r) {
     r.x1 = std::max(r.x1, 0);
     r.y1 = std::max(r.y1, 0);

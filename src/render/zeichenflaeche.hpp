@@ -54,12 +54,12 @@ inline void schrift_setzen(zeichenflaeche& z, const schrift* s) {
     z.aktuelle_schrift = s;
     z.schrift_groesse = 0;
 }
-void fett_setzen(zeichenflaeche& z, bool an);
-void kursiv_setzen(zeichenflaeche& z, bool an);
-void unterstrich_setzen(zeichenflaeche& z, bool an);
-void transparenz_setzen(zeichenflaeche& z, bool an);
-void vordergrund_setzen(zeichenflaeche& z, farbe f);
-void hintergrund_setzen(zeichenflaeche& z, farbe f);
+inline void fett_setzen(zeichenflaeche& z, bool an) { z.fett = an; }
+inline void kursiv_setzen(zeichenflaeche& z, bool an) { z.kursiv = an; }
+inline void unterstrich_setzen(zeichenflaeche& z, bool an) { z.unterstrichen = an; }
+inline void transparenz_setzen(zeichenflaeche& z, bool an) { z.transparent = an; }
+inline void vordergrund_setzen(zeichenflaeche& z, farbe f) { z.vordergrund = f; }
+inline void hintergrund_setzen(zeichenflaeche& z, farbe f) { z.hintergrund = f; }
 
 // The part of r that lies on the buffer; empty when nothing does.
 rechteck rechteck_beschneiden(const zeichenflaeche& z, rechteck r);

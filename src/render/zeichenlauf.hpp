@@ -26,6 +26,9 @@ struct zeichenlauf {
     int blink_zaehler = 2;                // incremental flash counter
     bool doppelhoch_gesehen = false;      // a Double Height or Double Size code met in this draw
     schriftsatz g0g1, noss;
+    // Paint the lower-half backgrounds ahead even where the next row covers them
+    // (the plain algorithm; tests compare it with the shortcut).
+    bool unterzeilen_immer = false;
 
     // Per row, reset at the row start.
     bool mosaik = false;          // mosaic mode, else alphanumeric

@@ -26,6 +26,7 @@ void flaeche_malen(zeichenflaeche& z, int x1, int y1, int x2, int y2, farbe f) {
 }  // namespace
 
 void unterzeile::fuellen(zeichenflaeche& z, int x, farbe f) {
+    if (!gebraucht) return;
     if (!offen) {
         offen = true;
         offen_ab = x;

@@ -33,14 +33,16 @@ struct zeichen_kontext {
 struct unterzeile {
     int y1 = 0, y2 = -1;
     int x_ende = 0;
-    bool offen = false;  // a fill has begun in this row
+    bool gebraucht = true;  // false: row r + 1 is painted over in full later anyway
+    bool offen = false;     // a fill has begun in this row
     int offen_ab = 0;    // first pixel not painted yet; the open fill covers it to x_ende
     farbe offen_farbe = 0;
 
-    void beginnen(int zeile_darunter, int ende) {
+    void beginnen(int zeile_darunter, int ende, bool noetig) {
         y1 = 10 * zeile_darunter;
         y2 = y1 + 9;
         x_ende = ende;
+        gebraucht = noetig;
         offen = false;
     }
     void fuellen(zeichenflaeche& z, int x, farbe f);

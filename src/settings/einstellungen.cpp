@@ -27,6 +27,12 @@ gelesen lesen(const einstellung& e, QSettings::Scope bereich) {
     return {v.toString(), false};
 }
 
+std::optional<QString> wert_lesen(const einstellung& e) {
+    gelesen g = lesen(e, QSettings::UserScope);
+    if (!g.fehler && !g.wert) g = lesen(e, QSettings::SystemScope);
+    return g.fehler ? std::nullopt : g.wert;
+}
+
 bool schreiben(const einstellung& e, const QString& wert) {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, organisation_name(),
                 QString::fromLatin1(e.schluessel));

@@ -32,6 +32,8 @@ struct gelesen {
 };
 
 gelesen lesen(const einstellung& e, QSettings::Scope bereich);
+// The user's value, else the machine-wide one; nothing when neither can be read.
+std::optional<QString> wert_lesen(const einstellung& e);
 // Writing always goes to the user's own settings; false when the store refused it.
 bool schreiben(const einstellung& e, const QString& wert);
 

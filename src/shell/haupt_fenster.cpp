@@ -25,6 +25,7 @@
 #include "shell/bilder.hpp"
 #include "shell/fenster_platz.hpp"
 #include "shell/menue_tafel.hpp"
+#include "shell/programm_ordner.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/seitenliste.hpp"
 #include "shell/tasten_abbildung.hpp"
@@ -32,7 +33,6 @@
 namespace orvendo::shell {
 
 namespace {
-std::filesystem::path als_pfad(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
 // Text and background of the three list columns: the entry number in column 0 is
 // white on white (only the icon shows; the click handler reads the number back).
@@ -49,16 +49,6 @@ const char* level_tooltip(int ttx_level) {
     }
 }
 }  // namespace
-
-std::filesystem::path schriften_finden(const QString& programm_ordner) {
-    const QDir neben(programm_ordner);
-    if (neben.exists(QStringLiteral("fonts"))) return als_pfad(neben.filePath(QStringLiteral("fonts")));
-    for (auto bereich : {QSettings::UserScope, QSettings::SystemScope}) {
-        const settings::gelesen g = settings::lesen(settings::schriften_ordner, bereich);
-        if (g.wert && !g.wert->isEmpty() && QDir(*g.wert).exists()) return als_pfad(*g.wert);
-    }
-    return als_pfad(neben.filePath(QStringLiteral("fonts")));
-}
 
 haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     : QMainWindow(eltern), p(std::make_unique<programm>(*this)) {

@@ -10,6 +10,7 @@
 
 #include "common/oberflaeche.hpp"
 #include "common/programm.hpp"
+#include "shell/programm_ordner.hpp"
 
 class QAction;
 class QGroupBox;
@@ -31,11 +32,8 @@ inline constexpr const char* copyright_vermerk = "© 2026 die Entwickler von Orv
 
 struct start_ordner {
     std::filesystem::path programm;   // the index file goes here
-    std::filesystem::path schriften;  // the Kestrin fonts; empty when none were found
+    std::filesystem::path schriften;  // the Kestrin fonts
 };
-
-// The fonts folder: "fonts" beside the program, else the folder named in the settings.
-std::filesystem::path schriften_finden(const QString& programm_ordner);
 
 class haupt_fenster : public QMainWindow, public oberflaeche {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "fenster_hilfe.hpp"
+#include "shell/programm_ordner.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -109,6 +110,20 @@ TEST_F(einstellungen, schriften_neben_dem_programm_sonst_aus_der_einstellung) {
         s.sync();
         EXPECT_EQ(shell::schriften_finden(programm), als_pfad(f.erwartet));
     }
+}
+
+TEST_F(einstellungen, indexdatei_im_programmordner_sonst_im_zwischenspeicher) {
+    const QString programm = tmp.filePath(QStringLiteral("programm"));
+    EXPECT_EQ(shell::index_ordner_finden(programm), als_pfad(programm));
+    // A program "folder" that is no folder one can write into.
+    qputenv("XDG_CACHE_HOME", tmp.filePath(QStringLiteral("zwischen")).toUtf8());
+    const QString datei = tmp.filePath(QStringLiteral("keinordner"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const auto ersatz = shell::index_ordner_finden(datei);
+    EXPECT_NE(ersatz, als_pfad(datei));
+    EXPECT_TRUE(std::filesystem::is_directory(ersatz));
 }
 
 }  // namespace

@@ -484,8 +484,12 @@ void haupt_fenster::umschalten() {
 }
 
 void haupt_fenster::beenden() {
+    if (frage_offen) return;  // the tray menu can ask again while the question is open
     zeitgeber_aktiv(zeitgeber::tmr1, false);
-    if (meldung(beenden_frage, "Frage", symbol::frage, knoepfe::ja_nein) != antwort::ja) {
+    frage_offen = true;
+    const antwort a = meldung(beenden_frage, "Frage", symbol::frage, knoepfe::ja_nein);
+    frage_offen = false;
+    if (a != antwort::ja) {
         zeitgeber_aktiv(zeitgeber::tmr1, true);
         return;
     }
@@ -509,6 +513,17 @@ void haupt_fenster::closeEvent(QCloseEvent* e) {
     // The window manager's close button asks like the menu; No keeps the program running.
     e->ignore();
     beenden();
+}
+
+void haupt_fenster::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Without a notification area hiding minimises; the user brings the window back
+    // from the taskbar, and that is showing it.
+    if (e->type() == QEvent::WindowStateChange && ohne_tray && verborgen && isVisible() && !isMinimized()) {
+        verborgen = false;
+        p->anzeige.blink_aktiv = true;
+        zeitgeber_aktiv(zeitgeber::tmr1, true);
+    }
 }
 
 void haupt_fenster::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -82,6 +82,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private slots:
@@ -100,6 +101,7 @@ private:
     bool ohne_tray = false;
     bool verborgen = false;
     bool beenden_bestaetigt = false;
+    bool frage_offen = false;  // the quit question is on screen
     bool pfadliste_behalten = false;  // the stored list could not be read: keep it at quit
 
     seitenflaeche* seite;

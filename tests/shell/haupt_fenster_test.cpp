@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -195,6 +196,16 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     QTest::mouseDClick(h.centralWidget(), Qt::LeftButton);
     EXPECT_FALSE(h.fenster_sichtbar());
     h.zeigen();
+
+    // Without a notification area hiding minimises; restoring from the taskbar shows it.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        h.verbergen();
+        EXPECT_TRUE(h.isMinimized());
+        h.showNormal();
+        EXPECT_TRUE(h.fenster_sichtbar());
+        EXPECT_TRUE(tmr1->isActive());
+        EXPECT_TRUE(h.prog().anzeige.blink_aktiv);
+    }
 
     // "Beenden" in the tray menu quits, with the question.
     probe.antworten.push_back(antwort::nein);

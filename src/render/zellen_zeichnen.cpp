@@ -115,33 +115,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
 
     if (k.hex_seite) code = sonderseite_code(code, r, c, k.art);
 
-    const int unterstrich = zellen.unterstrich(c, r);
-    const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
-    bool unterstreichen = unterstrich == 1 && alpha;
-    const int getrennt = unterstrich == 0 ? 0 : zellen.getrennt(c, r);
-
-    farbe vg_farbe = k.farbe_von(vg);
-    const farbe hg_farbe = k.farbe_von(hg);
     if (!roh) lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
-    if (p.anzeige.blink_aktiv) {
-        const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, lauf.blink_zaehler, vg);
-        vg_farbe = b.versteckt ? hg_farbe : k.farbe_von(b.vordergrund);
-    }
-
-    const bool steuerzeichen = p.anzeige.steuerzeichen;
-    const bool sichtbare_steuerung = steuerzeichen && code < 0x20;
-    farbe zeichen_vg = vg_farbe, zeichen_hg = hg_farbe;
-    if (sichtbare_steuerung) {
-        if (code <= 0x07) {
-            zeichen_vg = k.farbe_von(code), zeichen_hg = k.farbe_von(27);
-        } else if (code >= 0x10 && code <= 0x17) {
-            zeichen_vg = k.farbe_von(code - 16), zeichen_hg = k.farbe_von(27);
-        } else {
-            zeichen_vg = k.farbe_von(7), zeichen_hg = k.farbe_von(15);
-        }
-    }
-    farben_setzen(z, zeichen_vg, zeichen_hg);
-
     const bool zeichnen = (zellen.zeichen_rang(c, r) == 0.0 || blink == 0 || zellen.aktiv_zeichen(c, r)) &&
                           (blink > 0 || k.voll) &&
                           !(r > 0 && (zellen.doppelhoch(c, r - 1) == 1 || zellen.doppelhoch_x26(c, r - 1) == 1));
@@ -149,6 +123,32 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
     // or not its cell is drawn, so that a flash redraw sees the same subsets.
     bool esc = code == 0x1B;
     if (zeichnen) {
+        const int unterstrich = zellen.unterstrich(c, r);
+        const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
+        bool unterstreichen = unterstrich == 1 && alpha;
+        const int getrennt = unterstrich == 0 ? 0 : zellen.getrennt(c, r);
+
+        farbe vg_farbe = k.farbe_von(vg);
+        const farbe hg_farbe = k.farbe_von(hg);
+        if (p.anzeige.blink_aktiv) {
+            const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, lauf.blink_zaehler, vg);
+            vg_farbe = b.versteckt ? hg_farbe : k.farbe_von(b.vordergrund);
+        }
+
+        const bool steuerzeichen = p.anzeige.steuerzeichen;
+        const bool sichtbare_steuerung = steuerzeichen && code < 0x20;
+        farbe zeichen_vg = vg_farbe, zeichen_hg = hg_farbe;
+        if (sichtbare_steuerung) {
+            if (code <= 0x07) {
+                zeichen_vg = k.farbe_von(code), zeichen_hg = k.farbe_von(27);
+            } else if (code >= 0x10 && code <= 0x17) {
+                zeichen_vg = k.farbe_von(code - 16), zeichen_hg = k.farbe_von(27);
+            } else {
+                zeichen_vg = k.farbe_von(7), zeichen_hg = k.farbe_von(15);
+            }
+        }
+        farben_setzen(z, zeichen_vg, zeichen_hg);
+
         bool gehalten = false;
         if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !rechte_haelfte) {
             code = lauf.gehalten;
@@ -213,9 +213,9 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             stil.code = code;
             schriftstil_nachher(p, lauf, stil);
         }
+        farben_setzen(z, k.farbe_von(vg), hg_farbe);
     }
     if (esc && k.g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
-    farben_setzen(z, k.farbe_von(vg), hg_farbe);
 
     const std::uint8_t danach = gespeichert[c];
     if (danach <= 0x07) {

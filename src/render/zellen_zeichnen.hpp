@@ -21,8 +21,10 @@ struct zeichen_kontext {
     int x_ende = seite_x0 + 319;  // last pixel of column 39
     int g0_nos = 0, zweit_nos = -1;
 
+    const farbe* palette = p.anzeige.palette.data();
+
     farbe farbe_von(int index) const {
-        return index >= 0 && index < palette_groesse ? p.anzeige.palette[static_cast<std::size_t>(index)] : 0;
+        return static_cast<unsigned>(index) < static_cast<unsigned>(palette_groesse) ? palette[index] : 0;
     }
 };
 

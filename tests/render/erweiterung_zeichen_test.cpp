@@ -286,3 +286,26 @@ TEST_F(Z, DoppeltBreitAusserInSpalte39) {
 
 }  // namespace
 }  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// At level 1.5 every row triplet only sets the active row from its address: an
+// Origin Modifier moves nothing, an invoked object is not followed.
+TEST_F(Z, Stufe15KenntNurZeilenadressen) {
+    struct fall {
+        int stufe;
+        int spalte, zeile;  // where the G2 character lands
+    } faelle[] = {{level_15, 4, 3}, {level_25, 6, 8}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.stufe);
+        // Origin Modifier at row address 43: offset (2, 3) from (4, 5), or row 3 at level 1.5.
+        lesen(seite_mit({ap(4, 5), tripel(zeile_adresse(3), 0x10, 2), tripel(4, 0x0F, 0x23)}), f.stufe);
+        EXPECT_TRUE(linie(f.spalte, f.zeile, zeile_g2));
+        const int andere_spalte = f.stufe == level_15 ? 6 : 4, andere_zeile = f.stufe == level_15 ? 8 : 3;
+        EXPECT_FALSE(linie(andere_spalte, andere_zeile, zeile_g2));
+    }
+}
+
+}  // namespace
+}  // namespace orvendo::test

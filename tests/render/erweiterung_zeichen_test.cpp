@@ -190,7 +190,9 @@ TEST_F(Z, DrcsZeichenAusDerVerknuepftenSeite) {
         std::vector<int> linie0, linie1;
     } faelle[] = {{"page's DRCS page", 0x40 | 5, {0, 7}, {1}},
                   // Triplet 5 left empty links page 100, never read: its slots read 0, no pixel.
-                  {"global DRCS page, never read", 5, {}, {}}};
+                  {"global DRCS page, never read", 5, {}, {}},
+                  // Characters 48-63 would lie beyond row 24 of the DRCS page.
+                  {"character 49, no such row", 0x40 | 49, {}, {}}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         bauer::seitendatei d(kopf_fuer(0x150));

@@ -19,7 +19,9 @@ using namespace orvendo;
 using bauer::tripel;
 
 constexpr int zeile(int r) { return r == 24 ? 40 : 40 + r; }
-constexpr int aufruf(int typ, int d) { return tripel(40, 0x10 + typ, d * 16); }
+// A local object invocation: the pointer's two high bits sit in the address, above
+// the source bits that say "local".
+constexpr int aufruf(int typ, int d) { return tripel(40 + (d * 16 >> 7), 0x10 + typ, d * 16 & 0x7F); }
 constexpr int definition(int typ) { return tripel(40, 0x14 + typ, 0); }
 constexpr int ende = tripel(63, 0x1F, 0);
 

@@ -95,7 +95,9 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     menue_haken(menue_punkt::level_35, true);
     knopf_tooltip(steuerelement::klevel, level_tooltip(p->anzeige.ttx_level));
 
-    // The page list.
+    // The image list of the page list and the list itself.
+    iml1_lop = QIcon(bild_lop());
+    iml1_hex = QIcon(bild_hex());
     Liste->setColumnCount(3);
     Liste->setHeaderLabels({QStringLiteral("  "), QStringLiteral("Tafel"), QStringLiteral("Dateiname")});
     Liste->setRootIsDecorated(false);
@@ -243,7 +245,6 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     gitter->addWidget(k, 0, 10, 2, 1);
     k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
-    steuer[steuerelement::Liste] = nullptr;  // filled once the list exists
     steuer[steuerelement::frSettings] = rahmen;
 }
 
@@ -300,7 +301,6 @@ void haupt_fenster::menue_bauen() {
 }
 
 void haupt_fenster::starten() {
-    steuer[steuerelement::Liste] = Liste;
     show();
     platzieren();
     // The page area was held at its start size while the window was laid out; from
@@ -329,10 +329,9 @@ void haupt_fenster::liste_leeren() {
 
 void haupt_fenster::liste_hinzufuegen(const std::string& text, listen_bild bild, const std::string& tafel,
                                       const std::string& datei) {
-    static const QIcon lop(bild_lop()), hex(bild_hex());
     auto* item = new QTreeWidgetItem(
         {QString::fromStdString(text), QString::fromStdString(tafel), QString::fromStdString(datei)});
-    item->setIcon(0, bild == listen_bild::lop ? lop : hex);
+    item->setIcon(0, bild == listen_bild::lop ? iml1_lop : iml1_hex);
     for (int s = 0; s < 3; ++s) {
         item->setForeground(s, text_farbe[s]);
         item->setBackground(s, grund_farbe[s]);

@@ -2,6 +2,7 @@
 // The main window "haupt": page area, page list, keypad and menus. It is the core's
 // user interface: the core tells it what to show through the interface oberflaeche,
 // and every event of a control goes to the core's handler of that event.
+#include <QIcon>
 #include <QMainWindow>
 #include <filesystem>
 #include <functional>
@@ -112,6 +113,7 @@ private:
     QSystemTrayIcon* Tray = nullptr;
     QMenu* traymenue;
     QAction* tray_zeigen;
+    QIcon iml1_lop, iml1_hex;  // images 1 and 2 of the page list
     std::map<steuerelement, QWidget*> steuer;
     std::map<menue_punkt, QAction*> punkte;
 };

@@ -27,8 +27,9 @@ QImage seiten_bild(const render::zeichenflaeche& bild) {
     return b;
 }
 
-etikett_anzeige::etikett_anzeige(seitenflaeche* f, const std::filesystem::path& s)
-    : QLabel(f), flaeche(f), schriften(s) {
+etikett_anzeige::etikett_anzeige(seitenflaeche* f, const std::filesystem::path& schriften)
+    : QLabel(f), flaeche(f) {
+    z.schriften.ordner = schriften;
     setObjectName(QStringLiteral("lbl1"));
     setAttribute(Qt::WA_TransparentForMouseEvents);  // double-clicks reach the window
     QFont schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -40,10 +41,8 @@ void etikett_anzeige::etikett_setzen(const etikett& neu) {
     setText(QString::fromLatin1(e.text.data(), static_cast<int>(e.text.size())));
     setVisible(e.sichtbar);
     gezeichnet = QImage();
-    if (!schriften.empty()) {
-        // Draw it with the renderer's own glyphs into a scratch framebuffer.
-        render::zeichenflaeche z;
-        z.schriften.ordner = schriften;
+    if (!z.schriften.ordner.empty()) {
+        // Draw it with the renderer's own glyphs, as the header row it covers.
         render::schrift_setzen(z, "KestrinLatinG0G1", 9);
         if (z.aktuelle_schrift) {
             render::transparenz_setzen(z, false);

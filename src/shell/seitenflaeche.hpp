@@ -36,7 +36,7 @@ protected:
 
 private:
     seitenflaeche* flaeche;
-    std::filesystem::path schriften;
+    render::zeichenflaeche z;  // scratch framebuffer for the label; keeps its font loaded
     etikett e;
     QImage gezeichnet;  // the label in teletext glyphs at factor 1, empty without fonts
 };

@@ -18,7 +18,10 @@ using bauer::tripel;
 // Row triplet addresses: 40 is row 24, 41..63 rows 1..23.
 constexpr int zeile(int r) { return r == 24 || r == 0 ? 40 : 40 + r; }
 // A local object invocation (source 1) of the object at designation code d, triplet t.
-constexpr int aufruf(int typ, int d, int t) { return tripel(40, 0x10 + typ, d * 16 + t); }
+// The pointer's two high bits sit in the address, above the source bits.
+constexpr int aufruf(int typ, int d, int t) {
+    return tripel(40 + ((d * 16 + t) >> 7), 0x10 + typ, (d * 16 + t) & 0x7F);
+}
 // A local object definition (source 1) of type 1 active, 2 adaptive, 3 passive.
 constexpr int definition(int typ) { return tripel(40, 0x14 + typ, 0); }
 constexpr int ende() { return tripel(63, 0x1F, 0); }

@@ -141,6 +141,24 @@ TEST_F(P, UrsprungVerschiebtAufgerufenesObjekt) {
     EXPECT_FALSE(z->aktiv_zeichen(9, 7));
 }
 
+// Invocation pointers reach every set and triplet of X/26: the two high bits of the
+// pointer stand in the address.
+TEST_F(P, ZeigerErreichenJedesPaket) {
+    for (const int d : {1, 7, 8, 15})
+        for (const int t : {0, 7}) {
+            SCOPED_TRACE(testing::Message() << d << "/" << t);
+            neu();
+            x26(0, {ap(10, 5), aufruf(aktiv, d, t), ende()});
+            p->seite.tripel[static_cast<std::size_t>(21 + d)][static_cast<std::size_t>(t)] = definition(aktiv);
+            p->seite.tripel[static_cast<std::size_t>(21 + d)][static_cast<std::size_t>(t + 1)] = tripel(2, 0x0F, 0x41);
+            p->seite.tripel[static_cast<std::size_t>(21 + d)][static_cast<std::size_t>(t + 2)] = ende();
+            p->seite.tripel_ende_satz = 36;
+            komponieren();
+            EXPECT_TRUE(z->aktiv_zeichen(12, 5));
+            EXPECT_FALSE(z->aktiv_zeichen(11, 5));
+        }
+}
+
 // Origin offsets up to 127 columns and relative rows put targets outside the model;
 // nothing is written there and nothing else changes.
 TEST_F(P, ZielAusserhalbDesZellmodellsBleibtUngeschrieben) {

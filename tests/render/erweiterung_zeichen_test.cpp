@@ -190,7 +190,9 @@ TEST_F(Z, DrcsZeichenAusDerVerknuepftenSeite) {
         std::vector<int> linie0, linie1;
     } faelle[] = {{"page's DRCS page", 0x40 | 5, {0, 7}, {1}},
                   // Triplet 5 left empty links page 100, never read: its slots read 0, no pixel.
-                  {"global DRCS page, never read", 5, {}, {}}};
+                  {"global DRCS page, never read", 5, {}, {}},
+                  // Characters 48-63 would lie beyond row 24 of the DRCS page.
+                  {"character 49, no such row", 0x40 | 49, {}, {}}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         bauer::seitendatei d(kopf_fuer(0x150));
@@ -282,6 +284,29 @@ TEST_F(Z, DoppeltBreitAusserInSpalte39) {
     EXPECT_TRUE(linie(11, 5, zeile_g2));
     EXPECT_TRUE(linie(39, 7, zeile_g2));
     EXPECT_NE(punkt(40, 7, 0, zeile_g2), pal(7));
+}
+
+}  // namespace
+}  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// At level 1.5 every row triplet only sets the active row from its address: an
+// Origin Modifier moves nothing, an invoked object is not followed.
+TEST_F(Z, Stufe15KenntNurZeilenadressen) {
+    struct fall {
+        int stufe;
+        int spalte, zeile;  // where the G2 character lands
+    } faelle[] = {{level_15, 4, 3}, {level_25, 6, 8}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.stufe);
+        // Origin Modifier at row address 43: offset (2, 3) from (4, 5), or row 3 at level 1.5.
+        lesen(seite_mit({ap(4, 5), tripel(zeile_adresse(3), 0x10, 2), tripel(4, 0x0F, 0x23)}), f.stufe);
+        EXPECT_TRUE(linie(f.spalte, f.zeile, zeile_g2));
+        const int andere_spalte = f.stufe == level_15 ? 6 : 4, andere_zeile = f.stufe == level_15 ? 8 : 3;
+        EXPECT_FALSE(linie(andere_spalte, andere_zeile, zeile_g2));
+    }
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ TEST_F(bedienung, start_listet_das_archiv_und_zeigt_seite_100) {
 
     EXPECT_EQ(auf_schirm(), "100");
     EXPECT_EQ(lbl1(), " 100");
+    // The label shows its digits in the teletext glyphs, in white.
+    const QImage etikett = finden<QLabel>("lbl1")->grab().toImage();
+    int weiss = 0;
+    for (int y = 0; y < etikett.height(); ++y)
+        for (int x = 0; x < etikett.width(); ++x) weiss += etikett.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_GT(weiss, 10);
     EXPECT_TRUE(finden<QGroupBox>("frSettings")->title().startsWith(QStringLiteral(" Tafel 100.0000 |")));
     EXPECT_TRUE(finden<QTimer>("tmr1")->isActive());
     EXPECT_TRUE(finden<QTimer>("tmr2")->isActive());

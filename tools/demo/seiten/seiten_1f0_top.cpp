@@ -14,14 +14,18 @@ std::uint8_t h84(int nibble) { return static_cast<std::uint8_t>(bauer::hamming84
 // TOP page types: 2 a block (a subject), 4 a group inside it, 6 a normal page, 7 one with subpages.
 const std::map<int, int> seiten_typen = {
     {0x100, 2}, {0x101, 6}, {0x110, 6}, {0x120, 6}, {0x130, 6}, {0x150, 7}, {0x160, 6},
+    {0x250, 2}, {0x251, 6}, {0x252, 6}, {0x253, 6}, {0x254, 6},
     {0x300, 2}, {0x301, 6}, {0x302, 6}, {0x310, 4}, {0x311, 6}, {0x320, 4}, {0x321, 6},
 };
 
-// Titles of twelve characters, as the yellow and blue fields show them.
+// Titles of twelve characters, as the yellow and blue fields show them. The field is
+// drawn in the character set of the page it stands on: titles that pages of other
+// languages lead to keep to the letters all sets share.
 const std::pair<int, const char*> titel[] = {
     {0x100, "Index"},   {0x101, "Zeichen"},  {0x110, "Mosaik"},     {0x120, "Größen"},
-    {0x130, "Blinken"}, {0x150, "Wetter 3T"}, {0x160, "Eilmeldung"}, {0x300, "Sport"},
-    {0x301, "Fußball"}, {0x302, "Tennis"},   {0x310, "Wetter"},     {0x311, "Europa"},
+    {0x130, "Blinken"}, {0x150, "Wetter 3T"}, {0x160, "Eilmeldung"}, {0x250, "Stufe 2.5"},
+    {0x251, "Akzente"},  {0x252, "DRCS"},     {0x253, "Objekte"},    {0x254, "Schriften"},
+    {0x300, "Sport"},    {0x301, "Fussball"}, {0x302, "Tennis"},   {0x310, "Wetter"},     {0x311, "Europa"},
     {0x320, "Börse"},   {0x321, "DAX"},
 };
 }  // namespace

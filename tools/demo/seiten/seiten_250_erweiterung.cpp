@@ -16,7 +16,9 @@ using bauer::tripel;
 constexpr int zeile(int r) { return r == 24 ? 40 : 40 + r; }
 constexpr int ap(int c, int r) { return tripel(zeile(r), 0x04, c); }
 constexpr int ende = tripel(63, 0x1F, 0);
-constexpr int aufruf(int typ, int d) { return tripel(40, 0x10 + typ, d * 16); }
+// A local object invocation: the pointer's two high bits sit in the address, above
+// the source bits that say "local".
+constexpr int aufruf(int typ, int d) { return tripel(40 + (d * 16 >> 7), 0x10 + typ, d * 16 & 0x7F); }
 constexpr int definition(int typ) { return tripel(40, 0x14 + typ, 0); }
 // Colour data: CLUT and entry.
 constexpr int clut(int tabelle, int eintrag) { return tabelle * 8 + eintrag; }

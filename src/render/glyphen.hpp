@@ -34,12 +34,18 @@ inline constexpr std::array<std::uint8_t, 13> noss_positionen = {
 
 // The "KestrinNOSS" code of this character in that subset (16 * subset + position),
 // or -1 when the code is no national position or the subset is none of the 16.
+inline constexpr std::array<std::int8_t, 256> noss_stelle = [] {
+    std::array<std::int8_t, 256> t{};
+    t.fill(-1);
+    for (std::size_t k = 0; k < noss_positionen.size(); ++k) t[noss_positionen[k]] = static_cast<std::int8_t>(k);
+    return t;
+}();
 constexpr int noss_code(int code, int subset) {
-    if (subset < 0 || subset > 15) return -1;
-    for (int k = 0; k < 13; ++k)
-        if (noss_positionen[static_cast<std::size_t>(k)] == code) return 16 * subset + k;
-    return -1;
+    if (subset < 0 || subset > 15 || code < 0 || code > 255) return -1;
+    const int k = noss_stelle[static_cast<std::size_t>(code)];
+    return k < 0 ? -1 : 16 * subset + k;
 }
+static_assert(noss_code(0x7D, 1) == 27 && noss_code(0x41, 1) == -1 && noss_code(0x23, 0) == 0);
 
 // The escape code switches between the page's default and second G0 subsets.
 constexpr int esc_umschalten(int aktuell, int g0_nos, int zweit_nos) {

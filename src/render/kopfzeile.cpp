@@ -88,6 +88,7 @@ void kopfzeile_zeichnen(programm& p) {
     // Template position i (1..32) is page column 7 + i; past position 32 reads as 0.
     auto vorlage = [&](int i) { return i >= 1 && i <= 32 ? win_2_txt(kopf.kopfzeile[static_cast<std::size_t>(i - 1)]) : 0; };
 
+    farbe luecke_vg = z.vordergrund, luecke_hg = z.hintergrund;
     for (int i = 1; i <= 32; ++i) {
         int c1 = vorlage(i), c2 = vorlage(i + 1), c3 = vorlage(i + 2);
         if (c1 == 0x00 || c1 == 0x80) vordergrund = 0;
@@ -103,7 +104,10 @@ void kopfzeile_zeichnen(programm& p) {
             vordergrund_setzen(z, farbe_von(farbe_aussen));
             hintergrund_setzen(z, farbe_von(farbe_aussen));
         }
-        text_zeichnen(z, (ursprung + 3) * 8, 0, "    ");
+        // The four blank cells of columns 4-7 take the colours of every step in
+        // turn; only the last step's stay, so they are drawn once after the loop.
+        luecke_vg = z.vordergrund;
+        luecke_hg = z.hintergrund;
         if (sonder) {
             lbl1.vordergrund = farbe_von(farbe_aussen);
             lbl1.hintergrund = farbe_von(farbe_aussen);
@@ -144,6 +148,12 @@ void kopfzeile_zeichnen(programm& p) {
             zeichen_zeichnen(z, x, 0, static_cast<std::uint8_t>(c1));
         }
     }
+    const farbe vg = z.vordergrund, hg = z.hintergrund;
+    vordergrund_setzen(z, luecke_vg);
+    hintergrund_setzen(z, luecke_hg);
+    text_zeichnen(z, (ursprung + 3) * 8, 0, "    ");
+    vordergrund_setzen(z, vg);
+    hintergrund_setzen(z, hg);
     p.ui.lbl1_zeigen(lbl1);
 }
 

@@ -44,14 +44,19 @@ inline void acht_pixel(farbe* ziel, unsigned maske, farbe vg, farbe hg) {
 
 // Opaque, plain, wholly inside the buffer: row by row, eight pixels at a time.
 void glyphe_schnell(zeichenflaeche& z, int x, int y, const schrift& s, std::uint8_t code) {
-    const auto& masken = s.zeilen[code];
-    const bool da = s.vorhanden[code];
+    static constexpr std::array<std::uint16_t, 20> leer{};
+    const auto& masken = s.vorhanden[code] ? s.zeilen[code] : leer;
     const farbe vg = z.vordergrund, hg = z.hintergrund;
-    for (int gy = 0; gy < s.hoehe; ++gy) {
-        farbe* zeile = z.pixel.data() + static_cast<std::size_t>(y + gy) * static_cast<std::size_t>(z.breite) + x;
-        const unsigned maske = da ? masken[static_cast<std::size_t>(gy)] : 0u;
-        acht_pixel(zeile, maske, vg, hg);
-        if (s.breite == 16) acht_pixel(zeile + 8, maske >> 8, vg, hg);
+    const std::size_t schritt = static_cast<std::size_t>(z.breite);
+    farbe* zeile = z.pixel.data() + static_cast<std::size_t>(y) * schritt + static_cast<std::size_t>(x);
+    if (s.breite == 8) {
+        for (int gy = 0; gy < s.hoehe; ++gy, zeile += schritt) acht_pixel(zeile, masken[static_cast<std::size_t>(gy)], vg, hg);
+    } else {
+        for (int gy = 0; gy < s.hoehe; ++gy, zeile += schritt) {
+            const unsigned maske = masken[static_cast<std::size_t>(gy)];
+            acht_pixel(zeile, maske, vg, hg);
+            acht_pixel(zeile + 8, maske >> 8, vg, hg);
+        }
     }
 }
 

@@ -230,6 +230,28 @@ TEST_F(Zeichnen, header_colours_and_percent_at_the_end) {
     }
 }
 
+TEST_F(Zeichnen, header_columns_4_to_7_take_the_colours_after_the_last_character) {
+    struct fall {
+        const char* name;
+        std::string text;
+        bool eilmeldung;
+        int hg;
+    } faelle[] = {
+        {"plain", "Kopf", false, 0},
+        {"new background at the end", std::string(30, 'x') + "\x04\x1d", false, 4},
+        {"newsflash", "Kopf\x04\x1d", true, 16},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto k = kopf_fuer(0x100);
+        k.text = f.text;
+        k.c5 = f.eilmeldung;
+        lesen(seitendatei(k), level_15);
+        for (int spalte = 4; spalte <= 7; ++spalte) EXPECT_EQ(zelle_lesen(*p, spalte, 0).hg, pal(f.hg));
+        EXPECT_EQ(ui.lbl1.hintergrund, pal(f.hg));
+    }
+}
+
 TEST_F(Zeichnen, suppressed_header_leaves_row_0_alone) {
     std::fill(p->bild.pixel.begin(), p->bild.pixel.end(), rgb(1, 2, 3));
     auto k = kopf_fuer(0x100);

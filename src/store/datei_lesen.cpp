@@ -1,6 +1,7 @@
 #include "store/datei_lesen.hpp"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <system_error>
 
@@ -26,19 +27,6 @@ bool datei_existiert(const std::string& pfad) {
     if (pfad.empty()) return false;
     std::error_code f;
     return std::filesystem::is_regular_file(pfad_aus_text(pfad), f);
-}
-
-std::optional<std::vector<std::uint8_t>> datei_laden(const std::string& pfad) {
-    std::ifstream datei(pfad_aus_text(pfad), std::ios::binary);
-    if (!datei) return std::nullopt;
-    std::vector<std::uint8_t> inhalt;
-    char puffer[16384];
-    while (datei) {
-        datei.read(puffer, sizeof puffer);
-        inhalt.insert(inhalt.end(), puffer, puffer + datei.gcount());
-    }
-    if (datei.bad()) return std::nullopt;
-    return inhalt;
 }
 
 namespace {
@@ -76,31 +64,43 @@ void x26_lesen(seitenspeicher& s, const std::array<std::uint8_t, 41>& paket) {
     s.tripel_ende_satz = std::max(s.tripel_ende_satz, 21 + d);
 }
 
-}  // namespace
+// Takes the records of one file in order: the first is the header, every further
+// one a packet of the page.
+class seitenleser {
+public:
+    seitenleser(programm& p, int modus)
+        : p_(p), modus_(modus), level_(std::clamp(p.anzeige.ttx_level, level_10, level_35)) {}
 
-bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
-    if (datei.size() < satz_laenge) return false;
-    auto& s = p.seite;
-    const int level = std::clamp(p.anzeige.ttx_level, level_10, level_35);
-
-    kopf_lesen(s, datensatz(datei.data(), satz_laenge), level, p.caches.magazine);
-    p.anzeige.lbl1.sichtbar = !s.kopf.kopf_unterdrueckt;
-    p.ui.lbl1_zeigen(p.anzeige.lbl1);
-    if (modus == static_cast<int>(modus::klick)) {
-        p.anzeige.unterseite_zaehler = unterseite_nummer(s.kopf);
-        p.anzeige.rotation_takte = 0;
+    void satz(datensatz s) {
+        if (kopf_gelesen_)
+            paket(s);
+        else
+            kopf(s);
     }
-    magazin_vorgaben(s, p.anzeige.palette, p.caches.magazine, level);
+    bool kopf_gelesen() const { return kopf_gelesen_; }
 
-    for (std::size_t pos = satz_laenge; pos < datei.size(); pos += satz_laenge) {
-        if (datei.size() - pos < satz_laenge) return false;  // the file ends inside a record
-        const datensatz satz(datei.data() + pos, satz_laenge);
+private:
+    void kopf(datensatz satz) {
+        auto& s = p_.seite;
+        kopf_lesen(s, satz, level_, p_.caches.magazine);
+        p_.anzeige.lbl1.sichtbar = !s.kopf.kopf_unterdrueckt;
+        p_.ui.lbl1_zeigen(p_.anzeige.lbl1);
+        if (modus_ == static_cast<int>(modus::klick)) {
+            p_.anzeige.unterseite_zaehler = unterseite_nummer(s.kopf);
+            p_.anzeige.rotation_takte = 0;
+        }
+        magazin_vorgaben(s, p_.anzeige.palette, p_.caches.magazine, level_);
+        kopf_gelesen_ = true;
+    }
+
+    void paket(datensatz satz) {
+        auto& s = p_.seite;
         const int y = adresse_lesen(satz).zeile;
         const auto daten = satz.subspan<satz_daten, 40>();
-        const bool dienst = y == 26 || y == 27 || (y == 28 && level >= level_15) || (y == 29 && level >= level_25);
+        const bool dienst = y == 26 || y == 27 || (y == 28 && level_ >= level_15) || (y == 29 && level_ >= level_25);
         if (dienst) {
             // Room for 49 packets: further ones are dropped unread.
-            if (s.pakete_anzahl >= static_cast<int>(s.pakete.size())) continue;
+            if (s.pakete_anzahl >= static_cast<int>(s.pakete.size())) return;
             auto& paket = s.pakete[static_cast<std::size_t>(s.pakete_anzahl++)];
             paket[0] = static_cast<std::uint8_t>(y);
             for (int i = 0; i < 40; ++i) paket[1 + i] = static_cast<std::uint8_t>(bits_spiegeln(daten[i]));
@@ -108,14 +108,49 @@ bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
             if (y == 26)
                 x26_lesen(s, paket);
             else if (y == 27)
-                x27_lesen(s, p.caches, p.anzeige, paket, level);
+                x27_lesen(s, p_.caches, p_.anzeige, paket, level_);
             else
-                x28_lesen(s, p.anzeige.palette, p.caches.magazine, paket, level);
+                x28_lesen(s, p_.anzeige.palette, p_.caches.magazine, paket, level_);
         } else if (y <= 24) {
-            zeile_lesen(p, y, daten);
+            zeile_lesen(p_, y, daten);
         }
     }
-    return true;
+
+    programm& p_;
+    int modus_;
+    int level_;
+    bool kopf_gelesen_ = false;
+};
+
+}  // namespace
+
+bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
+    seitenleser leser(p, modus);
+    std::size_t pos = 0;
+    for (; datei.size() - pos >= satz_laenge; pos += satz_laenge) leser.satz(datensatz(datei.data() + pos, satz_laenge));
+    return leser.kopf_gelesen() && pos == datei.size();
+}
+
+bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus) {
+    std::ifstream datei(pfad_aus_text(pfad), std::ios::binary);
+    if (!datei) return false;
+    // A few hundred records at a time: a file of any size is read with a small buffer.
+    std::array<char, satz_laenge * 512> puffer;
+    seitenleser leser(p, modus);
+    std::size_t rest = 0;
+    while (datei) {
+        datei.read(puffer.data() + rest, static_cast<std::streamsize>(puffer.size() - rest));
+        const std::size_t n = rest + static_cast<std::size_t>(datei.gcount());
+        std::size_t pos = 0;
+        for (; n - pos >= satz_laenge; pos += satz_laenge)
+            leser.satz(datensatz(reinterpret_cast<const std::uint8_t*>(puffer.data()) + pos, satz_laenge));
+        rest = n - pos;
+        std::copy(puffer.begin() + static_cast<std::ptrdiff_t>(pos), puffer.begin() + static_cast<std::ptrdiff_t>(n),
+                  puffer.begin());
+    }
+    if (datei.bad()) return false;
+    // Shorter than one record, or ending inside a record: a read failure.
+    return leser.kopf_gelesen() && rest == 0;
 }
 
 }  // namespace orvendo::store

@@ -1,5 +1,5 @@
 #pragma once
-// Page files: loading one into memory, the record layout, and the reading pass
+// Page files: the record layout, and the reading pass
 // that fills the page store record by record.
 #include <cstdint>
 #include <filesystem>
@@ -31,13 +31,14 @@ adresse adresse_lesen(datensatz satz);
 std::filesystem::path pfad_aus_text(std::string_view text);
 bool datei_existiert(const std::string& pfad);
 
-// The whole file; nullopt when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> datei_laden(const std::string& pfad);
-
 // Reads the header record and every further record into p.seite and the caches,
 // decoding header and service packets as they come. False when the file is
 // shorter than one record or ends inside a record (a read failure); what was read
 // before that stays in the store.
 bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus);
+
+// The same straight from the file, a block of records at a time; also false when
+// the file cannot be opened or read. The file is closed on every way out.
+bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus);
 
 }  // namespace orvendo::store

@@ -97,8 +97,7 @@ bool seite_dekodieren(programm& p, const std::string& pfad) {
     arbeitsspeicher_zuruecksetzen(p);
     p.seite.art = seiten_art{};
     seite_leeren(p);
-    const auto inhalt = datei_laden(pfad);
-    const bool gelesen = inhalt && seite_lesen(p, *inhalt, static_cast<int>(modus::vorladen));
+    const bool gelesen = seite_aus_datei_lesen(p, pfad, static_cast<int>(modus::vorladen));
     zeichensatz_festlegen(p, zeichensatz_ableiten(p.seite.bez, std::clamp(p.anzeige.ttx_level, level_10, level_35)));
     schluss_klassifizieren(p.seite.art, p.seite.werte);
     return gelesen;
@@ -164,8 +163,7 @@ void liste_mausklick(programm& p, const int& modus) {
     }
 
     const int level = std::clamp(a.ttx_level, level_10, level_35);
-    const auto inhalt = datei_laden(pfad);  // the file is open only inside datei_laden
-    if (!inhalt || !seite_lesen(p, *inhalt, modus)) {
+    if (!seite_aus_datei_lesen(p, pfad, modus)) {  // the file is open only in there
         // The failure rule: the next rotation step tries the next subpage.
         if (modus == 2) ++a.unterseite_zaehler;
         if (modus == 4) a.aktueller_eintrag = kein_eintrag;

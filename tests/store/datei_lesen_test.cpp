@@ -176,6 +176,26 @@ TEST_F(DateiLesen, AtMost49PacketsAreKept) {
     EXPECT_EQ(p->anzeige.link_rot, 0x100);
 }
 
+// Files are read a block of records at a time; records that straddle blocks, the
+// last record of a long file and a cut record after many whole ones must all come
+// out as in a file read at once.
+TEST_F(DateiLesen, LongFilesAreReadAcrossBlocks) {
+    seitendatei lang(kopf_fuer(0x140));
+    for (int i = 0; i < 1500; ++i) lang.zeile(1 + i % 24, std::string("Zeile ") + std::to_string(i));
+    lang.zeile(7, "Letzte");
+    lesen(lang);
+    EXPECT_EQ(std::string(p->seite.zeilen[7].begin(), p->seite.zeilen[7].begin() + 6), "Letzte");
+    EXPECT_EQ(std::string(p->seite.zeilen[6].begin(), p->seite.zeilen[6].begin() + 10), "Zeile 1493");
+    EXPECT_EQ(ui.bild_gezeigt, 1);
+
+    seitendatei abgeschnitten(kopf_fuer(0x141));
+    for (int i = 0; i < 1500; ++i) abgeschnitten.zeile(1 + i % 24, "x");
+    abgeschnitten.abschneiden(45 * 1400 + 20);
+    ui.bild_gezeigt = 0;
+    lesen(abgeschnitten);
+    EXPECT_EQ(ui.bild_gezeigt, 0);  // the failure rule: nothing drawn
+}
+
 TEST_F(DateiLesen, AddressBytesGiveMagazineAndRow) {
     for (int m = 1; m <= 8; ++m)
         for (int y = 0; y < 32; ++y) {

@@ -1,5 +1,8 @@
 #include "musterseiten.hpp"
 
+#include <array>
+#include <cstdint>
+
 namespace orvendo::muster {
 
 namespace {
@@ -149,6 +152,36 @@ std::vector<musterseite> alle_musterseiten() {
         d.zeile(1, s({c(AlW), "Seite 1FB: Text ohne Paritaet"}))
             .zeile(2, s({c(AlR), "rot ", c(DblH), "hoch ", c(AlG), "gruen"}));
         seiten.push_back({"hexseite", d});
+    }
+    {
+        // A DRCS page: page function 4 in X/28/0; rows carry 12 x 10 pixel patterns,
+        // two bytes of six pixels per line, two characters per row.
+        seitendatei d(kopf_fuer(0x8A0, "DRCS 8A0"));
+        bauer::darstellung x28;
+        x28.seitenfunktion = 4;
+        d.x28(0, bauer::darstellung_tripel(x28));
+        auto linie = [](int bits12) {
+            return std::array<std::uint8_t, 2>{static_cast<std::uint8_t>(0x40 | ((bits12 >> 6) & 63)),
+                                               static_cast<std::uint8_t>(0x40 | (bits12 & 63))};
+        };
+        for (int y = 1; y <= 2; ++y) {
+            std::vector<std::uint8_t> bytes(40);
+            for (int haelfte = 0; haelfte < 2; ++haelfte) {
+                const int zeichen = 2 * (y - 1) + haelfte;
+                for (int l = 0; l < 10; ++l) {
+                    int bits = 0;
+                    if (zeichen == 0) bits = (l == 0 || l == 9) ? 0xFFF : 0x801;          // frame
+                    if (zeichen == 1) bits = 0x800 >> (l + 1);                              // diagonal
+                    if (zeichen == 2) bits = 0xFFF;                                         // block
+                    if (zeichen == 3) bits = l % 2 ? 0xAAA : 0x555;                         // checkers
+                    const auto b = linie(bits);
+                    bytes[static_cast<std::size_t>(20 * haelfte + 2 * l)] = b[0];
+                    bytes[static_cast<std::size_t>(20 * haelfte + 2 * l + 1)] = b[1];
+                }
+            }
+            d.roh(y, bytes);
+        }
+        seiten.push_back({"drcs", d});
     }
     {
         kopf k = kopf_fuer(0x100, "Kopf mit Prozent am Ende      %");

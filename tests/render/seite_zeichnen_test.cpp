@@ -157,6 +157,32 @@ TEST_F(Zeichnen, national_option_character_is_drawn_over_the_g0_glyph) {
     EXPECT_EQ(zelle_lesen(*p, 1, 3).code, 'a');
 }
 
+TEST_F(Zeichnen, escape_switches_to_the_second_subset_for_the_rest_of_the_row) {
+    bauer::darstellung x28;
+    x28.g0_code = 1;     // German
+    x28.zweit_code = 4;  // French
+    lesen(seitendatei(kopf_fuer(0x100)).x28(0, bauer::darstellung_tripel(x28)).zeile(3, "}\x1b}\x1b}").zeile(4, "}"),
+          level_25);  // X/28 designations count from level 2.5
+    ASSERT_EQ(p->seite.bez.g0_nos, 1);
+    ASSERT_EQ(p->seite.bez.zweit_nos, 4);
+    EXPECT_EQ(zelle_lesen(*p, 0, 3).code, 16 * 1 + 11);
+    EXPECT_EQ(zelle_lesen(*p, 2, 3).code, 16 * 4 + 11);
+    EXPECT_EQ(zelle_lesen(*p, 4, 3).code, 16 * 1 + 11) << "a second escape switches back";
+    EXPECT_EQ(zelle_lesen(*p, 0, 4).code, 16 * 1 + 11) << "every row starts with the default subset";
+}
+
+TEST_F(Zeichnen, flash_redraw_keeps_the_subset_an_escape_chose) {
+    bauer::darstellung x28;
+    x28.g0_code = 1;
+    x28.zweit_code = 4;
+    const int e = eintrag(seitendatei(kopf_fuer(0x100)).x28(0, bauer::darstellung_tripel(x28)).zeile(3, "\x1b\x08}"));
+    p->anzeige.ttx_level = level_25;
+    zeigen(e, 1);
+    for (int i = 0; i < 3; ++i) zeigen(e, 3);  // phases 4, 5, 0
+    ASSERT_EQ(p->anzeige.blink_phase, 0);
+    EXPECT_EQ(zelle_lesen(*p, 2, 3).code, 16 * 4 + 11);
+}
+
 TEST_F(Zeichnen, newsflash_page_shows_the_outside_colour) {
     auto k = kopf_fuer(0x100);
     k.c5 = true;

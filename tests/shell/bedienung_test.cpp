@@ -218,6 +218,8 @@ TEST_F(bedienung, level_knopf_durchlaeuft_die_stufen) {
 }
 
 TEST_F(bedienung, verdecktes_und_steuerzeichen_mit_menuehaken) {
+    // Whole pictures are compared: the header clock must not tick in between.
+    haupt->prog().uhr = [] { return uhrzeit{2026, 12, 18, 12, 0, 0, 5}; };
     QPushButton* reveal = finden<QPushButton>("reveal");
     QAction* verdeckt = aktion(QStringLiteral("menue_7"));
     QAction* steuer = aktion(QStringLiteral("menue_8"));

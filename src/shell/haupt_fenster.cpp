@@ -267,7 +267,7 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     });
     steuer[steuerelement::ksteuerz] = k;
     gitter->addWidget(k, 1, 8);
-    k = taste("klevel", QStringLiteral("L"));
+    k = taste("klevel", QStringLiteral("3.5"));
     connect(k, &QPushButton::clicked, this, [this] {
         navigation::klevel_Click(*p);
         liste_fokus();
@@ -418,6 +418,16 @@ void haupt_fenster::knopf_tooltip(steuerelement knopf, const std::string& text) 
 
 void haupt_fenster::menue_haken(menue_punkt punkt, bool haken) {
     if (auto it = punkte.find(punkt); it != punkte.end()) it->second->setChecked(haken);
+    // The level button shows the level in force, and after a level chosen in the menu
+    // its tooltip names the level its next click selects.
+    const menue_punkt level[] = {menue_punkt::level_10, menue_punkt::level_15, menue_punkt::level_25,
+                                 menue_punkt::level_35};
+    for (int l = 0; l < 4; ++l)
+        if (haken && punkt == level[l]) {
+            QWidget* k = steuer[steuerelement::klevel];
+            static_cast<QPushButton*>(k)->setText(QString::fromLatin1(level_punkte[l].text + 6));  // "Level 1.0" -> "1.0"
+            k->setToolTip(QString::fromUtf8(level_tooltip(level_10 + l)));
+        }
 }
 
 void haupt_fenster::menue_grau(menue_punkt punkt, bool grau) {

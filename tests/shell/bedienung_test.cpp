@@ -249,18 +249,21 @@ TEST_F(bedienung, level_knopf_durchlaeuft_die_stufen) {
         int level;
         const char* tooltip;
         const char* menue;
+        const char* aufschrift;  // the button shows the level in force
     };
     const schritt schritte[] = {
-        {level_10, "zu Teletext-Level 1.5 wechseln", "menue_3710"},
-        {level_15, "zu Teletext-Level 2.5 wechseln", "menue_3715"},
-        {level_25, "zu Teletext-Level 3.5 wechseln", "menue_3725"},
-        {level_35, "zu Teletext-Level 1.0 wechseln", "menue_3735"},
+        {level_10, "zu Teletext-Level 1.5 wechseln", "menue_3710", "1.0"},
+        {level_15, "zu Teletext-Level 2.5 wechseln", "menue_3715", "1.5"},
+        {level_25, "zu Teletext-Level 3.5 wechseln", "menue_3725", "2.5"},
+        {level_35, "zu Teletext-Level 1.0 wechseln", "menue_3735", "3.5"},
     };
+    EXPECT_EQ(finden<QPushButton>("klevel")->text(), QStringLiteral("3.5"));
     for (const schritt& s : schritte) {
         SCOPED_TRACE(s.tooltip);
         knopf("klevel");
         EXPECT_EQ(haupt->prog().anzeige.ttx_level, s.level);
         EXPECT_EQ(finden<QPushButton>("klevel")->toolTip().toStdString(), s.tooltip);
+        EXPECT_EQ(finden<QPushButton>("klevel")->text().toStdString(), s.aufschrift);
         for (const char* m : {"menue_3710", "menue_3715", "menue_3725", "menue_3735"})
             EXPECT_EQ(aktion(QString::fromLatin1(m))->isChecked(), std::string(m) == s.menue) << m;
     }
@@ -270,6 +273,9 @@ TEST_F(bedienung, level_knopf_durchlaeuft_die_stufen) {
     EXPECT_TRUE(aktion(QStringLiteral("menue_3715"))->isChecked());
     EXPECT_FALSE(aktion(QStringLiteral("menue_3735"))->isChecked());
     EXPECT_EQ(auf_schirm(), "100");
+    // The button follows, so that its tooltip names what its next click does.
+    EXPECT_EQ(finden<QPushButton>("klevel")->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(finden<QPushButton>("klevel")->toolTip(), QStringLiteral("zu Teletext-Level 2.5 wechseln"));
 }
 
 TEST_F(bedienung, verdecktes_und_steuerzeichen_mit_menuehaken) {

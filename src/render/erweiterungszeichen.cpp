@@ -191,6 +191,9 @@ struct zeichen_pass : compose::lauf_haken {
         if (z.seiten_zeichen(C, R) && !z.adaptiv_zeichen(C, R) && !z.passiv_zeichen(C, R)) rang = 1.5;
         groesse_bestimmen(C, R);
         const int blink = z.blinken(C, R);
+        // Incremental and decremental flashing count the placed characters as the
+        // cell loop counts its cells.
+        p.lauf.blink_zaehler = blink_zaehler_weiter(p.lauf.blink_zaehler, blink);
         const bool verdeckt = z.verdeckt(C, R) == 1 || z.verdeckt_x26(C, R) == 1;
 
         int vg = z.vordergrund(C, R), hg = z.hintergrund(C, R);
@@ -272,7 +275,7 @@ struct zeichen_pass : compose::lauf_haken {
                 const int k = m - 0x10;
                 waehlen(zeichen_mit_platz_oben(k) ? diakritik : latein_g0g1, breit, hoch);
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
-                // Marks that reach down (cedilla, ogonek, caron) sit lower under small letters.
+                // Macron, dot and diaeresis sit lower over small letters, which are not as tall.
                 const int tiefer = d > 0x60 && (k == 5 || k == 7 || k == 8) ? (hoch ? 2 : 1) : 0;
                 waehlen(latein_g2, breit, hoch);
                 transparenz_setzen(bild, true);

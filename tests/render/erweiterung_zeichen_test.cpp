@@ -45,8 +45,8 @@ TEST_F(Z, ZeichenartenNachStufe) {
         }
 }
 
-// Marks sit on the base letter; cedilla, ogonek and caron one pixel lower under small
-// letters, two at double height.
+// Marks sit on the base letter; macron, dot and diaeresis (marks 5, 7, 8) one pixel
+// lower over small letters, two at double height.
 TEST_F(Z, DiakritischeZeichen) {
     struct fall {
         const char* name;
@@ -55,12 +55,12 @@ TEST_F(Z, DiakritischeZeichen) {
         int basis_zeile, marke_zeile;
     } faelle[] = {
         {"acute on a", 0x12, 'a', false, zeile_diakritik, zeile_marke},
-        {"caron on a", 0x18, 'a', false, zeile_diakritik, zeile_marke + 1},
-        {"caron on A", 0x18, 'A', false, zeile_diakritik, zeile_marke},
+        {"diaeresis on a", 0x18, 'a', false, zeile_diakritik, zeile_marke + 1},
+        {"diaeresis on A", 0x18, 'A', false, zeile_diakritik, zeile_marke},
         {"cedilla on c", 0x1B, 'c', false, zeile_g0g1, zeile_marke},
-        {"ogonek on a", 0x1C, 'a', false, zeile_g0g1, zeile_marke},
+        {"mark 12 on a", 0x1C, 'a', false, zeile_g0g1, zeile_marke},
         {"ring on a", 0x1A, 'a', false, zeile_diakritik, zeile_marke},
-        {"caron on a, double height", 0x18, 'a', true, zeile_diakritik, zeile_marke + 2},
+        {"diaeresis on a, double height", 0x18, 'a', true, zeile_diakritik, zeile_marke + 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -233,6 +233,29 @@ TEST_F(Z, BlinkendeZeichen) {
         ASSERT_EQ(p->anzeige.blink_phase, f.phase);
         EXPECT_TRUE(linie(10, 5, zeile_g2, f.farbe));
     }
+}
+
+// Incremental flash counts the flashing characters of a run: of three neighbours,
+// exactly one shows in each phase, and the one shown moves on from phase to phase.
+TEST_F(Z, InkrementellesBlinkenZaehltDieZeichen) {
+    lesen(seite_mit({ap(10, 5), tripel(10, 0x07, 17), tripel(10, 0x0F, 0x23), tripel(11, 0x0F, 0x23),
+                     tripel(12, 0x0F, 0x23)}),
+          level_25, 2);
+    ASSERT_TRUE(p->anzeige.blink_aktiv);
+    std::vector<int> gezeigt;
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        p->anzeige.blink_phase = (phase + 5) % 6;  // the driver advances it by one
+        zeigen(0, 3);
+        std::vector<int> an;
+        for (int c = 10; c <= 12; ++c)
+            if (linie(c, 5, zeile_g2)) an.push_back(c);
+        ASSERT_EQ(an.size(), 1u);
+        gezeigt.push_back(an[0]);
+    }
+    EXPECT_NE(gezeigt[0], gezeigt[1]);
+    EXPECT_NE(gezeigt[1], gezeigt[2]);
+    EXPECT_NE(gezeigt[0], gezeigt[2]);
 }
 
 }  // namespace

@@ -235,6 +235,41 @@ TEST_F(Z, BlinkendeZeichen) {
     }
 }
 
+// Double-width characters of objects: written at every other column each shows at
+// its place; one placed on the right half of the character before it does not show.
+TEST_F(Z, DoppeltBreiteZeichenInObjekten) {
+    struct fall {
+        const char* name;
+        int typ;
+        std::vector<int> spalten;    // where the object places its characters, from column 10
+        std::vector<int> sichtbar;   // page columns whose glyph row shows a line
+        std::vector<int> unsichtbar;
+    } faelle[] = {
+        {"active, every other column", 1, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"adaptive, every other column", 2, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"passive, every other column", 3, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"active, next column hidden", 1, {0, 1}, {10, 11}, {12}},
+        {"passive, next column hidden", 3, {0, 1}, {10, 11}, {12}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::seitendatei d(kopf_fuer(0x150));
+        d.zeile(6, "bis Zeile 6");
+        d.x26(0, {ap(10, 5), tripel(40, 0x10 + f.typ, 0x10), tripel(63, 0x1F, 0)});
+        std::array<int, 13> koerper;
+        koerper.fill(fuell_tripel);
+        std::size_t t = 0;
+        koerper[t++] = tripel(40, 0x14 + f.typ, 0);
+        koerper[t++] = tripel(0, 0x0C, 0x40);
+        for (int c : f.spalten) koerper[t++] = tripel(c, 0x0F, 0x23);
+        koerper[t] = tripel(63, 0x1F, 0);
+        d.x26(1, koerper);
+        lesen(d, level_25);
+        for (int c : f.sichtbar) EXPECT_TRUE(linie(c, 5, zeile_g2)) << c;
+        for (int c : f.unsichtbar) EXPECT_FALSE(linie(c, 5, zeile_g2)) << c;
+    }
+}
+
 // Incremental flash counts the flashing characters of a run: of three neighbours,
 // exactly one shows in each phase, and the one shown moves on from phase to phase.
 TEST_F(Z, InkrementellesBlinkenZaehltDieZeichen) {

@@ -424,7 +424,22 @@ void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
     else if (!t->isActive()) t->start();
 }
 
-void haupt_fenster::bild_zeigen() { seite->bild_setzen(seiten_bild(p->bild)); }
+void haupt_fenster::bild_zeigen() {
+    seite->bild_setzen(seiten_bild(p->bild));
+    auswahl_folgen();
+}
+
+void haupt_fenster::auswahl_folgen() {
+    // The list shows where the user is, also after typing or a coloured key. Only the
+    // selection moves: no click is sent, so nothing is drawn twice. It also keeps the
+    // one selected entry that the display driver wants for a redraw from the menu.
+    const int n = p->anzeige.angezeigter_eintrag;
+    if (n < 0 || n >= Liste->topLevelItemCount()) return;
+    QTreeWidgetItem* item = Liste->topLevelItem(n);  // the list is in index order
+    if (Liste->currentItem() == item && item->isSelected()) return;
+    Liste->setCurrentItem(item);
+    Liste->scrollToItem(item);
+}
 
 bool haupt_fenster::fenster_sichtbar() { return isVisible() && !verborgen; }
 

@@ -99,6 +99,7 @@ private slots:
 
 private:
     void menue_bauen();
+    void auswahl_folgen();  // selects the entry on screen in the list
     void tasten_bauen(QGroupBox* rahmen);
     QPushButton* taste(const char* name, const QString& text, int code = 0);
 

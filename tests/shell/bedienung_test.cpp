@@ -46,6 +46,12 @@ struct bedienung : fenster_test {
         return nullptr;
     }
     QAction* aktion(const QString& name) { return haupt->findChild<QAction*>(name); }
+    // The page of the one selected list entry, which is the current item too.
+    std::string markiert() const {
+        const auto gewaehlt = liste->selectedItems();
+        if (gewaehlt.size() != 1 || liste->currentItem() != gewaehlt.front()) return "keine einzelne Auswahl";
+        return gewaehlt.front()->text(1).left(3).toStdString();
+    }
 };
 
 TEST_F(bedienung, start_listet_das_archiv_und_zeigt_seite_100) {
@@ -120,6 +126,7 @@ TEST_F(bedienung, seitennummer_tippen_und_fehlende_seite) {
         taste(s.taste, s.umschalt);
         EXPECT_EQ(lbl1(), s.lbl1);
         EXPECT_EQ(auf_schirm(), s.seite);
+        EXPECT_EQ(markiert(), s.seite);  // the list shows where the user is
     }
     // The message covers the whole header row, at the page's scale.
     auto* flaeche = finden<shell::seitenflaeche>("seitenflaeche");
@@ -159,7 +166,42 @@ TEST_F(bedienung, farbtasten_und_index) {
         if (s.knopf) knopf(s.knopf);
         else taste(s.taste);
         EXPECT_EQ(auf_schirm(), s.seite);
+        EXPECT_EQ(markiert(), s.seite);
     }
+}
+
+TEST_F(bedienung, die_liste_folgt_der_seite_ohne_klick) {
+    // Page 100 after the start is the selected entry, and reached by typing so is 101.
+    EXPECT_EQ(markiert(), "100");
+    tippen("101");
+    ASSERT_EQ(markiert(), "101");
+    const int eintrag = liste->indexOfTopLevelItem(liste->currentItem());
+    EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, eintrag);
+    // A level chosen in the menu redraws the typed page: mark a pixel of the picture
+    // on screen, the new drawing takes it away.
+    auto& bild = haupt->prog().bild;
+    const std::size_t stelle = static_cast<std::size_t>(20 * 10 + 3) * bild.breite + seite_x0 + 100;
+    bild.pixel[stelle] = rgb(255, 0, 255);
+    haupt->bild_zeigen();
+    auto* flaeche = finden<shell::seitenflaeche>("seitenflaeche");
+    ASSERT_EQ(flaeche->bild().pixel(100, 203), qRgb(255, 0, 255));
+    aktion(QStringLiteral("menue_3710"))->trigger();
+    EXPECT_EQ(haupt->prog().anzeige.ttx_level, 0);
+    EXPECT_EQ(auf_schirm(), "101");
+    EXPECT_NE(flaeche->bild().pixel(100, 203), qRgb(255, 0, 255));
+    EXPECT_EQ(markiert(), "101");
+    // A click on the entry already shown draws nothing anew but makes it the chosen one.
+    bild.pixel[stelle] = rgb(255, 0, 255);
+    haupt->bild_zeigen();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualItemRect(liste->currentItem()).center());
+    EXPECT_EQ(flaeche->bild().pixel(100, 203), qRgb(255, 0, 255));
+    EXPECT_EQ(haupt->prog().anzeige.gewaehlter_eintrag, eintrag);
+    // The arrow keys go on from the page on screen.
+    const bool letzter = eintrag + 1 == liste->topLevelItemCount();
+    taste(letzter ? Qt::Key_Up : Qt::Key_Down);
+    const int nachbar = letzter ? eintrag - 1 : eintrag + 1;
+    EXPECT_EQ(liste->indexOfTopLevelItem(liste->currentItem()), nachbar);
+    EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, nachbar);
 }
 
 TEST_F(bedienung, naechste_und_vorige_seite) {

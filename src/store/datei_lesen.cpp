@@ -132,6 +132,9 @@ bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
 }
 
 bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus) {
+    // Only a regular file: a FIFO or device under a built subpage name would
+    // block the open or never end.
+    if (!datei_existiert(pfad)) return false;
     std::ifstream datei(pfad_aus_text(pfad), std::ios::binary);
     if (!datei) return false;
     // A few hundred records at a time: a file of any size is read with a small buffer.

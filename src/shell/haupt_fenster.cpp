@@ -267,7 +267,7 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     });
     steuer[steuerelement::ksteuerz] = k;
     gitter->addWidget(k, 1, 8);
-    k = taste("klevel", QStringLiteral("L"));
+    k = taste("klevel", QStringLiteral("3.5"));
     connect(k, &QPushButton::clicked, this, [this] {
         navigation::klevel_Click(*p);
         liste_fokus();
@@ -360,6 +360,7 @@ int haupt_fenster::liste_auswahl_anzahl() { return Liste->selectedItems().isEmpt
 
 void haupt_fenster::liste_leeren() {
     Liste->clear();
+    zeile_von_eintrag.clear();
     Liste->setIconSize(QSize(16, 16));
 }
 
@@ -373,10 +374,15 @@ void haupt_fenster::liste_hinzufuegen(const std::string& text, listen_bild bild,
         item->setBackground(s, grund_farbe[s]);
     }
     Liste->addTopLevelItem(item);
+    // The core lists the entries in index order, numbered from 0.
+    zeile_von_eintrag.push_back(item);
 }
 
 void haupt_fenster::liste_fertig() {
-    // Index order is the display order. Fit the page and file columns, then fix the header.
+    // Shown in page order, which the raw codes of the index order are not; the entry
+    // numbers in column 0 stay those of the index. Then fit the page and file columns
+    // and fix the header.
+    Liste->sortItems(1, Qt::AscendingOrder);
     QHeaderView* kopf = Liste->header();
     kopf->setSectionResizeMode(QHeaderView::Interactive);
     Liste->resizeColumnToContents(1);
@@ -412,6 +418,16 @@ void haupt_fenster::knopf_tooltip(steuerelement knopf, const std::string& text) 
 
 void haupt_fenster::menue_haken(menue_punkt punkt, bool haken) {
     if (auto it = punkte.find(punkt); it != punkte.end()) it->second->setChecked(haken);
+    // The level button shows the level in force, and after a level chosen in the menu
+    // its tooltip names the level its next click selects.
+    const menue_punkt level[] = {menue_punkt::level_10, menue_punkt::level_15, menue_punkt::level_25,
+                                 menue_punkt::level_35};
+    for (int l = 0; l < 4; ++l)
+        if (haken && punkt == level[l]) {
+            QWidget* k = steuer[steuerelement::klevel];
+            static_cast<QPushButton*>(k)->setText(QString::fromLatin1(level_punkte[l].text + 6));  // "Level 1.0" -> "1.0"
+            k->setToolTip(QString::fromUtf8(level_tooltip(level_10 + l)));
+        }
 }
 
 void haupt_fenster::menue_grau(menue_punkt punkt, bool grau) {
@@ -434,8 +450,8 @@ void haupt_fenster::auswahl_folgen() {
     // selection moves: no click is sent, so nothing is drawn twice. It also keeps the
     // one selected entry that the display driver wants for a redraw from the menu.
     const int n = p->anzeige.angezeigter_eintrag;
-    if (n < 0 || n >= Liste->topLevelItemCount()) return;
-    QTreeWidgetItem* item = Liste->topLevelItem(n);  // the list is in index order
+    if (n < 0 || n >= static_cast<int>(zeile_von_eintrag.size())) return;
+    QTreeWidgetItem* item = zeile_von_eintrag[static_cast<std::size_t>(n)];
     if (Liste->currentItem() == item && item->isSelected()) return;
     Liste->setCurrentItem(item);
     Liste->scrollToItem(item);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "common/oberflaeche.hpp"
 #include "common/programm.hpp"
@@ -121,6 +122,7 @@ private:
     QIcon iml1_lop, iml1_hex;  // images 1 and 2 of the page list
     std::map<steuerelement, QWidget*> steuer;
     std::map<menue_punkt, QAction*> punkte;
+    std::vector<QTreeWidgetItem*> zeile_von_eintrag;  // list items by entry number
 };
 
 }  // namespace orvendo::shell

@@ -186,7 +186,10 @@ struct zeichen_pass : compose::lauf_haken {
         const int C = ziel.spalte, R = ziel.zeile;
         const int x = x_von(l, C), y = 10 * R;
 
-        if (z.seiten_zeichen(C, R) && !z.adaptiv_zeichen(C, R) && !z.passiv_zeichen(C, R)) rang = 1.5;
+        // The page's own characters take the page's rank; an object's character keeps
+        // its object's, so that it does not draw over a character of the page.
+        if (!l.im_objekt && z.seiten_zeichen(C, R) && !z.adaptiv_zeichen(C, R) && !z.passiv_zeichen(C, R))
+            rang = 1.5;
         groesse_bestimmen(C, R);
         // The page's own characters always show.
         const bool rechte_haelfte =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <fstream>
 #include <system_error>
 
@@ -20,7 +21,13 @@ adresse adresse_lesen(datensatz satz) {
 }
 
 std::filesystem::path pfad_aus_text(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+    // Where paths are UTF-16 the text is converted; a text that is no UTF-8
+    // (an index line edited by hand) names no file.
+    try {
+        return std::filesystem::path(std::u8string(text.begin(), text.end()));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 bool datei_existiert(const std::string& pfad) {

@@ -326,6 +326,14 @@ TEST_F(Treiber, NonAsciiPaths) {
     zeigen(e, 1);
     EXPECT_EQ(p->seite.kopf.tafel_nummer, "777");
     EXPECT_EQ(ui.bild_gezeigt, 1);
+    // A path text that is no UTF-8 (an index edited by hand) names no file.
+    for (const char* kaputt : {"\xff\xfe.htt", "P\xc3" "0000000000.htt", "\xed\xa0\x80/P10000000000.htt"}) {
+        SCOPED_TRACE(kaputt);
+        ui.bild_gezeigt = 0;
+        const int k = eintrag_fuer(pfad(kaputt), 0x100);
+        for (int modus : {1, 2, 4}) EXPECT_NO_THROW(zeigen(k, modus));
+        EXPECT_EQ(ui.bild_gezeigt, 0);
+    }
 }
 
 // Whatever the bytes, every mode ends, reads nothing outside its tables, and

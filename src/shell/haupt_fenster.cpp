@@ -142,10 +142,12 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
         Tray->show();
     }
 
-    an_schirm_anpassen();
+    an_schirm_anpassen(true);
 }
 
-void haupt_fenster::an_schirm_anpassen() {
+void haupt_fenster::schirm_gewechselt() { an_schirm_anpassen(false); }
+
+void haupt_fenster::an_schirm_anpassen(bool neben_taskleiste) {
     const QScreen* schirm = screen();
     if (!schirm) return;
     const QRect a = schirm->availableGeometry();
@@ -178,8 +180,17 @@ void haupt_fenster::an_schirm_anpassen() {
     // The list takes what is left, up to the width that shows the file names.
     const int liste = std::clamp(platz.width() - (noetig.width() - liste_schmal), liste_schmal, liste_breit);
     noetig = masse(f, liste);
-    resize(noetig.boundedTo(platz));
-    platzieren();
+    const QSize ziel = noetig.boundedTo(platz);
+    resize(ziel);
+    // The window system may report the new size later: place by the size asked for.
+    const QRect rahmen(frameGeometry().topLeft(), ziel.grownBy(rand));
+    if (neben_taskleiste) {
+        if (auto ort = fenster_platz(rahmen.size(), rahmen.topLeft(), a, schirm->geometry())) move(*ort);
+    } else {
+        // Moved to another screen: keep the user's place, only the whole window inside.
+        move(std::clamp(rahmen.x(), a.left(), std::max(a.left(), a.x() + a.width() - rahmen.width())),
+             std::clamp(rahmen.y(), a.top(), std::max(a.top(), a.y() + a.height() - rahmen.height())));
+    }
     // The page area was held at its size while the window was laid out; from now on
     // the user may make the window smaller, down to the page at factor 1.
     QTimer::singleShot(0, seite, [s = seite] { s->setMinimumSize(seitenflaeche::groesse_fuer(1, s->devicePixelRatioF())); });
@@ -340,8 +351,8 @@ void haupt_fenster::starten() {
     show();
     // Another screen (or scale) brings another page factor.
     if (QWindow* w = windowHandle())
-        connect(w, &QWindow::screenChanged, this, &haupt_fenster::an_schirm_anpassen, Qt::UniqueConnection);
-    an_schirm_anpassen();
+        connect(w, &QWindow::screenChanged, this, &haupt_fenster::schirm_gewechselt, Qt::UniqueConnection);
+    an_schirm_anpassen(true);
     const settings::pfadliste_gelesen gelesen = settings::pfadliste_laden();
     p->archiv.pfadliste = gelesen.pfadliste;
     if (gelesen.lesefehler) {

@@ -79,8 +79,10 @@ public slots:
     void beenden();        // asks first
     void menue_befehl(int befehl);
     void platzieren();     // next to the taskbar
-    // Page factor and list width so that the whole window fits the screen, then placed.
-    void an_schirm_anpassen();
+    // Page factor and list width so that the whole window fits the screen; then placed
+    // next to the taskbar, or else only moved as far as needed to lie inside.
+    void an_schirm_anpassen(bool neben_taskleiste);
+    void schirm_gewechselt();  // dragged to another screen
     void nach_updates_suchen_Click();
 
 signals:

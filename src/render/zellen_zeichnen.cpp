@@ -156,9 +156,9 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             esc = false;
         }
         const bool spalte39_breit = breit && c == 39;
-        stil_zelle stil{c, r, x, y, code, breit, hoch, zeichen_hg};
         const bool stil_an = k.level == level_35 && !roh;
-        if ((code >= 0x20 || steuerzeichen) && !rechte_haelfte && stil_an) schriftstil_vorher(p, lauf, stil);
+        if ((code >= 0x20 || steuerzeichen) && !rechte_haelfte && stil_an)
+            schriftstil_vorher(p, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
 
         if (sichtbare_steuerung) unterstreichen = false;
         if (a.verdeckt && code >= 0x20 && p.anzeige.verdecken) code = 0x20;
@@ -209,10 +209,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 }
             }
         }
-        if (gezeichnet && stil_an) {
-            stil.code = code;
-            schriftstil_nachher(p, lauf, stil);
-        }
+        if (gezeichnet && stil_an) schriftstil_nachher(p, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
         farben_setzen(z, k.farbe_von(vg), hg_farbe);
     }
     if (esc && k.g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core
   libpng-dev libcurl4-openssl-dev libsodium-dev
   libfreetype-dev xfonts-base
   clang libclang-rt-14-dev

@@ -23,13 +23,18 @@ int zahl_vorn(std::string_view text, int basis = 10) {
 
 void ordner_pruefen(programm& p) {
     auto& w = p.wache;
+    bool aufgefrischt = false;
     for (const std::string& eintrag : ordner_eintraege(p.archiv.pfadliste)) {
         const auto ordner = ordner_pfad(eintrag);
         const ordner_art art = art_von(ordner);
         // a folder that is gone ends the look round for this tick
         if (art == ordner_art::fehlt) break;
         if (art == ordner_art::datei) {
-            auffrischen(p);
+            // One refresh per look round serves every entry that names a file: a
+            // second one right after it would find the same, and a list full of
+            // files would cost a whole rescan per entry.
+            if (!aufgefrischt) auffrischen(p);
+            aufgefrischt = true;
             continue;
         }
         if (const auto stempel = ordner_stempel(ordner); stempel && *stempel > w.neuester_stempel) {

@@ -154,12 +154,16 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                     st.objekt_anfang = l.ziel();
                     break;
                 }
-                // Met in sequence: the definition closes the object in progress.
+                // Met in sequence: the definition closes the object in progress, and
+                // the walk returns to the invocation or, with none pending, ends there
+                // (the page's own data ran into the object definitions). The address
+                // bits of a definition name the levels that need the object, not where
+                // it comes from, so they do not decide this.
                 haken.objekt_schluss(l);
                 l.im_objekt = false;
                 l.aktiv = l.gemerkt;
                 l.ursprung = {};
-                if (((v.adresse >> 3) & 3) == 1) w = st.rueckkehr_offen ? weiter::rueckkehr : weiter::ende;
+                w = st.rueckkehr_offen ? weiter::rueckkehr : weiter::ende;
                 break;
             }
             case 0x1F:

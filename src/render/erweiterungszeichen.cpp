@@ -39,7 +39,10 @@ struct zeichen_pass : compose::lauf_haken {
     int drcs_unterseite = 1;
     int groessen_gedaechtnis[4] = {0, 0, 0, 0};  // last H1, H2, W1, W2 of active-object cells
     int w = 0, h = 0;            // size carried over from the previous character
-    int lauf_breit = 0;          // double-width run count n
+    // The right half of the last double-width character (column -1: none). A character
+    // placed there stays hidden under it; objects write double-width text at every
+    // other column, so counting characters instead of columns would hide the wrong ones.
+    position breit_rechts{-1, -1};
 
     zeichen_pass(programm& p_, double rang_)
         : p(p_), z(p_.zellen), bild(p_.bild), stufe(p_.anzeige.ttx_level),
@@ -89,13 +92,13 @@ struct zeichen_pass : compose::lauf_haken {
                 break;
             case 0x04:
                 if (!l.im_objekt) doppelhoch_zeile() = -1;
-                lauf_breit = 0;
+                breit_rechts = {-1, -1};
                 break;
             case 0x07:
                 if (v.adresse == 63) doppelhoch_zeile() = -1;
                 break;
             case 0x10:
-                lauf_breit = 0;
+                breit_rechts = {-1, -1};
                 break;
             case 0x15: case 0x16: case 0x17:
                 std::fill(std::begin(groessen_gedaechtnis), std::end(groessen_gedaechtnis), 3);
@@ -165,12 +168,7 @@ struct zeichen_pass : compose::lauf_haken {
         if (H1 != 1 && H2 != 1) h = 0;
         if (W1 != 1 && W2 != 1) w = 0;
         if (W1 == 1) w = 1;
-        if (W2 == 1) ++lauf_breit;
-        if (w != 1) lauf_breit = 0;
-        if (z.zeichen_rang(C, R) == 1.5) {
-            z.zeichen_anfang(C, R) = true;
-            lauf_breit = 2;
-        }
+        if (z.zeichen_rang(C, R) == 1.5) z.zeichen_anfang(C, R) = true;
         if (h == 1) doppelhoch_zeile() = R;
     }
 
@@ -188,9 +186,19 @@ struct zeichen_pass : compose::lauf_haken {
         const int C = ziel.spalte, R = ziel.zeile;
         const int x = x_von(l, C), y = 10 * R;
 
-        if (z.seiten_zeichen(C, R) && !z.adaptiv_zeichen(C, R) && !z.passiv_zeichen(C, R)) rang = 1.5;
+        // The page's own characters take the page's rank; an object's character keeps
+        // its object's, so that it does not draw over a character of the page.
+        if (!l.im_objekt && z.seiten_zeichen(C, R) && !z.adaptiv_zeichen(C, R) && !z.passiv_zeichen(C, R))
+            rang = 1.5;
         groesse_bestimmen(C, R);
+        // The page's own characters always show.
+        const bool rechte_haelfte =
+            C == breit_rechts.spalte && R == breit_rechts.zeile && z.zeichen_rang(C, R) != 1.5;
+        breit_rechts = w == 1 && !rechte_haelfte ? position{C + 1, R} : position{-1, -1};
         const int blink = z.blinken(C, R);
+        // Incremental and decremental flashing count the placed characters as the
+        // cell loop counts its cells.
+        p.lauf.blink_zaehler = blink_zaehler_weiter(p.lauf.blink_zaehler, blink);
         const bool verdeckt = z.verdeckt(C, R) == 1 || z.verdeckt_x26(C, R) == 1;
 
         int vg = z.vordergrund(C, R), hg = z.hintergrund(C, R);
@@ -215,7 +223,7 @@ struct zeichen_pass : compose::lauf_haken {
         const bool g3_oder_drcs = m == 0x02 || m == 0x0B || m == 0x0D;
         if (d < 0x20 && !g3_oder_drcs) return;
         if (doppelhoch_zeile() >= 0 && R == doppelhoch_zeile() + 1) return;
-        if (lauf_breit % 2 != 0 || !z.zeichen_anfang(C, R)) return;
+        if (rechte_haelfte || !z.zeichen_anfang(C, R)) return;
 
         const bool breit = w == 1 && C <= 38, hoch = h == 1;
         if (!im_bild(x, breit ? 16 : 8)) return;
@@ -272,7 +280,7 @@ struct zeichen_pass : compose::lauf_haken {
                 const int k = m - 0x10;
                 waehlen(zeichen_mit_platz_oben(k) ? diakritik : latein_g0g1, breit, hoch);
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
-                // Marks that reach down (cedilla, ogonek, caron) sit lower under small letters.
+                // Macron, dot and diaeresis sit lower over small letters, which are not as tall.
                 const int tiefer = d > 0x60 && (k == 5 || k == 7 || k == 8) ? (hoch ? 2 : 1) : 0;
                 waehlen(latein_g2, breit, hoch);
                 transparenz_setzen(bild, true);

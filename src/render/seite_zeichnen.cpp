@@ -102,8 +102,16 @@ void zeilen_zeichnen(zeichen_kontext& k) {
     const int von = std::max(p.seite.zeile_von, 0), bis = std::min(p.seite.zeile_bis, 24);
     unterzeile unten;
     for (int r = von; r <= bis; ++r) {
-        if (lauf.vorscan_zeile >= 0 && r == lauf.vorscan_zeile + 1 && ++r > 24) break;
-        if (r == lauf.letzte_doppelhoch_zeile + 1) continue;
+        // The row under a double-height row is covered; the next row of the page is
+        // drawn in its place (rows past the page's last are the background pass's).
+        if (lauf.vorscan_zeile >= 0 && r == lauf.vorscan_zeile + 1) {
+            lauf.bedeckte_zeile = r;
+            if (++r > bis) break;
+        }
+        if (r == lauf.letzte_doppelhoch_zeile + 1) {
+            lauf.bedeckte_zeile = r;
+            continue;
+        }
         lauf.zeile_beginnen(k.g0_nos);
         if (k.voll) vorscan(k, r);
         lauf.zeile_belegt[static_cast<std::size_t>(r)] = true;

@@ -23,6 +23,7 @@ struct zeichenlauf {
     std::array<bool, 26> zeile_belegt{};  // drawn, or covered by a double-height row above
     int letzte_doppelhoch_zeile = -1;     // last row with a Double Height or Double Size code
     int vorscan_zeile = -1;               // last row the pre-scan found double height in; -1 none
+    int bedeckte_zeile = -1;              // last row left out as the lower half of the row above
     int blink_zaehler = 2;                // incremental flash counter
     bool doppelhoch_gesehen = false;      // a Double Height or Double Size code met in this draw
     schriftsatz g0g1, noss;

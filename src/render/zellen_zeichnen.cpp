@@ -118,7 +118,8 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
     if (!roh) lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
     const bool zeichnen = (zellen.zeichen_rang(c, r) == 0.0 || blink == 0 || zellen.aktiv_zeichen(c, r)) &&
                           (blink > 0 || k.voll) &&
-                          !(r > 0 && (zellen.doppelhoch(c, r - 1) == 1 || zellen.doppelhoch_x26(c, r - 1) == 1));
+                          !(r > 0 && r - 1 != lauf.bedeckte_zeile &&
+                            (zellen.doppelhoch(c, r - 1) == 1 || zellen.doppelhoch_x26(c, r - 1) == 1));
     // The escape code switches the national subset for the rest of the row, whether
     // or not its cell is drawn, so that a flash redraw sees the same subsets.
     bool esc = code == 0x1B;

@@ -14,6 +14,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "archive/refresh.hpp"
 #include "common/version.hpp"
@@ -61,18 +62,21 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     // The controls of the window design.
     auto* mitte = new QWidget(this);
     auto* zeilen = new QHBoxLayout(mitte);
+    // Narrow margins: on a 1024 x 768 screen the page at twice its size leaves little room.
+    zeilen->setContentsMargins(4, 4, 4, 4);
+    zeilen->setSpacing(4);
     auto* links = new QVBoxLayout;
+    links->setSpacing(4);
     seite = new seitenflaeche(ordner.schriften, mitte);
     links->addWidget(seite, 1);
     frSettings = new QGroupBox(mitte);
     frSettings->setObjectName(QStringLiteral("frSettings"));
+    frSettings->setTitle(QStringLiteral(" "));
     frSettings->setMinimumWidth(200);  // a long information line must not widen the window
     tasten_bauen(frSettings);
     links->addWidget(frSettings);
     zeilen->addLayout(links, 1);
     Liste = new seitenliste(mitte);
-    Liste->setMinimumWidth(300);
-    Liste->setMaximumWidth(520);
     zeilen->addWidget(Liste);
     setCentralWidget(mitte);
 
@@ -138,17 +142,47 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
         Tray->show();
     }
 
-    // Size: the largest whole page factor (up to 4) at which the window fits the screen.
-    int f = 2;
-    if (const QScreen* schirm = screen()) {
-        const QRect a = schirm->availableGeometry();
-        // Room for the page list beside the page and for menu and keypad below it.
-        f = std::clamp(std::min((a.width() - 350) / seite_breite, (a.height() - 200) / seite_hoehe), 1, 4);
+    an_schirm_anpassen();
+}
+
+void haupt_fenster::an_schirm_anpassen() {
+    const QScreen* schirm = screen();
+    if (!schirm) return;
+    const QRect a = schirm->availableGeometry();
+    const qreal dpr = schirm->devicePixelRatio();
+    // The frame of the window manager; before the window has one, a usual title bar.
+    const QRect innen = geometry(), aussen = frameGeometry();
+    QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                  aussen.bottom() - innen.bottom());
+    if (rand.isNull() && !isVisible()) rand = QMargins(2, 28, 2, 2);
+    const QSize platz = a.size().shrunkBy(rand);
+    auto masse = [this](int f, int liste) {
+        seite->faktor_vorschlagen(f);
+        seite->setMinimumSize(seite->sizeHint());
+        Liste->setFixedWidth(liste);
+        for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+        // The window holds only the menu bar and the controls below it.
+        const QSize innen = centralWidget()->sizeHint(), menue = menuBar()->sizeHint();
+        return QSize(std::max(innen.width(), menue.width()), innen.height() + menue.height());
+    };
+    // The largest whole number of device pixels per page pixel at which the page, the
+    // keypad below it and the narrowest useful list beside it fit, up to four widget pixels.
+    const int f_hoechstens = std::max(1, static_cast<int>(4 * dpr));
+    int f = f_hoechstens;
+    QSize noetig;
+    for (; f >= 1; --f) {
+        noetig = masse(f, liste_schmal);
+        if (noetig.width() <= platz.width() && noetig.height() <= platz.height()) break;
     }
-    seite->faktor_vorschlagen(f);
-    seite->setMinimumSize(seite->sizeHint());
-    resize(sizeHint());
+    f = std::max(f, 1);
+    // The list takes what is left, up to the width that shows the file names.
+    const int liste = std::clamp(platz.width() - (noetig.width() - liste_schmal), liste_schmal, liste_breit);
+    noetig = masse(f, liste);
+    resize(noetig.boundedTo(platz));
     platzieren();
+    // The page area was held at its size while the window was laid out; from now on
+    // the user may make the window smaller, down to the page at factor 1.
+    QTimer::singleShot(0, seite, [s = seite] { s->setMinimumSize(seitenflaeche::groesse_fuer(1, s->devicePixelRatioF())); });
 }
 
 haupt_fenster::~haupt_fenster() {
@@ -161,7 +195,9 @@ QPushButton* haupt_fenster::taste(const char* name, const QString& text, int cod
     auto* k = new QPushButton(text, frSettings);
     k->setObjectName(QString::fromLatin1(name));
     k->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the page list
-    k->setMinimumSize(34, 26);
+    // The keys share the width under the page and may shrink to a small square.
+    k->setMinimumSize(30, 26);
+    k->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     if (code) {
         connect(k, &QPushButton::clicked, this, [this, code] { Liste_KeyDown(code); });
     }
@@ -231,7 +267,7 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     });
     steuer[steuerelement::ksteuerz] = k;
     gitter->addWidget(k, 1, 8);
-    k = taste("klevel", QStringLiteral("L"));
+    k = taste("klevel", QStringLiteral("3.5"));
     connect(k, &QPushButton::clicked, this, [this] {
         navigation::klevel_Click(*p);
         liste_fokus();
@@ -302,10 +338,10 @@ void haupt_fenster::menue_bauen() {
 
 void haupt_fenster::starten() {
     show();
-    platzieren();
-    // The page area was held at its start size while the window was laid out; from
-    // now on the user may make the window smaller, down to the page at factor 1.
-    QTimer::singleShot(0, seite, [f = seite] { f->setMinimumSize(seite_breite, seite_hoehe); });
+    // Another screen (or scale) brings another page factor.
+    if (QWindow* w = windowHandle())
+        connect(w, &QWindow::screenChanged, this, &haupt_fenster::an_schirm_anpassen, Qt::UniqueConnection);
+    an_schirm_anpassen();
     const settings::pfadliste_gelesen gelesen = settings::pfadliste_laden();
     p->archiv.pfadliste = gelesen.pfadliste;
     if (gelesen.lesefehler) {
@@ -324,6 +360,7 @@ int haupt_fenster::liste_auswahl_anzahl() { return Liste->selectedItems().isEmpt
 
 void haupt_fenster::liste_leeren() {
     Liste->clear();
+    zeile_von_eintrag.clear();
     Liste->setIconSize(QSize(16, 16));
 }
 
@@ -337,10 +374,15 @@ void haupt_fenster::liste_hinzufuegen(const std::string& text, listen_bild bild,
         item->setBackground(s, grund_farbe[s]);
     }
     Liste->addTopLevelItem(item);
+    // The core lists the entries in index order, numbered from 0.
+    zeile_von_eintrag.push_back(item);
 }
 
 void haupt_fenster::liste_fertig() {
-    // Index order is the display order. Fit the page and file columns, then fix the header.
+    // Shown in page order, which the raw codes of the index order are not; the entry
+    // numbers in column 0 stay those of the index. Then fit the page and file columns
+    // and fix the header.
+    Liste->sortItems(1, Qt::AscendingOrder);
     QHeaderView* kopf = Liste->header();
     kopf->setSectionResizeMode(QHeaderView::Interactive);
     Liste->resizeColumnToContents(1);
@@ -353,7 +395,10 @@ void haupt_fenster::liste_aktiv(bool aktiv) { Liste->setEnabled(aktiv); }
 
 void haupt_fenster::liste_fokus() { Liste->setFocus(Qt::OtherFocusReason); }
 
-void haupt_fenster::info_zeile(const std::string& text) { frSettings->setTitle(QString::fromStdString(text)); }
+void haupt_fenster::info_zeile(const std::string& text) {
+    // An empty title would take the title's row away and let the window jump in height.
+    frSettings->setTitle(text.empty() ? QStringLiteral(" ") : QString::fromStdString(text));
+}
 
 void haupt_fenster::lbl1_zeigen(const etikett& e) { seite->lbl1->etikett_setzen(e); }
 
@@ -373,6 +418,16 @@ void haupt_fenster::knopf_tooltip(steuerelement knopf, const std::string& text) 
 
 void haupt_fenster::menue_haken(menue_punkt punkt, bool haken) {
     if (auto it = punkte.find(punkt); it != punkte.end()) it->second->setChecked(haken);
+    // The level button shows the level in force, and after a level chosen in the menu
+    // its tooltip names the level its next click selects.
+    const menue_punkt level[] = {menue_punkt::level_10, menue_punkt::level_15, menue_punkt::level_25,
+                                 menue_punkt::level_35};
+    for (int l = 0; l < 4; ++l)
+        if (haken && punkt == level[l]) {
+            QWidget* k = steuer[steuerelement::klevel];
+            static_cast<QPushButton*>(k)->setText(QString::fromLatin1(level_punkte[l].text + 6));  // "Level 1.0" -> "1.0"
+            k->setToolTip(QString::fromUtf8(level_tooltip(level_10 + l)));
+        }
 }
 
 void haupt_fenster::menue_grau(menue_punkt punkt, bool grau) {
@@ -385,7 +440,22 @@ void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
     else if (!t->isActive()) t->start();
 }
 
-void haupt_fenster::bild_zeigen() { seite->bild_setzen(seiten_bild(p->bild)); }
+void haupt_fenster::bild_zeigen() {
+    seite->bild_setzen(seiten_bild(p->bild));
+    auswahl_folgen();
+}
+
+void haupt_fenster::auswahl_folgen() {
+    // The list shows where the user is, also after typing or a coloured key. Only the
+    // selection moves: no click is sent, so nothing is drawn twice. It also keeps the
+    // one selected entry that the display driver wants for a redraw from the menu.
+    const int n = p->anzeige.angezeigter_eintrag;
+    if (n < 0 || n >= static_cast<int>(zeile_von_eintrag.size())) return;
+    QTreeWidgetItem* item = zeile_von_eintrag[static_cast<std::size_t>(n)];
+    if (Liste->currentItem() == item && item->isSelected()) return;
+    Liste->setCurrentItem(item);
+    Liste->scrollToItem(item);
+}
 
 bool haupt_fenster::fenster_sichtbar() { return isVisible() && !verborgen; }
 

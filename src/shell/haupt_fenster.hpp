@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "common/oberflaeche.hpp"
 #include "common/programm.hpp"
@@ -29,6 +30,8 @@ class seitenliste;
 inline constexpr const char* beenden_frage = "Wollen Sie den Orvendo wirklich beenden?";
 inline constexpr const char* lesefehler_meldung =
     "Registry-Einträge konnten nicht vollständig geladen werden.\n\nEs werden Standardwerte gesetzt.";
+// Widths of the page list: icon and page column with the scroll bar, and room for file names.
+inline constexpr int liste_schmal = 104, liste_breit = 420;
 inline constexpr const char* copyright_vermerk = "© 2026 die Entwickler von Orvendo";
 
 struct start_ordner {
@@ -76,6 +79,8 @@ public slots:
     void beenden();        // asks first
     void menue_befehl(int befehl);
     void platzieren();     // next to the taskbar
+    // Page factor and list width so that the whole window fits the screen, then placed.
+    void an_schirm_anpassen();
     void nach_updates_suchen_Click();
 
 signals:
@@ -95,6 +100,7 @@ private slots:
 
 private:
     void menue_bauen();
+    void auswahl_folgen();  // selects the entry on screen in the list
     void tasten_bauen(QGroupBox* rahmen);
     QPushButton* taste(const char* name, const QString& text, int code = 0);
 
@@ -116,6 +122,7 @@ private:
     QIcon iml1_lop, iml1_hex;  // images 1 and 2 of the page list
     std::map<steuerelement, QWidget*> steuer;
     std::map<menue_punkt, QAction*> punkte;
+    std::vector<QTreeWidgetItem*> zeile_von_eintrag;  // list items by entry number
 };
 
 }  // namespace orvendo::shell

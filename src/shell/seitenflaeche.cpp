@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace orvendo::shell {
 
@@ -65,20 +66,28 @@ void etikett_anzeige::etikett_setzen(const etikett& neu) {
 }
 
 void etikett_anzeige::einpassen() {
+    // Factor and origin are device pixels; the label's geometry is in the widget's own.
     const int f = flaeche->faktor();
+    const qreal dpr = flaeche->devicePixelRatioF();
     const QPoint o = flaeche->ursprung();
     // The core places the label at the page origin; before that it stands at column 0.
     const int links = std::clamp(e.links, seite_x0, seite_x1) - seite_x0;
-    setGeometry(o.x() + links * f, o.y(), std::max(1, e.breite) * f, zelle_hoehe * f);
+    const QRectF geraet(o.x() + links * f, o.y(), std::max(1, e.breite) * f, zelle_hoehe * f);
+    setGeometry(QRectF(geraet.topLeft() / dpr, geraet.size() / dpr).toAlignedRect());
     QFont schrift = font();
-    schrift.setPixelSize(std::max(6, 9 * f));
+    schrift.setPixelSize(std::max(6, qRound(9 * f / dpr)));
     setFont(schrift);
 }
 
 void etikett_anzeige::paintEvent(QPaintEvent*) {
     QPainter m(this);
     if (!gezeichnet.isNull()) {
-        m.drawImage(QRect(0, 0, gezeichnet.width() * flaeche->faktor(), height()), gezeichnet);
+        // Whole device pixels per label pixel, as on the page below.
+        const int f = flaeche->faktor();
+        QImage gross = gezeichnet.scaled(gezeichnet.width() * f, gezeichnet.height() * f, Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
+        gross.setDevicePixelRatio(devicePixelRatioF());
+        m.drawImage(QPointF(0, 0), gross);
         return;
     }
     m.fillRect(rect(), als_farbe(e.hintergrund));
@@ -101,22 +110,42 @@ void seitenflaeche::bild_setzen(QImage b) {
     update();
 }
 
-int seitenflaeche::faktor() const { return seiten_faktor(width(), height()); }
+QSize seitenflaeche::geraete_groesse() const {
+    // On a scaled screen a widget pixel is dpr device pixels, possibly a fraction.
+    const qreal dpr = devicePixelRatioF();
+    return {static_cast<int>(width() * dpr + 0.01), static_cast<int>(height() * dpr + 0.01)};
+}
+
+int seitenflaeche::faktor() const {
+    const QSize g = geraete_groesse();
+    return seiten_faktor(g.width(), g.height());
+}
 
 QPoint seitenflaeche::ursprung() const {
     const int f = faktor();
-    return {std::max(0, (width() - seite_breite * f) / 2), std::max(0, (height() - seite_hoehe * f) / 2)};
+    const QSize g = geraete_groesse();
+    return {std::max(0, (g.width() - seite_breite * f) / 2), std::max(0, (g.height() - seite_hoehe * f) / 2)};
 }
 
-QSize seitenflaeche::sizeHint() const { return {seite_breite * vorschlag, seite_hoehe * vorschlag}; }
+QSize seitenflaeche::sizeHint() const { return groesse_fuer(vorschlag, devicePixelRatioF()); }
+
+QSize seitenflaeche::groesse_fuer(int f, qreal dpr) {
+    // Rounded up, so that the page at f device pixels a pixel fits in whole.
+    return {static_cast<int>(std::ceil(seite_breite * f / dpr - 0.01)),
+            static_cast<int>(std::ceil(seite_hoehe * f / dpr - 0.01))};
+}
 
 void seitenflaeche::paintEvent(QPaintEvent*) {
     QPainter m(this);
     m.fillRect(rect(), Qt::black);
     // Nearest neighbour: every framebuffer pixel becomes an f x f block.
     m.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Scaled here in device pixels, so that a fractional screen scale blurs nothing.
     const int f = faktor();
-    m.drawImage(QRect(ursprung(), QSize(seite_breite * f, seite_hoehe * f)), seite);
+    QImage gross = seite.scaled(seite_breite * f, seite_hoehe * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const qreal dpr = devicePixelRatioF();
+    gross.setDevicePixelRatio(dpr);
+    m.drawImage(QPointF(ursprung()) / dpr, gross);
 }
 
 void seitenflaeche::resizeEvent(QResizeEvent*) { lbl1->einpassen(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The page area: the framebuffer's page region (x 184-631, y 0-249) scaled by the
-// largest whole factor that fits, pixel for pixel (no smoothing), centred. The
+// largest whole factor of device pixels that fits, pixel for pixel (no smoothing), centred. The
 // page-number label lbl1 sits on it over the header row and scales with it.
 #include <QImage>
 #include <QLabel>
@@ -47,17 +47,21 @@ public:
     explicit seitenflaeche(const std::filesystem::path& schriften, QWidget* eltern = nullptr);
     void bild_setzen(QImage bild);
     const QImage& bild() const { return seite; }
+    // Device pixels per page pixel, and the page's top-left corner in device pixels.
     int faktor() const;
-    QPoint ursprung() const;  // top-left of the page in widget pixels
+    QPoint ursprung() const;
     etikett_anzeige* lbl1;
     QSize sizeHint() const override;
-    void faktor_vorschlagen(int f) { vorschlag = f; updateGeometry(); }
+    void faktor_vorschlagen(int f) { vorschlag = f; updateGeometry(); }  // in device pixels
+    // The widget size that holds the page at f device pixels a pixel.
+    static QSize groesse_fuer(int f, qreal dpr);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    QSize geraete_groesse() const;
     QImage seite;
     int vorschlag = 2;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <fstream>
 #include <system_error>
 
@@ -20,7 +21,13 @@ adresse adresse_lesen(datensatz satz) {
 }
 
 std::filesystem::path pfad_aus_text(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+    // Where paths are UTF-16 the text is converted; a text that is no UTF-8
+    // (an index line edited by hand) names no file.
+    try {
+        return std::filesystem::path(std::u8string(text.begin(), text.end()));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 bool datei_existiert(const std::string& pfad) {
@@ -132,6 +139,9 @@ bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
 }
 
 bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus) {
+    // Only a regular file: a FIFO or device under a built subpage name would
+    // block the open or never end.
+    if (!datei_existiert(pfad)) return false;
     std::ifstream datei(pfad_aus_text(pfad), std::ios::binary);
     if (!datei) return false;
     // A few hundred records at a time: a file of any size is read with a small buffer.

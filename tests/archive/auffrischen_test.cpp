@@ -107,6 +107,12 @@ TEST_F(wacht_test, ANewerFileStartsOneRefreshWithinTenTicks) {
     }
 }
 
+std::string viele(const std::string& text, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += text;
+    return r;
+}
+
 TEST_F(wacht_test, FolderCheckStopsAtAMissingFolderAndRefreshesForAFile) {
     const fs::path fehlt = wurzel / "fehlt";
     const fs::path datei = wurzel / "datei.bin";
@@ -119,6 +125,8 @@ TEST_F(wacht_test, FolderCheckStopsAtAMissingFolderAndRefreshesForAFile) {
         {"missing folder first: the next one is not looked at", eintrag(fehlt) + eintrag(o), 0},
         {"missing folder after the new files", eintrag(o) + eintrag(fehlt), 1},
         {"a file in the list refreshes at every check", eintrag(datei) + eintrag(o), 2},
+        // a list full of files would otherwise cost one whole refresh per entry
+        {"many files in the list: one refresh for all of them", viele(eintrag(datei), 200) + eintrag(o), 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

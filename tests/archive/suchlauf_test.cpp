@@ -217,11 +217,13 @@ TEST_F(archiv_test, FolderEntriesInEveryWrittenForm) {
 #endif
         {"no separator", ohne + ";", ohne + "/P10000000000.htt"},
         {"no final ;", ohne + "/", ohne + "/P10000000000.htt"},
+        {"entries that are no UTF-8 around it", "\xff\xfe;\xc3(;" + ohne + "/;\xed\xa0\x80;",
+         ohne + "/P10000000000.htt"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         p->archiv.pfadliste = f.pfadliste;
-        suchlauf(*p);
+        ASSERT_NO_THROW(suchlauf(*p));
         ASSERT_EQ(p->archiv.eintrag_anzahl, 1);
         EXPECT_EQ(p->archiv.eintrag_datei[0], f.erwartet);
     }

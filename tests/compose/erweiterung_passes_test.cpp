@@ -209,8 +209,10 @@ TEST_F(P, WegEndetAnEndemarkeDatenendeUndDefinition) {
         {"filler", fuell_tripel, true, 5},
         {"termination marker", ende(), false, 5},
         {"local definition", definition(aktiv), false, 5},
-        // Closing an object of an object page goes on from the saved position (0, 0).
-        {"definition of an object page object", tripel(48, 0x15, 0), true, 0},
+        // The address bits of a definition tell the levels that need the object; the
+        // walk ends whatever they say.
+        {"definition required at level 3.5", tripel(48, 0x15, 0), false, 0},
+        {"definition required at both levels", tripel(56, 0x16, 0), false, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -227,6 +229,23 @@ TEST_F(P, WegEndetAnEndemarkeDatenendeUndDefinition) {
     komponieren();
     EXPECT_TRUE(z->seiten_zeichen(10, 5));
     EXPECT_FALSE(z->seiten_zeichen(12, 5));
+}
+
+// An invoked object ends at the next object definition, whatever its address bits:
+// the walk returns to the invocation, and the next object's body is no page data.
+TEST_F(P, ObjektEndetAnDerNaechstenDefinition) {
+    for (const int adresse : {40, 48, 56}) {
+        SCOPED_TRACE(adresse);
+        neu();
+        x26(0, {ap(10, 5), aufruf(passiv, 1, 0), tripel(20, 0x0F, 0x41), ende()});
+        x26(1, {tripel(adresse, 0x17, 0), tripel(2, 0x0F, 0x41), tripel(adresse, 0x15, 0), tripel(4, 0x00, rot),
+                tripel(4, 0x0F, 0x41), ende()});
+        komponieren();
+        EXPECT_TRUE(z->passiv_zeichen(12, 5));
+        EXPECT_TRUE(z->seiten_zeichen(20, 5));
+        EXPECT_FALSE(z->seiten_zeichen(4, 5));
+        EXPECT_EQ(z->vordergrund(4, 5), 7);
+    }
 }
 
 // Invocation pointers leading back to their own triplet or before it end all the same.

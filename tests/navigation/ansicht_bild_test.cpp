@@ -18,6 +18,8 @@ struct ansicht_bild_test : archiv_test {
         schreiben(o, d);
         p->archiv.pfadliste = eintrag(o);
         p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
+        // the header clock stands still, so drawings a second apart compare equal
+        p->uhr = [] { return uhrzeit{2026, 12, 18, 12, 0, 0, 5}; };
         archive::auffrischen(*p);
     }
     std::vector<farbe> bild() const { return p->bild.pixel; }

@@ -45,8 +45,8 @@ TEST_F(Z, ZeichenartenNachStufe) {
         }
 }
 
-// Marks sit on the base letter; cedilla, ogonek and caron one pixel lower under small
-// letters, two at double height.
+// Marks sit on the base letter; macron, dot and diaeresis (marks 5, 7, 8) one pixel
+// lower over small letters, two at double height.
 TEST_F(Z, DiakritischeZeichen) {
     struct fall {
         const char* name;
@@ -55,12 +55,12 @@ TEST_F(Z, DiakritischeZeichen) {
         int basis_zeile, marke_zeile;
     } faelle[] = {
         {"acute on a", 0x12, 'a', false, zeile_diakritik, zeile_marke},
-        {"caron on a", 0x18, 'a', false, zeile_diakritik, zeile_marke + 1},
-        {"caron on A", 0x18, 'A', false, zeile_diakritik, zeile_marke},
+        {"diaeresis on a", 0x18, 'a', false, zeile_diakritik, zeile_marke + 1},
+        {"diaeresis on A", 0x18, 'A', false, zeile_diakritik, zeile_marke},
         {"cedilla on c", 0x1B, 'c', false, zeile_g0g1, zeile_marke},
-        {"ogonek on a", 0x1C, 'a', false, zeile_g0g1, zeile_marke},
+        {"mark 12 on a", 0x1C, 'a', false, zeile_g0g1, zeile_marke},
         {"ring on a", 0x1A, 'a', false, zeile_diakritik, zeile_marke},
-        {"caron on a, double height", 0x18, 'a', true, zeile_diakritik, zeile_marke + 2},
+        {"diaeresis on a, double height", 0x18, 'a', true, zeile_diakritik, zeile_marke + 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -233,6 +233,83 @@ TEST_F(Z, BlinkendeZeichen) {
         ASSERT_EQ(p->anzeige.blink_phase, f.phase);
         EXPECT_TRUE(linie(10, 5, zeile_g2, f.farbe));
     }
+}
+
+// Double-width characters of objects: written at every other column each shows at
+// its place; one placed on the right half of the character before it does not show.
+TEST_F(Z, DoppeltBreiteZeichenInObjekten) {
+    struct fall {
+        const char* name;
+        int typ;
+        std::vector<int> spalten;    // where the object places its characters, from column 10
+        std::vector<int> sichtbar;   // page columns whose glyph row shows a line
+        std::vector<int> unsichtbar;
+    } faelle[] = {
+        {"active, every other column", 1, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"adaptive, every other column", 2, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"passive, every other column", 3, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"active, next column hidden", 1, {0, 1}, {10, 11}, {12}},
+        {"passive, next column hidden", 3, {0, 1}, {10, 11}, {12}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::seitendatei d(kopf_fuer(0x150));
+        d.zeile(6, "bis Zeile 6");
+        d.x26(0, {ap(10, 5), tripel(40, 0x10 + f.typ, 0x10), tripel(63, 0x1F, 0)});
+        std::array<int, 13> koerper;
+        koerper.fill(fuell_tripel);
+        std::size_t t = 0;
+        koerper[t++] = tripel(40, 0x14 + f.typ, 0);
+        koerper[t++] = tripel(0, 0x0C, 0x40);
+        for (int c : f.spalten) koerper[t++] = tripel(c, 0x0F, 0x23);
+        koerper[t] = tripel(63, 0x1F, 0);
+        d.x26(1, koerper);
+        lesen(d, level_25);
+        for (int c : f.sichtbar) EXPECT_TRUE(linie(c, 5, zeile_g2)) << c;
+        for (int c : f.unsichtbar) EXPECT_FALSE(linie(c, 5, zeile_g2)) << c;
+    }
+}
+
+// Priority: where a later pass placed a character, an earlier one does not draw over
+// it, whatever the order of the triplets: a passive object's character beats an active
+// one's, the page's own character an active one's.
+TEST_F(Z, VorrangDerZeichenquellen) {
+    bauer::seitendatei d(kopf_fuer(0x150));
+    d.zeile(6, "bis Zeile 6");
+    d.x26(0, {ap(12, 5), tripel(12, 0x12, 'E'), ap(10, 5), tripel(40, 0x13, 0x20), ap(10, 5), tripel(40, 0x11, 0x10),
+              tripel(63, 0x1F, 0)});
+    d.x26(1, {tripel(40, 0x15, 0), tripel(0, 0x0F, 0x23), tripel(2, 0x0F, 0x23), tripel(4, 0x0F, 0x23),
+              tripel(63, 0x1F, 0)});
+    d.x26(2, {tripel(40, 0x17, 0), tripel(0, 0x02, 0x30), tripel(63, 0x1F, 0)});
+    lesen(d, level_25);
+    EXPECT_TRUE(linie(10, 5, zeile_g3));
+    EXPECT_FALSE(linie(10, 5, zeile_g2));
+    EXPECT_TRUE(linie(12, 5, zeile_diakritik));
+    EXPECT_FALSE(linie(12, 5, zeile_g2));
+    EXPECT_TRUE(linie(14, 5, zeile_g2));
+}
+
+// Incremental flash counts the flashing characters of a run: of three neighbours,
+// exactly one shows in each phase, and the one shown moves on from phase to phase.
+TEST_F(Z, InkrementellesBlinkenZaehltDieZeichen) {
+    lesen(seite_mit({ap(10, 5), tripel(10, 0x07, 17), tripel(10, 0x0F, 0x23), tripel(11, 0x0F, 0x23),
+                     tripel(12, 0x0F, 0x23)}),
+          level_25, 2);
+    ASSERT_TRUE(p->anzeige.blink_aktiv);
+    std::vector<int> gezeigt;
+    for (int phase = 0; phase < 3; ++phase) {
+        SCOPED_TRACE(phase);
+        p->anzeige.blink_phase = (phase + 5) % 6;  // the driver advances it by one
+        zeigen(0, 3);
+        std::vector<int> an;
+        for (int c = 10; c <= 12; ++c)
+            if (linie(c, 5, zeile_g2)) an.push_back(c);
+        ASSERT_EQ(an.size(), 1u);
+        gezeigt.push_back(an[0]);
+    }
+    EXPECT_NE(gezeigt[0], gezeigt[1]);
+    EXPECT_NE(gezeigt[1], gezeigt[2]);
+    EXPECT_NE(gezeigt[0], gezeigt[2]);
 }
 
 }  // namespace

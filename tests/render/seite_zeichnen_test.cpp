@@ -211,6 +211,39 @@ TEST_F(Zeichnen, double_height_near_the_bottom) {
     EXPECT_EQ(zelle_lesen(*p, 0, 24).code, 0);
 }
 
+// Broadcasters often leave text in the row under a double-height row; it is covered,
+// and its own size codes must not hide anything of the row after it.
+TEST_F(Zeichnen, row_after_a_covered_row_is_drawn_in_full) {
+    struct fall {
+        const char* name;
+        std::string_view zeile8;
+        int spalte, code;
+    } faelle[] = {
+        {"plain text", "\x06" "Lower", 1, 'L'},
+        {"plain text at the row end", "\x06" "Lower", 5, 'r'},
+        {"a double-height row itself", "\x0d" "Tall", 2, 'a'},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        lesen(seitendatei(kopf_fuer(0x100)).zeile(6, "\x0d" "Upper").zeile(7, "\x0d" "Covered").zeile(8, f.zeile8),
+              level_15);
+        EXPECT_EQ(zelle_lesen(*p, 1, 6).code, 'U');
+        EXPECT_EQ(zelle_lesen(*p, 1, 7).code, 0) << "covered by row 6";
+        EXPECT_EQ(zelle_lesen(*p, f.spalte, 8).code, f.code);
+    }
+}
+
+// The row drawn in place of a covered one must be a row of the page: beyond the
+// last row it has no composed attributes, and the background pass paints it.
+TEST_F(Zeichnen, covered_last_row_leaves_the_rows_below_to_the_background_pass) {
+    std::fill(p->bild.pixel.begin(), p->bild.pixel.end(), rgb(1, 2, 3));
+    lesen(seitendatei(kopf_fuer(0x100)).zeile(20, "\x0d" "hoch").zeile(21, "bedeckt"), level_15);
+    EXPECT_EQ(zelle_lesen(*p, 1, 20).code, 'h');
+    EXPECT_EQ(pixel(5, 22, 3, 5), pal(0)) << "not the previous picture";
+    EXPECT_EQ(pixel(5, 23, 3, 5), pal(0));
+    EXPECT_FALSE(p->anzeige.blink_aktiv) << "nothing on the page flashes";
+}
+
 TEST_F(Zeichnen, header_placeholders_from_one_clock_reading) {
     int lesungen = 0;
     p->uhr = [&] {

@@ -46,14 +46,32 @@ struct bedienung : fenster_test {
         return nullptr;
     }
     QAction* aktion(const QString& name) { return haupt->findChild<QAction*>(name); }
+    static int eintrag_von(const QTreeWidgetItem* item) { return item ? item->text(0).trimmed().toInt() : -1; }
+    // The page of the one selected list entry, which is the current item too.
+    std::string markiert() const {
+        const auto gewaehlt = liste->selectedItems();
+        if (gewaehlt.size() != 1 || liste->currentItem() != gewaehlt.front()) return "keine einzelne Auswahl";
+        return gewaehlt.front()->text(1).left(3).toStdString();
+    }
 };
 
 TEST_F(bedienung, start_listet_das_archiv_und_zeigt_seite_100) {
     ASSERT_EQ(liste->topLevelItemCount(), 7);
     EXPECT_TRUE(liste->isEnabled());
+    // Shown in page order; column 0 keeps each entry's number in index order.
+    const QStringList seiten = {"100", "101", "150 / 01", "150 / 02", "150 / 03", "1A0", "200"};
+    std::vector<bool> gesehen(seiten.size(), false);
     for (int i = 0; i < liste->topLevelItemCount(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(liste->topLevelItem(i)->text(0), QStringLiteral("    %1").arg(i, 4, 10, QLatin1Char('0')));
+        const QTreeWidgetItem* item = liste->topLevelItem(i);
+        EXPECT_EQ(item->text(1), seiten[i]);
+        const int n = item->text(0).trimmed().toInt();
+        ASSERT_TRUE(n >= 0 && n < static_cast<int>(gesehen.size()));
+        EXPECT_EQ(item->text(0), QStringLiteral("    %1").arg(n, 4, 10, QLatin1Char('0')));
+        EXPECT_FALSE(gesehen[static_cast<std::size_t>(n)]);
+        gesehen[static_cast<std::size_t>(n)] = true;
+        EXPECT_EQ(haupt->prog().archiv.eintrag_tafel[static_cast<std::size_t>(n)].substr(0, 3),
+                  seiten[i].left(3).toStdString());
     }
     EXPECT_EQ(zeile_von(QStringLiteral("150 / 02"))->text(2).toStdString(),
               (archiv / bauer::dateiname(0x150, 2, 0)).string());
@@ -89,10 +107,10 @@ TEST_F(bedienung, klick_in_die_liste_zeigt_den_eintrag) {
     const QRect r = liste->visualItemRect(item);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     EXPECT_EQ(auf_schirm(), "101");
-    EXPECT_EQ(haupt->prog().anzeige.gewaehlter_eintrag, liste->indexOfTopLevelItem(item));
+    EXPECT_EQ(haupt->prog().anzeige.gewaehlter_eintrag, eintrag_von(item));
     // A move with the arrow keys is a click too.
     taste(Qt::Key_Down);
-    const int danach = liste->indexOfTopLevelItem(liste->currentItem());
+    const int danach = eintrag_von(liste->currentItem());
     EXPECT_EQ(haupt->prog().anzeige.gewaehlter_eintrag, danach);
     EXPECT_EQ(auf_schirm(), haupt->prog().archiv.eintrag_tafel[static_cast<std::size_t>(danach)].substr(0, 3));
 }
@@ -120,6 +138,7 @@ TEST_F(bedienung, seitennummer_tippen_und_fehlende_seite) {
         taste(s.taste, s.umschalt);
         EXPECT_EQ(lbl1(), s.lbl1);
         EXPECT_EQ(auf_schirm(), s.seite);
+        EXPECT_EQ(markiert(), s.seite);  // the list shows where the user is
     }
     // The message covers the whole header row, at the page's scale.
     auto* flaeche = finden<shell::seitenflaeche>("seitenflaeche");
@@ -159,7 +178,43 @@ TEST_F(bedienung, farbtasten_und_index) {
         if (s.knopf) knopf(s.knopf);
         else taste(s.taste);
         EXPECT_EQ(auf_schirm(), s.seite);
+        EXPECT_EQ(markiert(), s.seite);
     }
+}
+
+TEST_F(bedienung, die_liste_folgt_der_seite_ohne_klick) {
+    // Page 100 after the start is the selected entry, and reached by typing so is 101.
+    EXPECT_EQ(markiert(), "100");
+    tippen("101");
+    ASSERT_EQ(markiert(), "101");
+    const int eintrag = eintrag_von(liste->currentItem());
+    EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, eintrag);
+    // A level chosen in the menu redraws the typed page: mark a pixel of the picture
+    // on screen, the new drawing takes it away.
+    auto& bild = haupt->prog().bild;
+    const std::size_t stelle = static_cast<std::size_t>(20 * 10 + 3) * bild.breite + seite_x0 + 100;
+    bild.pixel[stelle] = rgb(255, 0, 255);
+    haupt->bild_zeigen();
+    auto* flaeche = finden<shell::seitenflaeche>("seitenflaeche");
+    ASSERT_EQ(flaeche->bild().pixel(100, 203), qRgb(255, 0, 255));
+    aktion(QStringLiteral("menue_3710"))->trigger();
+    EXPECT_EQ(haupt->prog().anzeige.ttx_level, 0);
+    EXPECT_EQ(auf_schirm(), "101");
+    EXPECT_NE(flaeche->bild().pixel(100, 203), qRgb(255, 0, 255));
+    EXPECT_EQ(markiert(), "101");
+    // A click on the entry already shown draws nothing anew but makes it the chosen one.
+    bild.pixel[stelle] = rgb(255, 0, 255);
+    haupt->bild_zeigen();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualItemRect(liste->currentItem()).center());
+    EXPECT_EQ(flaeche->bild().pixel(100, 203), qRgb(255, 0, 255));
+    EXPECT_EQ(haupt->prog().anzeige.gewaehlter_eintrag, eintrag);
+    // The arrow keys go on from the page on screen.
+    const int zeile = liste->indexOfTopLevelItem(liste->currentItem());
+    taste(Qt::Key_Down);
+    const QTreeWidgetItem* darunter = liste->topLevelItem(zeile + 1);
+    ASSERT_NE(darunter, nullptr);
+    EXPECT_EQ(liste->currentItem(), darunter);
+    EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, eintrag_von(darunter));
 }
 
 TEST_F(bedienung, naechste_und_vorige_seite) {
@@ -194,18 +249,21 @@ TEST_F(bedienung, level_knopf_durchlaeuft_die_stufen) {
         int level;
         const char* tooltip;
         const char* menue;
+        const char* aufschrift;  // the button shows the level in force
     };
     const schritt schritte[] = {
-        {level_10, "zu Teletext-Level 1.5 wechseln", "menue_3710"},
-        {level_15, "zu Teletext-Level 2.5 wechseln", "menue_3715"},
-        {level_25, "zu Teletext-Level 3.5 wechseln", "menue_3725"},
-        {level_35, "zu Teletext-Level 1.0 wechseln", "menue_3735"},
+        {level_10, "zu Teletext-Level 1.5 wechseln", "menue_3710", "1.0"},
+        {level_15, "zu Teletext-Level 2.5 wechseln", "menue_3715", "1.5"},
+        {level_25, "zu Teletext-Level 3.5 wechseln", "menue_3725", "2.5"},
+        {level_35, "zu Teletext-Level 1.0 wechseln", "menue_3735", "3.5"},
     };
+    EXPECT_EQ(finden<QPushButton>("klevel")->text(), QStringLiteral("3.5"));
     for (const schritt& s : schritte) {
         SCOPED_TRACE(s.tooltip);
         knopf("klevel");
         EXPECT_EQ(haupt->prog().anzeige.ttx_level, s.level);
         EXPECT_EQ(finden<QPushButton>("klevel")->toolTip().toStdString(), s.tooltip);
+        EXPECT_EQ(finden<QPushButton>("klevel")->text().toStdString(), s.aufschrift);
         for (const char* m : {"menue_3710", "menue_3715", "menue_3725", "menue_3735"})
             EXPECT_EQ(aktion(QString::fromLatin1(m))->isChecked(), std::string(m) == s.menue) << m;
     }
@@ -215,6 +273,9 @@ TEST_F(bedienung, level_knopf_durchlaeuft_die_stufen) {
     EXPECT_TRUE(aktion(QStringLiteral("menue_3715"))->isChecked());
     EXPECT_FALSE(aktion(QStringLiteral("menue_3735"))->isChecked());
     EXPECT_EQ(auf_schirm(), "100");
+    // The button follows, so that its tooltip names what its next click does.
+    EXPECT_EQ(finden<QPushButton>("klevel")->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(finden<QPushButton>("klevel")->toolTip(), QStringLiteral("zu Teletext-Level 2.5 wechseln"));
 }
 
 TEST_F(bedienung, verdecktes_und_steuerzeichen_mit_menuehaken) {

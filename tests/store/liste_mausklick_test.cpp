@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
+#include <thread>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "render/zeichenflaeche.hpp"
 #include "store/dateiname.hpp"
@@ -171,6 +178,37 @@ TEST_F(Treiber, MissingFile) {
     EXPECT_EQ(ui.bild_gezeigt, 0);
 }
 
+#ifndef _WIN32
+// A name built from the rotation counters may name something that is not a page
+// file; a FIFO there must not be opened, or the call would wait for a writer.
+TEST_F(Treiber, BuiltNamesOpenOnlyRegularFiles) {
+    const int e = unterseiten({{1, 0}});
+    const std::string fifo = pfad(dateiname(0x123, 0, 0));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (int modus : {0, 3, 4}) {
+        SCOPED_TRACE(modus);
+        p->anzeige.unterseite_zaehler = 0;
+        p->anzeige.rotation_intervall = 0;
+        std::atomic<bool> fertig{false};
+        std::thread aufruf([&] {
+            zeigen(e, modus);
+            fertig = true;
+        });
+        // A reader blocked in the FIFO lets a non-blocking writer open it: that
+        // shows the fault and releases the call.
+        int schreiber = -1;
+        for (int versuch = 0; versuch < 500 && !fertig && schreiber < 0; ++versuch) {
+            schreiber = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (schreiber < 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (schreiber >= 0) ::close(schreiber);
+        aufruf.join();
+        EXPECT_LT(schreiber, 0) << "the driver opened the FIFO";
+        EXPECT_EQ(p->anzeige.aktueller_eintrag, modus == 4 ? kein_eintrag : e);
+    }
+}
+#endif
+
 TEST_F(Treiber, BrokenFilesEndThroughTheFailureRule) {
     const auto ganz = seitendatei(kopf_fuer(0x400)).zeile(1, "erste").zeile(2, "zweite").bytes();
     struct fall {
@@ -288,6 +326,14 @@ TEST_F(Treiber, NonAsciiPaths) {
     zeigen(e, 1);
     EXPECT_EQ(p->seite.kopf.tafel_nummer, "777");
     EXPECT_EQ(ui.bild_gezeigt, 1);
+    // A path text that is no UTF-8 (an index edited by hand) names no file.
+    for (const char* kaputt : {"\xff\xfe.htt", "P\xc3" "0000000000.htt", "\xed\xa0\x80/P10000000000.htt"}) {
+        SCOPED_TRACE(kaputt);
+        ui.bild_gezeigt = 0;
+        const int k = eintrag_fuer(pfad(kaputt), 0x100);
+        for (int modus : {1, 2, 4}) EXPECT_NO_THROW(zeigen(k, modus));
+        EXPECT_EQ(ui.bild_gezeigt, 0);
+    }
 }
 
 // Whatever the bytes, every mode ends, reads nothing outside its tables, and

@@ -42,6 +42,9 @@ struct treiber_test : ::testing::Test {
         std::filesystem::remove_all(ordner);
         std::filesystem::create_directories(ordner);
         store::magazine_zuruecksetzen(p->caches.magazine);
+        // The header row shows the clock: a fixed time keeps two drawings of one
+        // page equal even when a second ticks over between them.
+        p->uhr = [] { return uhrzeit{2026, 12, 18, 12, 0, 0, 5}; };
     }
     void TearDown() override { std::filesystem::remove_all(ordner); }
 

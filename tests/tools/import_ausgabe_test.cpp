@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 
 #include "ausgabe.hpp"
 #include "import_hilfe.hpp"
@@ -26,7 +27,8 @@ struct ImportAusgabe : ::testing::Test {
     fs::path ordner;
     void SetUp() override {
         ordner = fs::path(::testing::TempDir()) /
-                 (std::string("orvendo_import_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 (std::string("orvendo_import_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                  "_" + std::to_string(std::random_device{}()));
         fs::remove_all(ordner);
     }
     void TearDown() override { fs::remove_all(ordner); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/programm.hpp"
+#include "common/stille_oberflaeche.hpp"
 #include "store/bezeichnung.hpp"
 #include "store/datei_lesen.hpp"
 #include "store/hamming.hpp"
@@ -17,26 +18,6 @@ namespace {
 
 using namespace orvendo;
 
-// A window that is never shown.
-struct stille_oberflaeche final : oberflaeche {
-    int liste_auswahl_anzahl() override { return 1; }
-    void liste_leeren() override {}
-    void liste_hinzufuegen(const std::string&, listen_bild, const std::string&, const std::string&) override {}
-    void liste_fertig() override {}
-    void liste_aktiv(bool) override {}
-    void liste_fokus() override {}
-    void info_zeile(const std::string&) override {}
-    void lbl1_zeigen(const etikett&) override {}
-    void knopf_aktiv(steuerelement, bool) override {}
-    void knopf_tooltip(steuerelement, const std::string&) override {}
-    void menue_haken(menue_punkt, bool) override {}
-    void menue_grau(menue_punkt, bool) override {}
-    void zeitgeber_aktiv(zeitgeber, bool) override {}
-    void bild_zeigen() override {}
-    bool fenster_sichtbar() override { return false; }
-    void fenster_neu_zeichnen() override {}
-    antwort meldung(const std::string&, const std::string&, symbol, knoepfe) override { return antwort::ok; }
-};
 
 // Spacing attributes 0x00-0x1F by their usual short names.
 constexpr const char* steuer_namen[32] = {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 
 namespace orvendo::bauer {
 
@@ -158,6 +159,10 @@ std::string dateiname(int seitennummer, int unterseite, int intervall, std::stri
 void datei_schreiben(const std::filesystem::path& pfad, std::span<const std::uint8_t> bytes) {
     std::ofstream f(pfad, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.close();
+    // A fixture that silently stays empty (folder gone, disk full) would pass for
+    // a broken page file: say so at the write instead.
+    if (!f) throw std::runtime_error("page file not written: " + pfad.string());
 }
 
 void datei_schreiben(const std::filesystem::path& pfad, const seitendatei& d) {

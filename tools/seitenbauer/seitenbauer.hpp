@@ -160,6 +160,7 @@ std::array<int, 13> darstellung_tripel(const darstellung& d);
 // e.g. "P10001000020.htt".
 std::string dateiname(int seitennummer, int unterseite, int intervall, std::string_view mitte = "0000");
 
+// Throws std::runtime_error when the file cannot be written whole.
 void datei_schreiben(const std::filesystem::path& pfad, std::span<const std::uint8_t> bytes);
 void datei_schreiben(const std::filesystem::path& pfad, const seitendatei& d);
 

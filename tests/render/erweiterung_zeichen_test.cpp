@@ -210,6 +210,39 @@ TEST_F(Z, DrcsZeichenAusDerVerknuepftenSeite) {
     }
 }
 
+// A DRCS mode triplet chooses the subpage of the DRCS page (0 meaning 1) for the
+// DRCS characters after it.
+TEST_F(Z, DrcsModusWaehltDieUnterseite) {
+    // DRCS page 1A5: character 0 has pixel 0 of its first line set on subpage 1,
+    // pixel 11 on subpage 3.
+    for (const int s1 : {1, 3}) {
+        bauer::kopf dk = kopf_fuer(0x1A5);
+        dk.s1 = s1;
+        bauer::seitendatei drcs(dk);
+        std::array<std::uint8_t, 40> muster{};
+        muster[s1 == 1 ? 0 : 1] = s1 == 1 ? 0x20 : 0x01;
+        drcs.roh(1, std::span<const std::uint8_t>(muster));
+        lesen(drcs, level_25);
+    }
+    const int link = 5 << 6 | 0xA << 14;
+    struct fall {
+        const char* name;
+        int modus_daten;  // -1: no DRCS mode triplet
+        int pixel;        // screen column of the set pixel
+    } faelle[] = {{"no DRCS mode", -1, 0}, {"subpage 3", 0x03, 7}, {"subpage 0 means 1", 0x10, 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::seitendatei d(kopf_fuer(0x150));
+        d.x27(4, {0, 0, 0, 0, 0, 0, link});
+        if (f.modus_daten < 0)
+            d.x26(0, {ap(10, 5), tripel(10, 0x0D, 0x40)});
+        else
+            d.x26(0, {ap(10, 5), tripel(zeile_adresse(5), 0x18, f.modus_daten), tripel(10, 0x0D, 0x40)});
+        lesen(d, level_25);
+        for (int dx = 0; dx < 8; ++dx) EXPECT_EQ(punkt(10, 5, dx, 0) == pal(7), dx == f.pixel) << dx;
+    }
+}
+
 // Enhancement characters flash with their cell: slow flash hides in phases 3-5, the
 // adjacent-CLUT flash swaps the foreground for the same entry of CLUT 1 there.
 TEST_F(Z, BlinkendeZeichen) {
@@ -287,6 +320,36 @@ TEST_F(Z, VorrangDerZeichenquellen) {
     EXPECT_TRUE(linie(12, 5, zeile_diakritik));
     EXPECT_FALSE(linie(12, 5, zeile_g2));
     EXPECT_TRUE(linie(14, 5, zeile_g2));
+}
+
+// Sizes inside an active object follow the latest change of a size mark: the object
+// asks for normal size, a Double Height code further on in the row wins from there.
+TEST_F(Z, GroessengedaechtnisImAktivenObjekt) {
+    // G2 glyphs of the double-height fonts draw their line in the lower row.
+    for (const bool breit : {false, true}) {
+        auto s = std::make_unique<render::schrift>();
+        s->breite = breit ? 16 : 8;
+        s->hoehe = 20;
+        for (int c = 0x21; c < 256; ++c) {
+            s->vorhanden[static_cast<std::size_t>(c)] = true;
+            s->zeilen[static_cast<std::size_t>(c)][10 + zeile_g2] = breit ? 0xFFFF : 0xFF;
+        }
+        p->bild.schriften.geladen[render::schrift_dateiname(breit ? "KestrinLatinG2 breit" : "KestrinLatinG2", 18)] =
+            std::move(s);
+    }
+    bauer::seitendatei d(kopf_fuer(0x150));
+    d.zeile(5, "              \x0D");
+    d.zeile(6, "bis Zeile 6");
+    d.x26(0, {ap(10, 5), tripel(40, 0x11, 0x10), tripel(63, 0x1F, 0)});
+    d.x26(1, {tripel(40, 0x15, 0), tripel(0, 0x0C, 0x00), tripel(0, 0x0F, 0x23), tripel(6, 0x0F, 0x23),
+              tripel(8, 0x0F, 0x23), tripel(63, 0x1F, 0)});
+    lesen(d, level_25);
+    EXPECT_TRUE(linie(10, 5, zeile_g2));
+    EXPECT_FALSE(linie(10, 5, 10 + zeile_g2));
+    for (const int c : {16, 18}) {
+        EXPECT_TRUE(linie(c, 5, 10 + zeile_g2)) << c;
+        EXPECT_FALSE(linie(c, 5, zeile_g2)) << c;
+    }
 }
 
 // Incremental flash counts the flashing characters of a run: of three neighbours,

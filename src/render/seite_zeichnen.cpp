@@ -119,7 +119,10 @@ void zeilen_zeichnen(zeichen_kontext& k) {
         kursiv_setzen(z, false);
         transparenz_setzen(z, false);
         unten.beginnen(r + 1, k.x_ende, k.voll && unterzeile_noetig(k, r));
-        for (int c = 0; c < 40; ++c) zelle_zeichnen(k, unten, c, r);
+        if (!k.voll && !lauf.stille_zeilen_zellweise && !zeile_blinkt(k, r))
+            stille_zeile(k, r);
+        else
+            for (int c = 0; c < 40; ++c) zelle_zeichnen(k, unten, c, r);
         unten.abschliessen(z);
     }
 }
@@ -132,9 +135,10 @@ void seite_zeichnen(programm& p, int modus) {
     const std::string& familie = p.anzeige.g0_familie;
     const schriftsatz g0g1 = schriften_suchen(p.bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
     const schriftsatz noss = schriften_suchen(p.bild, noss_schriftname(false), noss_schriftname(true));
-    const bool immer = lauf.unterzeilen_immer;
+    const bool immer = lauf.unterzeilen_immer, zellweise = lauf.stille_zeilen_zellweise;
     lauf = zeichenlauf{};
     lauf.unterzeilen_immer = immer;
+    lauf.stille_zeilen_zellweise = zellweise;
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     schrift_setzen(p.bild, g0g1_schriftname(familie, false), groesse_einfach);

@@ -27,35 +27,65 @@ constexpr std::array<lanes, 256> lanen_tafel = [] {
 }();
 
 #if defined(__SSE2__) || defined(_M_X64)
-inline void acht_pixel(farbe* ziel, unsigned maske, farbe vg, farbe hg) {
+// hg ^ (lane & (vg ^ hg)) is vg where the lane is all ones and hg where it is zero.
+inline void acht_pixel(farbe* ziel, unsigned maske, __m128i differenz, __m128i hg) {
     const lanes& l = lanen_tafel[maske & 0xFFu];
-    const __m128i v = _mm_set1_epi32(static_cast<int>(vg)), h = _mm_set1_epi32(static_cast<int>(hg));
     const __m128i l0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l.data()));
     const __m128i l1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l.data() + 4));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_or_si128(_mm_and_si128(l0, v), _mm_andnot_si128(l0, h)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 4), _mm_or_si128(_mm_and_si128(l1, v), _mm_andnot_si128(l1, h)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_xor_si128(_mm_and_si128(l0, differenz), hg));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 4), _mm_xor_si128(_mm_and_si128(l1, differenz), hg));
 }
+inline void acht_leer(farbe* ziel, __m128i hg) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), hg);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 4), hg);
+}
+struct pixel_farben {
+    __m128i differenz, hg;
+    pixel_farben(farbe vg, farbe h)
+        : differenz(_mm_set1_epi32(static_cast<int>(vg ^ h))), hg(_mm_set1_epi32(static_cast<int>(h))) {}
+};
+inline void acht_pixel(farbe* ziel, unsigned maske, const pixel_farben& f) { acht_pixel(ziel, maske, f.differenz, f.hg); }
+inline void acht_leer(farbe* ziel, const pixel_farben& f) { acht_leer(ziel, f.hg); }
 #else
-inline void acht_pixel(farbe* ziel, unsigned maske, farbe vg, farbe hg) {
+struct pixel_farben {
+    farbe vg, hg;
+};
+inline void acht_pixel(farbe* ziel, unsigned maske, const pixel_farben& f) {
     const lanes& l = lanen_tafel[maske & 0xFFu];
-    for (std::size_t x = 0; x < 8; ++x) ziel[x] = (l[x] & vg) | (~l[x] & hg);
+    for (std::size_t x = 0; x < 8; ++x) ziel[x] = (l[x] & f.vg) | (~l[x] & f.hg);
+}
+inline void acht_leer(farbe* ziel, const pixel_farben& f) {
+    for (std::size_t x = 0; x < 8; ++x) ziel[x] = f.hg;
 }
 #endif
+
+// A glyph without set pixels (the space, the control codes drawn as spaces) is its
+// box in the background colour, whatever the font says about other rows.
+bool glyphe_leer(const std::array<std::uint16_t, 20>& masken, int hoehe) {
+    unsigned oder = 0;
+    for (int gy = 0; gy < hoehe; ++gy) oder |= masken[static_cast<std::size_t>(gy)];
+    return oder == 0;
+}
 
 // Opaque, plain, wholly inside the buffer: row by row, eight pixels at a time.
 void glyphe_schnell(zeichenflaeche& z, int x, int y, const schrift& s, std::uint8_t code) {
     static constexpr std::array<std::uint16_t, 20> leer{};
     const auto& masken = s.vorhanden[code] ? s.zeilen[code] : leer;
-    const farbe vg = z.vordergrund, hg = z.hintergrund;
+    const pixel_farben f{z.vordergrund, z.hintergrund};
     const std::size_t schritt = static_cast<std::size_t>(z.breite);
     farbe* zeile = z.pixel.data() + static_cast<std::size_t>(y) * schritt + static_cast<std::size_t>(x);
-    if (s.breite == 8) {
-        for (int gy = 0; gy < s.hoehe; ++gy, zeile += schritt) acht_pixel(zeile, masken[static_cast<std::size_t>(gy)], vg, hg);
+    if (glyphe_leer(masken, s.hoehe)) {
+        for (int gy = 0; gy < s.hoehe; ++gy, zeile += schritt) {
+            acht_leer(zeile, f);
+            if (s.breite == 16) acht_leer(zeile + 8, f);
+        }
+    } else if (s.breite == 8) {
+        for (int gy = 0; gy < s.hoehe; ++gy, zeile += schritt) acht_pixel(zeile, masken[static_cast<std::size_t>(gy)], f);
     } else {
         for (int gy = 0; gy < s.hoehe; ++gy, zeile += schritt) {
             const unsigned maske = masken[static_cast<std::size_t>(gy)];
-            acht_pixel(zeile, maske, vg, hg);
-            acht_pixel(zeile + 8, maske >> 8, vg, hg);
+            acht_pixel(zeile, maske, f);
+            acht_pixel(zeile + 8, maske >> 8, f);
         }
     }
 }

@@ -30,6 +30,9 @@ struct zeichenlauf {
     // Paint the lower-half backgrounds ahead even where the next row covers them
     // (the plain algorithm; tests compare it with the shortcut).
     bool unterzeilen_immer = false;
+    // Walk rows without flashing cells cell by cell in flash redraws too (the plain
+    // algorithm; tests compare it with the shortcut).
+    bool stille_zeilen_zellweise = false;
 
     // Per row, reset at the row start.
     bool mosaik = false;          // mosaic mode, else alphanumeric

@@ -157,9 +157,9 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             esc = false;
         }
         const bool spalte39_breit = breit && c == 39;
-        stil_zelle stil{c, r, x, y, code, breit, hoch, zeichen_hg};
         const bool stil_an = k.level == level_35 && !roh;
-        if ((code >= 0x20 || steuerzeichen) && !rechte_haelfte && stil_an) schriftstil_vorher(p, lauf, stil);
+        if ((code >= 0x20 || steuerzeichen) && !rechte_haelfte && stil_an)
+            schriftstil_vorher(p, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
 
         if (sichtbare_steuerung) unterstreichen = false;
         if (a.verdeckt && code >= 0x20 && p.anzeige.verdecken) code = 0x20;
@@ -210,10 +210,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 }
             }
         }
-        if (gezeichnet && stil_an) {
-            stil.code = code;
-            schriftstil_nachher(p, lauf, stil);
-        }
+        if (gezeichnet && stil_an) schriftstil_nachher(p, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
         farben_setzen(z, k.farbe_von(vg), hg_farbe);
     }
     if (esc && k.g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
@@ -230,6 +227,46 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         lauf.halten = false;
     }
     lauf.breit_schrift = breit;
+}
+
+bool zeile_blinkt(const zeichen_kontext& k, int r) {
+    if (k.rahmen.roh) return false;
+    for (int c = 0; c < 40; ++c)
+        if (k.p.zellen.blinken(c, r) > 0) return true;
+    return false;
+}
+
+// What zelle_zeichnen does for a cell it does not draw, less the state that only
+// lives within the row (mosaics, hold, national subset), which the next row's start
+// resets: the cell resolution with its writes to the cell model, the conceal mark,
+// the rows covered by double height, the double-height codes met, the flash counter
+// (back to 2 at a steady cell), the font of the last cell and the row's width state.
+void stille_zeile(zeichen_kontext& k, int r) {
+    programm& p = k.p;
+    zeichenlauf& lauf = p.lauf;
+    compose::zellmodell& zellen = p.zellen;
+    const std::uint8_t* gespeichert = p.seite.zeilen[static_cast<std::size_t>(r)].data();
+    const bool roh = k.rahmen.roh;
+    bool breit = false, hoch = false;
+    for (int c = 0; c < 40; ++c) {
+        const compose::aufgeloeste_zelle a =
+            compose::zelle_aufloesen(zellen, lauf.zelle, k.rahmen, gespeichert, c, r, lauf.breit_schrift);
+        if (a.verdeckt_gefunden) p.anzeige.verdeckt_anzeiger = 1;
+        if (!roh) {
+            breit = a.doppelbreit == 1 && k.level != level_10;
+            hoch = a.doppelhoch == 1;
+            if (hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+            if (a.zeichen == 0x0D || a.zeichen == 0x0F) {
+                lauf.letzte_doppelhoch_zeile = r;
+                lauf.doppelhoch_gesehen = true;
+            }
+            lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, 0);
+        }
+        const std::uint8_t danach = gespeichert[c];
+        if (danach <= 0x07 || (danach >= 0x10 && danach <= 0x17)) lauf.zelle.verdeckt = false;
+        lauf.breit_schrift = breit;
+    }
+    if (!roh) schrift_setzen(p.bild, lauf.g0g1.fuer(breit, hoch));
 }
 
 }  // namespace orvendo::render

@@ -54,4 +54,12 @@ struct unterzeile {
 
 void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int spalte, int zeile);
 
+// A flash redraw draws only flashing cells; a row has one unless every cell of it is
+// steady (or the page is raw, when no cell flashes).
+bool zeile_blinkt(const zeichen_kontext& k, int zeile);
+// A row of a flash redraw without flashing cells: nothing is drawn, only what the
+// cell loop leaves for the rows after it and for the enhancement pass is carried
+// out, as zelle_zeichnen does it for cells it does not draw.
+void stille_zeile(zeichen_kontext& k, int zeile);
+
 }  // namespace orvendo::render

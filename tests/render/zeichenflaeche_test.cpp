@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "testschrift.hpp"
 
@@ -127,6 +128,32 @@ TEST_F(Flaeche, missing_fonts_still_paint_their_glyph_box) {
     zeichen_zeichnen(*z, 10, 10, 'A');
     EXPECT_EQ(zaehlen(blau), 16 * 20);
     EXPECT_EQ(schrift_suchen(*z, "KestrinGreekG0G1 breit", 18), z->aktuelle_schrift);
+}
+
+// A glyph without set pixels takes the blank-box shortcut: exactly its box, at every size.
+TEST_F(Flaeche, blank_glyphs_paint_exactly_their_box_at_every_size) {
+    struct fall {
+        const char* name;
+        int groesse, breite, hoehe;
+    };
+    const fall faelle[] = {{"KestrinGreekG0G1", 9, 8, 10},
+                           {"KestrinGreekG0G1 breit", 9, 16, 10},
+                           {"KestrinGreekG0G1", 18, 8, 20},
+                           {"KestrinGreekG0G1 breit", 18, 16, 20}};
+    z->schriften.ordner = "/nicht/vorhanden";
+    vordergrund_setzen(*z, weiss);
+    hintergrund_setzen(*z, blau);
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.groesse));
+        std::fill(z->pixel.begin(), z->pixel.end(), grund);
+        schrift_setzen(*z, f.name, f.groesse);
+        zeichen_zeichnen(*z, 40, 30, 'A');
+        EXPECT_EQ(zaehlen(blau), f.breite * f.hoehe);
+        EXPECT_EQ(pixel_lesen(*z, 40, 30), blau);
+        EXPECT_EQ(pixel_lesen(*z, 40 + f.breite - 1, 30 + f.hoehe - 1), blau);
+        EXPECT_EQ(pixel_lesen(*z, 40 + f.breite, 30), grund);
+        EXPECT_EQ(pixel_lesen(*z, 40, 30 + f.hoehe), grund);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "archive/refresh.hpp"
+#include "store/liste_mausklick.hpp"
 #include "demo_archiv.hpp"
 #include "support/fake_oberflaeche.hpp"
 
@@ -76,6 +77,19 @@ TEST_F(demo_archiv_test, das_programm_liest_das_demo_archiv) {
     EXPECT_EQ(p->anzeige.link_rot, 0x101);
     EXPECT_EQ(p->anzeige.link_blau, 0x130);
     EXPECT_TRUE(ui.meldungen.empty());
+
+    // Page 130 hides its answer in row 13 while concealment is on.
+    auto zeile_13 = [&] {
+        p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x130];
+        store::liste_mausklick(*p, 2);
+        const auto von = p->bild.pixel.begin() + 130 * p->bild.breite;
+        return std::vector<farbe>(von, von + 10 * p->bild.breite);
+    };
+    const auto gezeigt = zeile_13();
+    p->anzeige.verdecken = true;
+    EXPECT_NE(zeile_13(), gezeigt);
+    p->anzeige.verdecken = false;
+    EXPECT_EQ(zeile_13(), gezeigt);
 }
 
 }  // namespace

@@ -152,11 +152,7 @@ void haupt_fenster::an_schirm_anpassen(bool neben_taskleiste) {
     if (!schirm) return;
     const QRect a = schirm->availableGeometry();
     const qreal dpr = schirm->devicePixelRatio();
-    // The frame of the window manager; before the window has one, a usual title bar.
-    const QRect innen = geometry(), aussen = frameGeometry();
-    QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-                  aussen.bottom() - innen.bottom());
-    if (rand.isNull() && !isVisible()) rand = QMargins(2, 28, 2, 2);
+    const QMargins rand = rahmen_raender();
     const QSize platz = a.size().shrunkBy(rand);
     auto masse = [this](int f, int liste) {
         seite->faktor_vorschlagen(f);
@@ -182,14 +178,13 @@ void haupt_fenster::an_schirm_anpassen(bool neben_taskleiste) {
     noetig = masse(f, liste);
     const QSize ziel = noetig.boundedTo(platz);
     resize(ziel);
-    // The window system may report the new size later: place by the size asked for.
-    const QRect rahmen(frameGeometry().topLeft(), ziel.grownBy(rand));
     if (neben_taskleiste) {
-        if (auto ort = fenster_platz(rahmen.size(), rahmen.topLeft(), a, schirm->geometry())) move(*ort);
+        platzieren();
     } else {
         // Moved to another screen: keep the user's place, only the whole window inside.
-        move(std::clamp(rahmen.x(), a.left(), std::max(a.left(), a.x() + a.width() - rahmen.width())),
-             std::clamp(rahmen.y(), a.top(), std::max(a.top(), a.y() + a.height() - rahmen.height())));
+        const QRect rahmen(geometry().topLeft() - QPoint(rand.left(), rand.top()), ziel.grownBy(rand));
+        an_ort(QPoint(std::clamp(rahmen.x(), a.left(), std::max(a.left(), a.x() + a.width() - rahmen.width())),
+                      std::clamp(rahmen.y(), a.top(), std::max(a.top(), a.y() + a.height() - rahmen.height()))));
     }
     // The page area was held at its size while the window was laid out; from now on
     // the user may make the window smaller, down to the page at factor 1.
@@ -531,12 +526,43 @@ void haupt_fenster::pfade_oeffnen() {
     dialog->show();
 }
 
+QMargins haupt_fenster::rahmen_raender() {
+    // The frame of the window manager. While a window is being shown (again) it may not
+    // be known yet: then the last one seen, before any a usual title bar.
+    const QRect innen = geometry(), aussen = frameGeometry();
+    const QMargins jetzt(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                         aussen.bottom() - innen.bottom());
+    if (!jetzt.isNull()) rand_gesehen = jetzt;
+    return rand_gesehen;
+}
+
+void haupt_fenster::an_ort(QPoint rahmen_oben_links) {
+    // The inner rectangle is placed, so that a frame the window system reports late
+    // does not shift the window.
+    const QMargins rand = rahmen_raender();
+    setGeometry(QRect(rahmen_oben_links + QPoint(rand.left(), rand.top()), size()));
+}
+
 void haupt_fenster::platzieren() {
     const QScreen* schirm = screen();
     if (!schirm) return;
-    const QRect rahmen = frameGeometry();
+    const QMargins rand = rahmen_raender();
+    const QRect rahmen(geometry().topLeft() - QPoint(rand.left(), rand.top()), size().grownBy(rand));
     if (auto ziel = fenster_platz(rahmen.size(), rahmen.topLeft(), schirm->availableGeometry(), schirm->geometry()))
-        move(*ziel);
+        an_ort(*ziel);
+    platz_offen = true;
+}
+
+void haupt_fenster::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // The first move after a placement may bring the real frame: place once more by it.
+    if (!platz_offen) return;
+    const QMargins vorher = rand_gesehen;
+    if (rahmen_raender() != vorher) {
+        platz_offen = false;
+        platzieren();
+    }
+    platz_offen = false;
 }
 
 void haupt_fenster::verbergen() {

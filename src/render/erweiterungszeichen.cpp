@@ -194,7 +194,8 @@ struct zeichen_pass : compose::lauf_haken {
         // The page's own characters always show.
         const bool rechte_haelfte =
             C == breit_rechts.spalte && R == breit_rechts.zeile && z.zeichen_rang(C, R) != 1.5;
-        breit_rechts = w == 1 && !rechte_haelfte ? position{C + 1, R} : position{-1, -1};
+        // Column 39 has no room for a double-width character: it is drawn at normal width.
+        breit_rechts = w == 1 && C <= 38 && !rechte_haelfte ? position{C + 1, R} : position{-1, -1};
         const int blink = z.blinken(C, R);
         // Incremental and decremental flashing count the placed characters as the
         // cell loop counts its cells.
@@ -344,6 +345,9 @@ void erweiterungszeichen_zeichnen(programm& p, int) {
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
     zeichen_pass pass(p, stufe == level_15 ? 1.5 : p.zellen.erweiterung_rang);
     pass.grundschrift();
+    // The cell loop may end inside a bold or italic run; its style stays in its cells.
+    fett_setzen(p.bild, false);
+    kursiv_setzen(p.bild, false);
     tripel_lauf l;
     l.stufe15 = stufe == level_15;
     compose::tripel_laufen(p.seite, l, pass);

@@ -90,42 +90,51 @@ void glyphe_schnell(zeichenflaeche& z, int x, int y, const schrift& s, std::uint
     }
 }
 
+// Transparent, bold, italic or clipped glyphs, and boxes of other widths: pixel by pixel.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#elif defined(_MSC_VER)
+__declspec(noinline)
+#endif
+void glyphe_einzeln(zeichenflaeche& z, int x, int y, const schrift& s, std::uint8_t code) {
+    const rechteck kasten = rechteck_beschneiden(z, {x, y, x + s.breite - 1, y + s.hoehe - 1});
+    if (!z.transparent && !kasten.leer()) {
+        for (int py = kasten.y1; py <= kasten.y2; ++py) {
+            farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
+            for (int px = kasten.x1; px <= kasten.x2; ++px) zeile[px] = z.hintergrund;
+        }
+    }
+    const farbe vg = z.vordergrund;
+    if (s.vorhanden[code]) {
+        // Bold and italic may reach a few pixels right of the box; clip to the buffer only.
+        const rechteck flaeche = rechteck_beschneiden(z, {x, y, x + s.breite + 4, y + s.hoehe - 1});
+        const auto& masken = s.zeilen[code];
+        for (int gy = 0; gy < s.hoehe; ++gy) {
+            const int py = y + gy;
+            if (py < flaeche.y1 || py > flaeche.y2) continue;
+            unsigned maske = masken[static_cast<std::size_t>(gy)];
+            if (z.fett) maske |= maske << 1;
+            const int x0 = x + (z.kursiv ? kursiv_versatz(gy, s.hoehe) : 0);
+            farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
+            while (maske) {
+                const int px = x0 + std::countr_zero(maske);
+                maske &= maske - 1;
+                if (px >= flaeche.x1 && px <= flaeche.x2) zeile[px] = vg;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
     if (!z.aktuelle_schrift) z.aktuelle_schrift = schrift_suchen(z, z.schrift_name, z.schrift_groesse);
     const schrift& s = *z.aktuelle_schrift;
     const bool innen = x >= 0 && y >= 0 && x + s.breite <= z.breite && y + s.hoehe <= z.hoehe;
-    if (innen && !z.transparent && !z.fett && !z.kursiv && (s.breite == 8 || s.breite == 16)) {
+    if (innen && !z.transparent && !z.fett && !z.kursiv && (s.breite == 8 || s.breite == 16))
         glyphe_schnell(z, x, y, s, code);
-    } else {
-        const rechteck kasten = rechteck_beschneiden(z, {x, y, x + s.breite - 1, y + s.hoehe - 1});
-        if (!z.transparent && !kasten.leer()) {
-            for (int py = kasten.y1; py <= kasten.y2; ++py) {
-                farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
-                for (int px = kasten.x1; px <= kasten.x2; ++px) zeile[px] = z.hintergrund;
-            }
-        }
-        const farbe vg = z.vordergrund;
-        if (s.vorhanden[code]) {
-            // Bold and italic may reach a few pixels right of the box; clip to the buffer only.
-            const rechteck flaeche = rechteck_beschneiden(z, {x, y, x + s.breite + 4, y + s.hoehe - 1});
-            const auto& masken = s.zeilen[code];
-            for (int gy = 0; gy < s.hoehe; ++gy) {
-                const int py = y + gy;
-                if (py < flaeche.y1 || py > flaeche.y2) continue;
-                unsigned maske = masken[static_cast<std::size_t>(gy)];
-                if (z.fett) maske |= maske << 1;
-                const int x0 = x + (z.kursiv ? kursiv_versatz(gy, s.hoehe) : 0);
-                farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
-                while (maske) {
-                    const int px = x0 + std::countr_zero(maske);
-                    maske &= maske - 1;
-                    if (px >= flaeche.x1 && px <= flaeche.x2) zeile[px] = vg;
-                }
-            }
-        }
-    }
+    else
+        glyphe_einzeln(z, x, y, s, code);
     if (z.unterstrichen) {
         const int dicke = s.hoehe >= 20 ? 2 : 1;
         rechteck_fuellen(z, x, y + s.hoehe - dicke, x + s.breite - 1, y + s.hoehe - 1);

@@ -2,6 +2,7 @@
 // bits of the glyph's row masks in the foreground colour, then the underline.
 #include <array>
 #include <bit>
+#include <cstring>
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
@@ -60,11 +61,13 @@ inline void acht_leer(farbe* ziel, const pixel_farben& f) {
 #endif
 
 // A glyph without set pixels (the space, the control codes drawn as spaces) is its
-// box in the background colour, whatever the font says about other rows.
-bool glyphe_leer(const std::array<std::uint16_t, 20>& masken, int hoehe) {
-    unsigned oder = 0;
-    for (int gy = 0; gy < hoehe; ++gy) oder |= masken[static_cast<std::size_t>(gy)];
-    return oder == 0;
+// box in the background colour. All 20 rows are tested, also those below a 10-row
+// box: a stray bit there only costs the shortcut, never changes the picture.
+bool glyphe_leer(const std::array<std::uint16_t, 20>& masken) {
+    std::array<std::uint64_t, 5> woerter;
+    static_assert(sizeof woerter == sizeof masken);
+    std::memcpy(woerter.data(), masken.data(), sizeof woerter);
+    return (woerter[0] | woerter[1] | woerter[2] | woerter[3] | woerter[4]) == 0;
 }
 
 // Opaque, plain, wholly inside the buffer: row by row, eight pixels at a time.
@@ -74,7 +77,7 @@ void glyphe_schnell(zeichenflaeche& z, int x, int y, const schrift& s, std::uint
     const pixel_farben f{z.vordergrund, z.hintergrund};
     const std::size_t schritt = static_cast<std::size_t>(z.breite);
     farbe* zeile = z.pixel.data() + static_cast<std::size_t>(y) * schritt + static_cast<std::size_t>(x);
-    if (glyphe_leer(masken, s.hoehe)) {
+    if (glyphe_leer(masken)) {
         for (int gy = 0; gy < s.hoehe; ++gy, zeile += schritt) {
             acht_leer(zeile, f);
             if (s.breite == 16) acht_leer(zeile + 8, f);

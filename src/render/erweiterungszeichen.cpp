@@ -204,6 +204,10 @@ struct zeichen_pass : compose::lauf_haken {
         int vg = z.vordergrund(C, R), hg = z.hintergrund(C, R);
         if (z.invers(C, R)) std::swap(vg, hg);
         const int zeilenfarbe = z.zeilenfarbe[static_cast<std::size_t>(R)];
+        // A cell without a background of its own shows what lies under it: in the page
+        // the background base, as the cell loop paints it; in a side panel the row colour
+        // the panel is painted in.
+        if (hg == 0 && !p.seite.werte.schwarzersatz) hg = C < 40 ? p.seite.werte.hg_basis : zeilenfarbe;
         const bool umrahmt = z.kasten(C, R) == 1;
         hg = compose::farbe_ueber_kasten(hg, zeilenfarbe, umrahmt, sonder);
         vg = compose::farbe_ueber_kasten(vg, zeilenfarbe, umrahmt, sonder);

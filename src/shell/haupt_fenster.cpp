@@ -142,19 +142,17 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
         Tray->show();
     }
 
-    an_schirm_anpassen();
+    an_schirm_anpassen(true);
 }
 
-void haupt_fenster::an_schirm_anpassen() {
+void haupt_fenster::schirm_gewechselt() { an_schirm_anpassen(false); }
+
+void haupt_fenster::an_schirm_anpassen(bool neben_taskleiste) {
     const QScreen* schirm = screen();
     if (!schirm) return;
     const QRect a = schirm->availableGeometry();
     const qreal dpr = schirm->devicePixelRatio();
-    // The frame of the window manager; before the window has one, a usual title bar.
-    const QRect innen = geometry(), aussen = frameGeometry();
-    QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-                  aussen.bottom() - innen.bottom());
-    if (rand.isNull() && !isVisible()) rand = QMargins(2, 28, 2, 2);
+    const QMargins rand = rahmen_raender();
     const QSize platz = a.size().shrunkBy(rand);
     auto masse = [this](int f, int liste) {
         seite->faktor_vorschlagen(f);
@@ -178,8 +176,16 @@ void haupt_fenster::an_schirm_anpassen() {
     // The list takes what is left, up to the width that shows the file names.
     const int liste = std::clamp(platz.width() - (noetig.width() - liste_schmal), liste_schmal, liste_breit);
     noetig = masse(f, liste);
-    resize(noetig.boundedTo(platz));
-    platzieren();
+    const QSize ziel = noetig.boundedTo(platz);
+    resize(ziel);
+    if (neben_taskleiste) {
+        platzieren();
+    } else {
+        // Moved to another screen: keep the user's place, only the whole window inside.
+        const QRect rahmen(geometry().topLeft() - QPoint(rand.left(), rand.top()), ziel.grownBy(rand));
+        an_ort(QPoint(std::clamp(rahmen.x(), a.left(), std::max(a.left(), a.x() + a.width() - rahmen.width())),
+                      std::clamp(rahmen.y(), a.top(), std::max(a.top(), a.y() + a.height() - rahmen.height()))));
+    }
     // The page area was held at its size while the window was laid out; from now on
     // the user may make the window smaller, down to the page at factor 1.
     QTimer::singleShot(0, seite, [s = seite] { s->setMinimumSize(seitenflaeche::groesse_fuer(1, s->devicePixelRatioF())); });
@@ -340,8 +346,8 @@ void haupt_fenster::starten() {
     show();
     // Another screen (or scale) brings another page factor.
     if (QWindow* w = windowHandle())
-        connect(w, &QWindow::screenChanged, this, &haupt_fenster::an_schirm_anpassen, Qt::UniqueConnection);
-    an_schirm_anpassen();
+        connect(w, &QWindow::screenChanged, this, &haupt_fenster::schirm_gewechselt, Qt::UniqueConnection);
+    an_schirm_anpassen(true);
     const settings::pfadliste_gelesen gelesen = settings::pfadliste_laden();
     p->archiv.pfadliste = gelesen.pfadliste;
     if (gelesen.lesefehler) {
@@ -520,12 +526,43 @@ void haupt_fenster::pfade_oeffnen() {
     dialog->show();
 }
 
+QMargins haupt_fenster::rahmen_raender() {
+    // The frame of the window manager. While a window is being shown (again) it may not
+    // be known yet: then the last one seen, before any a usual title bar.
+    const QRect innen = geometry(), aussen = frameGeometry();
+    const QMargins jetzt(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                         aussen.bottom() - innen.bottom());
+    if (!jetzt.isNull()) rand_gesehen = jetzt;
+    return rand_gesehen;
+}
+
+void haupt_fenster::an_ort(QPoint rahmen_oben_links) {
+    // The inner rectangle is placed, so that a frame the window system reports late
+    // does not shift the window.
+    const QMargins rand = rahmen_raender();
+    setGeometry(QRect(rahmen_oben_links + QPoint(rand.left(), rand.top()), size()));
+}
+
 void haupt_fenster::platzieren() {
     const QScreen* schirm = screen();
     if (!schirm) return;
-    const QRect rahmen = frameGeometry();
+    const QMargins rand = rahmen_raender();
+    const QRect rahmen(geometry().topLeft() - QPoint(rand.left(), rand.top()), size().grownBy(rand));
     if (auto ziel = fenster_platz(rahmen.size(), rahmen.topLeft(), schirm->availableGeometry(), schirm->geometry()))
-        move(*ziel);
+        an_ort(*ziel);
+    platz_offen = true;
+}
+
+void haupt_fenster::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // The first move after a placement may bring the real frame: place once more by it.
+    if (!platz_offen) return;
+    const QMargins vorher = rand_gesehen;
+    if (rahmen_raender() != vorher) {
+        platz_offen = false;
+        platzieren();
+    }
+    platz_offen = false;
 }
 
 void haupt_fenster::verbergen() {

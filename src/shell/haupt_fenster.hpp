@@ -79,8 +79,10 @@ public slots:
     void beenden();        // asks first
     void menue_befehl(int befehl);
     void platzieren();     // next to the taskbar
-    // Page factor and list width so that the whole window fits the screen, then placed.
-    void an_schirm_anpassen();
+    // Page factor and list width so that the whole window fits the screen; then placed
+    // next to the taskbar, or else only moved as far as needed to lie inside.
+    void an_schirm_anpassen(bool neben_taskleiste);
+    void schirm_gewechselt();  // dragged to another screen
     void nach_updates_suchen_Click();
 
 signals:
@@ -89,6 +91,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private slots:
@@ -100,12 +103,16 @@ private slots:
 
 private:
     void menue_bauen();
+    QMargins rahmen_raender();
+    void an_ort(QPoint rahmen_oben_links);  // the frame's top-left corner goes there
     void auswahl_folgen();  // selects the entry on screen in the list
     void tasten_bauen(QGroupBox* rahmen);
     QPushButton* taste(const char* name, const QString& text, int code = 0);
 
     std::unique_ptr<programm> p;
     bool ohne_tray = false;
+    QMargins rand_gesehen{2, 28, 2, 2};  // frame of the window manager, last seen
+    bool platz_offen = false;            // placed, the frame may still change
     bool verborgen = false;
     bool beenden_bestaetigt = false;
     bool frage_offen = false;  // the quit question is on screen

@@ -99,6 +99,36 @@ TEST_F(Z, FarbenDerZielzelle) {
     EXPECT_EQ(punkt(20, 5, 0, zeile_g2 + 1), pal(1));
 }
 
+// A character on a cell without a background of its own shows what the cell loop and
+// the panels paint there: the remapped background in the page, the row colour in a
+// side panel.
+TEST_F(Z, HintergrundOhneEigeneFarbe) {
+    struct fall {
+        const char* name;
+        bool panel;
+        int spalte, zeile;
+        int farbe;  // palette index of the glyph box
+    } faelle[] = {{"remapped background in the page", false, 10, 5, 30}, {"row colour in the side panel", true, -12, 6, 4}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::darstellung x28;
+        bauer::seitendatei d = seite_mit(
+            f.panel ? std::initializer_list<int>{tripel(zeile_adresse(6), 0x01, 4), tripel(40, 0x10, 60), tripel(0, 0x0F, 0x23)}
+                    : std::initializer_list<int>{ap(10, 5), tripel(10, 0x0F, 0x23)});
+        if (f.panel) {
+            x28.panel_links = true;  // 16 columns
+        } else {
+            x28.farben[0] = 0xF00;  // CLUT 2 entry 0: red
+            x28.umbelegung = 2;     // backgrounds from CLUT 2
+        }
+        d.x28(0, bauer::darstellung_tripel(x28));
+        lesen(d, level_25);
+        EXPECT_TRUE(linie(f.spalte, f.zeile, zeile_g2));
+        EXPECT_EQ(punkt(f.spalte, f.zeile, 0, zeile_g2 + 1), pal(f.farbe));
+        EXPECT_NE(pal(f.farbe), pal(0));
+    }
+}
+
 // Placement: an origin column offset of 60 with active column 0 puts the character 12
 // columns left of page column 0, in a left side panel of 16 columns. With 8 panel
 // columns that place lies outside the picture, where nothing would ever repaint it.

@@ -49,11 +49,15 @@ TEST_F(schirm_test, fenster_passt_auf_den_schirm_mit_ganzen_geraetepixeln) {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
 
+        // On another screen the window gets the factor of that screen and lies inside it.
         const QRect a = schirm->availableGeometry();
         EXPECT_TRUE(a.contains(h.frameGeometry())) << h.frameGeometry().x() << "," << h.frameGeometry().y() << " "
                                                    << h.frameGeometry().width() << "x" << h.frameGeometry().height();
-        // Next to the taskbar: with none, in the bottom right corner.
+        // Shown again, it goes next to the taskbar: with none, into the bottom right corner.
+        h.verbergen();
+        h.zeigen();
         EXPECT_EQ(h.frameGeometry().bottomRight(), a.bottomRight());
+        EXPECT_TRUE(a.contains(h.frameGeometry()));
         const int faktor = dpr > 1.0 ? f.faktor_125 : f.faktor_1;
         EXPECT_EQ(flaeche->faktor(), faktor);
 

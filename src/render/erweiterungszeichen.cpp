@@ -194,7 +194,8 @@ struct zeichen_pass : compose::lauf_haken {
         // The page's own characters always show.
         const bool rechte_haelfte =
             C == breit_rechts.spalte && R == breit_rechts.zeile && z.zeichen_rang(C, R) != 1.5;
-        breit_rechts = w == 1 && !rechte_haelfte ? position{C + 1, R} : position{-1, -1};
+        // Column 39 has no room for a double-width character: it is drawn at normal width.
+        breit_rechts = w == 1 && C <= 38 && !rechte_haelfte ? position{C + 1, R} : position{-1, -1};
         const int blink = z.blinken(C, R);
         // Incremental and decremental flashing count the placed characters as the
         // cell loop counts its cells.

@@ -304,21 +304,24 @@ TEST_F(Z, DoppeltBreiteZeichenInObjekten) {
     struct fall {
         const char* name;
         int typ;
-        std::vector<int> spalten;    // where the object places its characters, from column 10
+        int start;                   // the invoking column
+        std::vector<int> spalten;    // where the object places its characters, from there
         std::vector<int> sichtbar;   // page columns whose glyph row shows a line
         std::vector<int> unsichtbar;
     } faelle[] = {
-        {"active, every other column", 1, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
-        {"adaptive, every other column", 2, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
-        {"passive, every other column", 3, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
-        {"active, next column hidden", 1, {0, 1}, {10, 11}, {12}},
-        {"passive, next column hidden", 3, {0, 1}, {10, 11}, {12}},
+        {"active, every other column", 1, 10, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"adaptive, every other column", 2, 10, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"passive, every other column", 3, 10, {0, 2, 4}, {10, 11, 12, 13, 14, 15}, {16}},
+        {"active, next column hidden", 1, 10, {0, 1}, {10, 11}, {12}},
+        {"passive, next column hidden", 3, 10, {0, 1}, {10, 11}, {12}},
+        // Column 39 draws at normal width and covers no side-panel column.
+        {"active, column 39", 1, 39, {0, 1}, {39, 40}, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         bauer::seitendatei d(kopf_fuer(0x150));
         d.zeile(6, "bis Zeile 6");
-        d.x26(0, {ap(10, 5), tripel(40, 0x10 + f.typ, 0x10), tripel(63, 0x1F, 0)});
+        d.x26(0, {ap(f.start, 5), tripel(40, 0x10 + f.typ, 0x10), tripel(63, 0x1F, 0)});
         std::array<int, 13> koerper;
         koerper.fill(fuell_tripel);
         std::size_t t = 0;

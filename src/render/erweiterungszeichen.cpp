@@ -345,6 +345,9 @@ void erweiterungszeichen_zeichnen(programm& p, int) {
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
     zeichen_pass pass(p, stufe == level_15 ? 1.5 : p.zellen.erweiterung_rang);
     pass.grundschrift();
+    // The cell loop may end inside a bold or italic run; its style stays in its cells.
+    fett_setzen(p.bild, false);
+    kursiv_setzen(p.bild, false);
     tripel_lauf l;
     l.stufe15 = stufe == level_15;
     compose::tripel_laufen(p.seite, l, pass);

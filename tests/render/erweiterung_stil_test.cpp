@@ -52,3 +52,21 @@ TEST_F(S, FettKursivProportional) {
 
 }  // namespace
 }  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// Bold and italic of the last styled cell of the page do not reach the characters
+// that enhancements place afterwards.
+TEST_F(S, StilBleibtInSeinenZellen) {
+    bauer::seitendatei d(kopf_fuer(0x150));
+    d.zeile(6, std::string(40, 'x'));
+    d.x26(0, {ap(0, 6), tripel(0, 0x0E, 0x06), ap(10, 3), tripel(10, 0x0F, 0x23)});
+    lesen(d, level_35);
+    EXPECT_TRUE(linie(10, 3, zeile_g2));
+    EXPECT_NE(punkt(11, 3, 0, zeile_g2), pal(7));
+    EXPECT_NE(punkt(10, 3, -1, zeile_g2), pal(7));
+}
+
+}  // namespace
+}  // namespace orvendo::test

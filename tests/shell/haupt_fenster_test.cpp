@@ -354,5 +354,29 @@ TEST_F(haupt_fenster_test, ohne_einstellung_liest_es_rivuviddata_im_arbeitsordne
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(archiv), {}), 2);
 }
 
+TEST_F(haupt_fenster_test, leeres_archiv_zeigt_in_der_liste_wo_die_tafeln_herkommen) {
+    gespeichert(archiv_liste());  // a folder without page files
+    starten();
+    auto* liste = finden<QTreeWidget>("Liste");
+    ASSERT_EQ(liste->topLevelItemCount(), 0);
+    EXPECT_FALSE(liste->isEnabled());
+    // The hint is drawn on the empty list: text in the list's background colour does not count.
+    auto text_pixel = [&] {
+        const QImage b = liste->viewport()->grab().toImage();
+        const QRgb grund = b.pixel(b.width() - 2, b.height() - 2);
+        int n = 0;
+        for (int y = 0; y < b.height() / 3; ++y)
+            for (int x = 0; x < b.width(); ++x) n += b.pixel(x, y) != grund;
+        return n;
+    };
+    EXPECT_GT(text_pixel(), 30);
+    haupt->liste_hinzufuegen("    0000", listen_bild::lop, "100", "/a/P10000000000.htt");
+    haupt->liste_aktiv(true);
+    liste->clearSelection();
+    const int mit_eintrag = text_pixel();
+    haupt->liste_leeren();
+    EXPECT_GT(text_pixel(), mit_eintrag);
+}
+
 }  // namespace
 }  // namespace orvendo::test

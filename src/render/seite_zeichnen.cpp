@@ -82,17 +82,22 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     const programm& p = k.p;
     if (p.lauf.unterzeilen_immer || r >= 24) return true;
     const auto& zellen = p.zellen;
-    const auto& zeile = p.seite.zeilen[static_cast<std::size_t>(r)];
-    for (int c = 0; c < 40; ++c) {
-        const std::uint8_t b = zeile[static_cast<std::size_t>(c)];
-        if (b == 0x0D || b == 0x0F || zellen.doppelhoch(c, r) == 1 || zellen.doppelhoch_x26(c, r) == 1) return true;
-        const int u = r + 1;
-        if (zellen.zeichen_rang(c, u) != 0.0 && zellen.zeichen_rang(c, u) != -1.0) return true;
-        if (zellen.aktiv_zeichen(c, u) || zellen.adaptiv_zeichen(c, u) || zellen.passiv_zeichen(c, u) ||
-            zellen.fett(c, u) || zellen.kursiv(c, u) || zellen.proportional(c, u))
-            return true;
+    const int u = r + 1;
+    const std::uint8_t* zeile = p.seite.zeilen[static_cast<std::size_t>(r)].data();
+    auto zeile_von = [](const auto& ebene, int zeile_nr) { return ebene.werte.data() + zeile_nr * ebene.spalten; };
+    const std::int8_t *dh = zeile_von(zellen.doppelhoch, r), *dh26 = zeile_von(zellen.doppelhoch_x26, r);
+    const double* rang = zeile_von(zellen.zeichen_rang, u);
+    const bool *aktiv = zeile_von(zellen.aktiv_zeichen, u), *adaptiv = zeile_von(zellen.adaptiv_zeichen, u),
+               *passiv = zeile_von(zellen.passiv_zeichen, u), *fett = zeile_von(zellen.fett, u),
+               *kursiv = zeile_von(zellen.kursiv, u), *proportional = zeile_von(zellen.proportional, u);
+    // Every cell is tested without an early way out, so the loop has no branches.
+    bool noetig = false;
+    for (std::size_t c = 0; c < 40; ++c) {
+        noetig |= (zeile[c] == 0x0D) | (zeile[c] == 0x0F) | (dh[c] == 1) | (dh26[c] == 1) |
+                  ((rang[c] != 0.0) & (rang[c] != -1.0)) | aktiv[c] | adaptiv[c] | passiv[c] | fett[c] | kursiv[c] |
+                  proportional[c];
     }
-    return zellen.doppelbreit(39, r + 1) == 1 || zellen.doppelbreit_x26(39, r + 1) == 1;
+    return noetig || zellen.doppelbreit(39, u) == 1 || zellen.doppelbreit_x26(39, u) == 1;
 }
 
 void zeilen_zeichnen(zeichen_kontext& k) {

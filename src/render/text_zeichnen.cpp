@@ -2,6 +2,7 @@
 // bits of the glyph's row masks in the foreground colour, then the underline.
 #include <array>
 #include <bit>
+#include <cstring>
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
@@ -60,11 +61,13 @@ inline void acht_leer(farbe* ziel, const pixel_farben& f) {
 #endif
 
 // A glyph without set pixels (the space, the control codes drawn as spaces) is its
-// box in the background colour, whatever the font says about other rows.
-bool glyphe_leer(const std::array<std::uint16_t, 20>& masken, int hoehe) {
-    unsigned oder = 0;
-    for (int gy = 0; gy < hoehe; ++gy) oder |= masken[static_cast<std::size_t>(gy)];
-    return oder == 0;
+// box in the background colour. All 20 rows are tested, also those below a 10-row
+// box: a stray bit there only costs the shortcut, never changes the picture.
+bool glyphe_leer(const std::array<std::uint16_t, 20>& masken) {
+    std::array<std::uint64_t, 5> woerter;
+    static_assert(sizeof woerter == sizeof masken);
+    std::memcpy(woerter.data(), masken.data(), sizeof woerter);
+    return (woerter[0] | woerter[1] | woerter[2] | woerter[3] | woerter[4]) == 0;
 }
 
 // Opaque, plain, wholly inside the buffer: row by row, eight pixels at a time.
@@ -74,7 +77,7 @@ void glyphe_schnell(zeichenflaeche& z, int x, int y, const schrift& s, std::uint
     const pixel_farben f{z.vordergrund, z.hintergrund};
     const std::size_t schritt = static_cast<std::size_t>(z.breite);
     farbe* zeile = z.pixel.data() + static_cast<std::size_t>(y) * schritt + static_cast<std::size_t>(x);
-    if (glyphe_leer(masken, s.hoehe)) {
+    if (glyphe_leer(masken)) {
         for (int gy = 0; gy < s.hoehe; ++gy, zeile += schritt) {
             acht_leer(zeile, f);
             if (s.breite == 16) acht_leer(zeile + 8, f);
@@ -90,42 +93,51 @@ void glyphe_schnell(zeichenflaeche& z, int x, int y, const schrift& s, std::uint
     }
 }
 
+// Transparent, bold, italic or clipped glyphs, and boxes of other widths: pixel by pixel.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#elif defined(_MSC_VER)
+__declspec(noinline)
+#endif
+void glyphe_einzeln(zeichenflaeche& z, int x, int y, const schrift& s, std::uint8_t code) {
+    const rechteck kasten = rechteck_beschneiden(z, {x, y, x + s.breite - 1, y + s.hoehe - 1});
+    if (!z.transparent && !kasten.leer()) {
+        for (int py = kasten.y1; py <= kasten.y2; ++py) {
+            farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
+            for (int px = kasten.x1; px <= kasten.x2; ++px) zeile[px] = z.hintergrund;
+        }
+    }
+    const farbe vg = z.vordergrund;
+    if (s.vorhanden[code]) {
+        // Bold and italic may reach a few pixels right of the box; clip to the buffer only.
+        const rechteck flaeche = rechteck_beschneiden(z, {x, y, x + s.breite + 4, y + s.hoehe - 1});
+        const auto& masken = s.zeilen[code];
+        for (int gy = 0; gy < s.hoehe; ++gy) {
+            const int py = y + gy;
+            if (py < flaeche.y1 || py > flaeche.y2) continue;
+            unsigned maske = masken[static_cast<std::size_t>(gy)];
+            if (z.fett) maske |= maske << 1;
+            const int x0 = x + (z.kursiv ? kursiv_versatz(gy, s.hoehe) : 0);
+            farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
+            while (maske) {
+                const int px = x0 + std::countr_zero(maske);
+                maske &= maske - 1;
+                if (px >= flaeche.x1 && px <= flaeche.x2) zeile[px] = vg;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
     if (!z.aktuelle_schrift) z.aktuelle_schrift = schrift_suchen(z, z.schrift_name, z.schrift_groesse);
     const schrift& s = *z.aktuelle_schrift;
     const bool innen = x >= 0 && y >= 0 && x + s.breite <= z.breite && y + s.hoehe <= z.hoehe;
-    if (innen && !z.transparent && !z.fett && !z.kursiv && (s.breite == 8 || s.breite == 16)) {
+    if (innen && !z.transparent && !z.fett && !z.kursiv && (s.breite == 8 || s.breite == 16))
         glyphe_schnell(z, x, y, s, code);
-    } else {
-        const rechteck kasten = rechteck_beschneiden(z, {x, y, x + s.breite - 1, y + s.hoehe - 1});
-        if (!z.transparent && !kasten.leer()) {
-            for (int py = kasten.y1; py <= kasten.y2; ++py) {
-                farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
-                for (int px = kasten.x1; px <= kasten.x2; ++px) zeile[px] = z.hintergrund;
-            }
-        }
-        const farbe vg = z.vordergrund;
-        if (s.vorhanden[code]) {
-            // Bold and italic may reach a few pixels right of the box; clip to the buffer only.
-            const rechteck flaeche = rechteck_beschneiden(z, {x, y, x + s.breite + 4, y + s.hoehe - 1});
-            const auto& masken = s.zeilen[code];
-            for (int gy = 0; gy < s.hoehe; ++gy) {
-                const int py = y + gy;
-                if (py < flaeche.y1 || py > flaeche.y2) continue;
-                unsigned maske = masken[static_cast<std::size_t>(gy)];
-                if (z.fett) maske |= maske << 1;
-                const int x0 = x + (z.kursiv ? kursiv_versatz(gy, s.hoehe) : 0);
-                farbe* zeile = z.pixel.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(z.breite);
-                while (maske) {
-                    const int px = x0 + std::countr_zero(maske);
-                    maske &= maske - 1;
-                    if (px >= flaeche.x1 && px <= flaeche.x2) zeile[px] = vg;
-                }
-            }
-        }
-    }
+    else
+        glyphe_einzeln(z, x, y, s, code);
     if (z.unterstrichen) {
         const int dicke = s.hoehe >= 20 ? 2 : 1;
         rechteck_fuellen(z, x, y + s.hoehe - dicke, x + s.breite - 1, y + s.hoehe - 1);

@@ -2,6 +2,8 @@
 // the TOP tables as four coloured fields, and the four coloured keys follow it.
 #include "store/top_zeile.hpp"
 
+#include <algorithm>
+
 namespace orvendo::store {
 
 namespace {
@@ -10,8 +12,12 @@ constexpr int tabelle = 800;  // decimal pages 100..899
 
 // Steps through top_btt from i0 (moving first, testing after) and stops at the
 // first index that passes, or where the index stands after wrapping twice.
+// With no passing entry at all the walk runs two full rounds and stops on the
+// wrap: index 0 going up, the last index going down. One pass over the table says
+// so far more cheaply (most archives have no page of some type).
 template <class Test>
 int suchen(const std::array<int, tabelle>& btt, int i0, int schritt, Test test) {
+    if (std::none_of(btt.begin(), btt.end(), test)) return schritt > 0 ? 0 : tabelle - 1;
     int i = i0;
     int umlaeufe = 0;
     for (;;) {

@@ -185,10 +185,13 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     EXPECT_TRUE(tray->actions()[1]->isSeparator());
     EXPECT_EQ(tray->actions()[2]->text(), QStringLiteral("Beenden"));
 
+    const QRect arbeit = h.screen()->availableGeometry();
+    h.move(arbeit.topLeft() + QPoint(5, 5));  // moved while hidden: showing puts it back into the corner
     tray->actions()[0]->trigger();
     EXPECT_TRUE(h.fenster_sichtbar());
     EXPECT_TRUE(tmr1->isActive());
     EXPECT_TRUE(h.prog().anzeige.blink_aktiv);
+    EXPECT_EQ(h.frameGeometry().bottomRight(), arbeit.bottomRight());
     emit tray->aboutToShow();
     EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("Verbergen"));
 
@@ -199,10 +202,12 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
 
     // Without a notification area hiding minimises; restoring from the taskbar shows it.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        h.move(arbeit.topLeft() + QPoint(5, 5));
         h.verbergen();
         EXPECT_TRUE(h.isMinimized());
         h.showNormal();
         EXPECT_TRUE(h.fenster_sichtbar());
+        EXPECT_EQ(h.frameGeometry().bottomRight(), arbeit.bottomRight());
         EXPECT_TRUE(tmr1->isActive());
         EXPECT_TRUE(h.prog().anzeige.blink_aktiv);
     }

@@ -247,7 +247,7 @@ struct zeichen_pass : compose::lauf_haken {
                 zeichen_zeichnen(bild, x, y, code);
                 if (!durchschuss && unterstrich) {
                     transparenz_setzen(bild, true);
-                    vordergrund_setzen(bild, farbwert(z.invers(C, R) ? z.vordergrund(C, R) : z.hintergrund(C, R)));
+                    vordergrund_setzen(bild, hg_farbe);  // the background as displayed
                     zeichen_zeichnen(bild, x, y, trennmaske);
                     transparenz_setzen(bild, false);
                     vordergrund_setzen(bild, vg_farbe);

@@ -127,6 +127,14 @@ TEST_F(Z, HintergrundOhneEigeneFarbe) {
         EXPECT_EQ(punkt(f.spalte, f.zeile, 0, zeile_g2 + 1), pal(f.farbe));
         EXPECT_NE(pal(f.farbe), pal(0));
     }
+    // The separation mask of an underlined mosaic is drawn in that background too.
+    bauer::darstellung x28;
+    x28.farben[0] = 0xF00;
+    x28.umbelegung = 2;
+    bauer::seitendatei d = seite_mit({ap(10, 5), tripel(10, 0x0C, 0x20), tripel(10, 0x01, 0x7F)});
+    d.x28(0, bauer::darstellung_tripel(x28));
+    lesen(d, level_25);
+    EXPECT_TRUE(linie(10, 5, zeile_g0g1, 30));
 }
 
 // Placement: an origin column offset of 60 with active column 0 puts the character 12

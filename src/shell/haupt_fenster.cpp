@@ -375,9 +375,12 @@ void haupt_fenster::liste_hinzufuegen(const std::string& text, listen_bild bild,
     auto* item = new QTreeWidgetItem(
         {QString::fromStdString(text), QString::fromStdString(tafel), QString::fromStdString(datei)});
     item->setIcon(0, bild == listen_bild::lop ? iml1_lop : iml1_hex);
+    // A narrow list cuts the file names: the whole path shows on every column.
+    const QString pfad = QString::fromStdString(datei);
     for (int s = 0; s < 3; ++s) {
         item->setForeground(s, text_farbe[s]);
         item->setBackground(s, grund_farbe[s]);
+        item->setToolTip(s, pfad);
     }
     Liste->addTopLevelItem(item);
     // The core lists the entries in index order, numbered from 0.

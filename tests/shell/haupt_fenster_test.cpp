@@ -237,6 +237,7 @@ TEST_F(haupt_fenster_test, kernaufrufe_erreichen_die_steuerelemente) {
         SCOPED_TRACE(s);
         EXPECT_EQ(zweite->foreground(s).color(), text[s]);
         EXPECT_EQ(zweite->background(s).color(), grund[s]);
+        EXPECT_EQ(zweite->toolTip(s), QStringLiteral("/a/P1F001000000.htt"));
     }
     // The two icons differ and are 16 x 16.
     const QImage lop = liste->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();

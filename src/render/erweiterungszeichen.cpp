@@ -222,7 +222,8 @@ struct zeichen_pass : compose::lauf_haken {
 
         // Draw condition.
         if (stufe < level_25 && !ab_stufe15(m)) return;
-        if (z.zeichen_rang(C, R) > rang) return;
+        // Outside objects a character is the page's own and ranks no higher than the page.
+        if (z.zeichen_rang(C, R) > (l.im_objekt ? rang : std::min(rang, 1.5))) return;
         if (z.aktiv_zeichen(C, R) && R > 0 && z.doppelhoch(C, R - 1) == 1) return;
         if (verdeckt && p.anzeige.verdecken) return;
         const bool g3_oder_drcs = m == 0x02 || m == 0x0B || m == 0x0D;
@@ -246,7 +247,7 @@ struct zeichen_pass : compose::lauf_haken {
                 zeichen_zeichnen(bild, x, y, code);
                 if (!durchschuss && unterstrich) {
                     transparenz_setzen(bild, true);
-                    vordergrund_setzen(bild, farbwert(z.invers(C, R) ? z.vordergrund(C, R) : z.hintergrund(C, R)));
+                    vordergrund_setzen(bild, hg_farbe);  // the background as displayed
                     zeichen_zeichnen(bild, x, y, trennmaske);
                     transparenz_setzen(bild, false);
                     vordergrund_setzen(bild, vg_farbe);

@@ -629,6 +629,8 @@ void haupt_fenster::changeEvent(QEvent* e) {
         verborgen = false;
         p->anzeige.blink_aktiv = true;
         zeitgeber_aktiv(zeitgeber::tmr1, true);
+        platzieren();
+        liste_fokus();
     }
 }
 

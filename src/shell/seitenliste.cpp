@@ -1,6 +1,7 @@
 #include "shell/seitenliste.hpp"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "shell/tasten_abbildung.hpp"
 
@@ -20,6 +21,20 @@ void seitenliste::keyPressEvent(QKeyEvent* e) {
     QTreeWidgetItem* vorher = currentItem();
     QTreeWidget::keyPressEvent(e);
     if (currentItem() && currentItem() != vorher) emit eintrag_gewaehlt(currentItem());
+}
+
+}  // namespace orvendo::shell
+
+namespace orvendo::shell {
+
+void seitenliste::paintEvent(QPaintEvent* e) {
+    QTreeWidget::paintEvent(e);
+    if (topLevelItemCount() > 0) return;
+    // An empty list tells a new user where the pages come from.
+    QPainter m(viewport());
+    m.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    m.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromUtf8(leer_hinweis));
 }
 
 }  // namespace orvendo::shell

@@ -5,6 +5,9 @@
 
 namespace orvendo::shell {
 
+inline constexpr const char* leer_hinweis =
+    "Keine Tafeln gefunden.\n\nOrdner mit *.htt-Dateien wählen:\nEinstellungen → Pfad(e) festlegen ...";
+
 class seitenliste : public QTreeWidget {
     Q_OBJECT
 public:
@@ -16,6 +19,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 }  // namespace orvendo::shell

@@ -127,6 +127,14 @@ TEST_F(Z, HintergrundOhneEigeneFarbe) {
         EXPECT_EQ(punkt(f.spalte, f.zeile, 0, zeile_g2 + 1), pal(f.farbe));
         EXPECT_NE(pal(f.farbe), pal(0));
     }
+    // The separation mask of an underlined mosaic is drawn in that background too.
+    bauer::darstellung x28;
+    x28.farben[0] = 0xF00;
+    x28.umbelegung = 2;
+    bauer::seitendatei d = seite_mit({ap(10, 5), tripel(10, 0x0C, 0x20), tripel(10, 0x01, 0x7F)});
+    d.x28(0, bauer::darstellung_tripel(x28));
+    lesen(d, level_25);
+    EXPECT_TRUE(linie(10, 5, zeile_g0g1, 30));
 }
 
 // Placement: an origin column offset of 60 with active column 0 puts the character 12
@@ -338,16 +346,19 @@ TEST_F(Z, DoppeltBreiteZeichenInObjekten) {
 
 // Priority: where a later pass placed a character, an earlier one does not draw over
 // it, whatever the order of the triplets: a passive object's character beats an active
-// one's, the page's own character an active one's.
+// one's, the page's own character an active one's, an adaptive one's the page's.
 TEST_F(Z, VorrangDerZeichenquellen) {
     bauer::seitendatei d(kopf_fuer(0x150));
-    d.zeile(6, "bis Zeile 6");
+    d.zeile(8, "bis Zeile 8");
     d.x26(0, {ap(12, 5), tripel(12, 0x12, 'E'), ap(10, 5), tripel(40, 0x13, 0x20), ap(10, 5), tripel(40, 0x11, 0x10),
-              tripel(63, 0x1F, 0)});
+              ap(10, 8), tripel(40, 0x12, 0x30), ap(10, 8), tripel(10, 0x12, 'E'), tripel(63, 0x1F, 0)});
     d.x26(1, {tripel(40, 0x15, 0), tripel(0, 0x0F, 0x23), tripel(2, 0x0F, 0x23), tripel(4, 0x0F, 0x23),
               tripel(63, 0x1F, 0)});
     d.x26(2, {tripel(40, 0x17, 0), tripel(0, 0x02, 0x30), tripel(63, 0x1F, 0)});
+    d.x26(3, {tripel(40, 0x16, 0), tripel(0, 0x02, 0x30), tripel(63, 0x1F, 0)});
     lesen(d, level_25);
+    EXPECT_TRUE(linie(10, 8, zeile_g3));
+    EXPECT_FALSE(linie(10, 8, zeile_diakritik));
     EXPECT_TRUE(linie(10, 5, zeile_g3));
     EXPECT_FALSE(linie(10, 5, zeile_g2));
     EXPECT_TRUE(linie(12, 5, zeile_diakritik));

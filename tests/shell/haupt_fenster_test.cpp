@@ -185,10 +185,13 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     EXPECT_TRUE(tray->actions()[1]->isSeparator());
     EXPECT_EQ(tray->actions()[2]->text(), QStringLiteral("Beenden"));
 
+    const QRect arbeit = h.screen()->availableGeometry();
+    h.move(arbeit.topLeft() + QPoint(5, 5));  // moved while hidden: showing puts it back into the corner
     tray->actions()[0]->trigger();
     EXPECT_TRUE(h.fenster_sichtbar());
     EXPECT_TRUE(tmr1->isActive());
     EXPECT_TRUE(h.prog().anzeige.blink_aktiv);
+    EXPECT_EQ(h.frameGeometry().bottomRight(), arbeit.bottomRight());
     emit tray->aboutToShow();
     EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("Verbergen"));
 
@@ -199,10 +202,12 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
 
     // Without a notification area hiding minimises; restoring from the taskbar shows it.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        h.move(arbeit.topLeft() + QPoint(5, 5));
         h.verbergen();
         EXPECT_TRUE(h.isMinimized());
         h.showNormal();
         EXPECT_TRUE(h.fenster_sichtbar());
+        EXPECT_EQ(h.frameGeometry().bottomRight(), arbeit.bottomRight());
         EXPECT_TRUE(tmr1->isActive());
         EXPECT_TRUE(h.prog().anzeige.blink_aktiv);
     }
@@ -347,6 +352,30 @@ TEST_F(haupt_fenster_test, ohne_einstellung_liest_es_rivuviddata_im_arbeitsordne
     // The index file goes into the program folder, never into the page folder.
     EXPECT_TRUE(std::filesystem::exists(programm_ordner / "dir_rivuvid.$$$"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(archiv), {}), 2);
+}
+
+TEST_F(haupt_fenster_test, leeres_archiv_zeigt_in_der_liste_wo_die_tafeln_herkommen) {
+    gespeichert(archiv_liste());  // a folder without page files
+    starten();
+    auto* liste = finden<QTreeWidget>("Liste");
+    ASSERT_EQ(liste->topLevelItemCount(), 0);
+    EXPECT_FALSE(liste->isEnabled());
+    // The hint is drawn on the empty list: text in the list's background colour does not count.
+    auto text_pixel = [&] {
+        const QImage b = liste->viewport()->grab().toImage();
+        const QRgb grund = b.pixel(b.width() - 2, b.height() - 2);
+        int n = 0;
+        for (int y = 0; y < b.height() / 3; ++y)
+            for (int x = 0; x < b.width(); ++x) n += b.pixel(x, y) != grund;
+        return n;
+    };
+    EXPECT_GT(text_pixel(), 30);
+    haupt->liste_hinzufuegen("    0000", listen_bild::lop, "100", "/a/P10000000000.htt");
+    haupt->liste_aktiv(true);
+    liste->clearSelection();
+    const int mit_eintrag = text_pixel();
+    haupt->liste_leeren();
+    EXPECT_GT(text_pixel(), mit_eintrag);
 }
 
 }  // namespace

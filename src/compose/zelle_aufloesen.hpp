@@ -2,6 +2,7 @@
 // Colours, sizes and the conceal state of one cell, resolved at the moment it is
 // drawn. Walks a row in column order and keeps a little state per row.
 #include <cstdint>
+#include <utility>
 
 #include "common/typen.hpp"
 #include "compose/zellmodell.hpp"
@@ -36,9 +37,9 @@ struct aufgeloeste_zelle {
 
 // zeile: the stored row bytes; vorher_breit: the previous cell of the row was drawn
 // with the wide font.
-aufgeloeste_zelle zelle_aufloesen(zellmodell& zellen, zeilen_zustand& zustand,
-                                  const seiten_rahmen& seite, const std::uint8_t* zeile,
-                                  int spalte, int r, bool vorher_breit);
+inline aufgeloeste_zelle zelle_aufloesen(zellmodell& zellen, zeilen_zustand& zustand,
+                                         const seiten_rahmen& seite, const std::uint8_t* zeile,
+                                         int spalte, int r, bool vorher_breit);
 
 // The transparency and boxing rule for one colour of a cell in row r.
 constexpr int farbe_ueber_kasten(int x, int zeilenfarbe, bool umrahmt, bool sonder) {
@@ -46,6 +47,84 @@ constexpr int farbe_ueber_kasten(int x, int zeilenfarbe, bool umrahmt, bool sond
     if (x != farbe_transparent) return x;
     if (zeilenfarbe == farbe_transparent) return farbe_aussen;
     return umrahmt == sonder ? zeilenfarbe : farbe_aussen;
+}
+
+// Defined here so that the cell loop of every draw can inline it (once per cell).
+inline aufgeloeste_zelle zelle_aufloesen(zellmodell& zellen, zeilen_zustand& zustand,
+                                         const seiten_rahmen& seite, const std::uint8_t* zeile,
+                                         int c, int r, bool vorher_breit) {
+    aufgeloeste_zelle z;
+    z.zeichen = zeile[c];
+    if (r == 24 && seite.zeile24_leer) z.zeichen = 0x20;
+
+    if (zellen.passiv_zeichen(c, r)) {
+        z.vordergrund = zellen.vg_stufe1(c, r);
+        z.hintergrund = zellen.hg_stufe1(c, r);
+    } else {
+        z.vordergrund = zellen.vordergrund(c, r);
+        z.hintergrund = zellen.hintergrund(c, r);
+    }
+    if (zellen.invers(c, r)) std::swap(z.vordergrund, z.hintergrund);
+    if (!seite.schwarzersatz && z.hintergrund == 0) {
+        z.hintergrund = seite.hg_basis;
+        zellen.kopf_hintergrund = seite.hg_basis;
+    }
+
+    // Two adjacent Start Box codes open the box at the second; a third starts over.
+    int& k = zustand.kasten_zaehler;
+    if (z.zeichen == 0x0B && ++k == 3) k = 0;
+    if (k == 2) zellen.kasten(c, r) = 1;
+    if (z.zeichen == 0x0A) k = 0;
+    if (k == 1 && z.zeichen != 0x0A && z.zeichen != 0x0B) k = 0;
+
+    if (r == 24 && seite.top_tafel) {
+        z.vordergrund = zellen.vg_stufe1(c, r);
+        if (zellen.hg_stufe1(c, r) > 0) z.hintergrund = zellen.hg_stufe1(c, r);
+    }
+
+    const int zeilenfarbe = zellen.zeilenfarbe[static_cast<std::size_t>(r)];
+    const bool umrahmt = zellen.kasten(c, r) == 1;
+    z.hintergrund = farbe_ueber_kasten(z.hintergrund, zeilenfarbe, umrahmt, seite.sonder);
+    z.vordergrund = farbe_ueber_kasten(z.vordergrund, zeilenfarbe, umrahmt, seite.sonder);
+
+    if (seite.roh) {
+        z.verdeckt = zustand.verdeckt;
+        return z;
+    }
+
+    // Conceal: level 1 from the Conceal code to the next colour code; X/26 conceal
+    // is lifted by a level 1 colour code for the rest of the row.
+    if (zellen.verdeckt(c, r) == 1 || zellen.verdeckt_x26(c, r) == 1) {
+        zustand.verdeckt = true;
+        z.verdeckt_gefunden = true;
+    }
+    if (zellen.verdeckt(c, r) == 0 && zellen.verdeckt_x26(c, r) == 1) {
+        for (int cc = c; cc < 40; ++cc) zellen.verdeckt_x26(cc, r) = 2;
+        zustand.verdeckt = false;
+    }
+    if (zellen.verdeckt_x26(c, r) == 0) zustand.verdeckt = false;
+    z.verdeckt = zustand.verdeckt;
+
+    // Double width: the cell after a wide one is its right half, and so on in pairs.
+    zustand.breit_lauf = vorher_breit ? zustand.breit_lauf + 1 : 0;
+    if (vorher_breit) zellen.zeichen_anfang(c, r) = zustand.breit_lauf % 2 == 0;
+    z.breit_lauf = zustand.breit_lauf;
+
+    int w = zellen.doppelbreit(c, r), h = zellen.doppelhoch(c, r);
+    const double rang = zellen.zeichen_rang(c, r);
+    if (zellen.aktiv_zeichen(c, r)) {
+        if (w == 2) w = zellen.doppelbreit_x26(c, r);
+        if (h == 2) h = zellen.doppelhoch_x26(c, r);
+    }
+    if (rang == 1.5 && zellen.doppelbreit_x26(c, r) == 1)
+        zellen.doppelbreit_x26(c < 39 ? c + 1 : c, r) = 0;
+    if (rang == 0.0) {
+        if (w != 1) w = zellen.doppelbreit_x26(c, r);
+        if (h != 1) h = zellen.doppelhoch_x26(c, r);
+    }
+    z.doppelbreit = w;
+    z.doppelhoch = h;
+    return z;
 }
 
 }  // namespace orvendo::compose

@@ -445,6 +445,9 @@ void haupt_fenster::menue_grau(menue_punkt punkt, bool grau) {
 
 void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
     QTimer* t = z == zeitgeber::tmr1 ? tmr1 : tmr2;
+    // A hidden window does not flash: pages drawn meanwhile (subpage steps, a
+    // refresh) must not start the flash timer again.
+    if (aktiv && z == zeitgeber::tmr1 && verborgen) return;
     if (!aktiv) t->stop();
     else if (!t->isActive()) t->start();
 }
@@ -578,8 +581,8 @@ void haupt_fenster::verbergen() {
 
 void haupt_fenster::zeigen() {
     p->anzeige.blink_aktiv = true;
-    zeitgeber_aktiv(zeitgeber::tmr1, true);
     verborgen = false;
+    zeitgeber_aktiv(zeitgeber::tmr1, true);
     showNormal();
     raise();
     platzieren();

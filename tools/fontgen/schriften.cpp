@@ -110,7 +110,8 @@ bauschrift g0g1_schrift(bauer& b, const zeichensatz& satz) {
         const std::string schluessel = codename("steuer-", code);
         s.glyphen[static_cast<std::size_t>(code)] = b.zeichnung(schluessel);
         if (!s.glyphen[static_cast<std::size_t>(code)]) b.fehler.push_back("no drawing " + schluessel);
-        s.runden[static_cast<std::size_t>(code)] = true;
+        // The attribute symbols are pictures: rounding would bend their frames and arrows.
+        s.runden[static_cast<std::size_t>(code)] = false;
         s.glyphnamen[static_cast<std::size_t>(code)] = codename("steuer", code);
     }
     for (int code = 0x20; code < 0x80; ++code) text_setzen(b, s, code, satz.zeichen[static_cast<std::size_t>(code - 0x20)]);

@@ -124,14 +124,17 @@ void farben_und_panels(programm& p, int modus) {
         }
     }
 
-    if (p.anzeige.ttx_level >= level_25 && modus < 3 && (seite.erweiterung_da || seite.art.objekt_seite)) {
+    // Pass A runs in the flash redraw too: it redraws flashing cells, and their
+    // backgrounds must keep the row colours that X/26 gave them in the full draw.
+    // The panels stay as the full draw painted them.
+    if (p.anzeige.ttx_level >= level_25 && (seite.erweiterung_da || seite.art.objekt_seite)) {
         tripel_lauf l;
         l.stand = z.erweiterung_lauf;
         pass_a haken(p, panels);
         tripel_laufen(seite, l, haken);
         z.erweiterung_lauf = l.stand;
     }
-    panels_zeichnen(p, panels);
+    if (modus < 3) panels_zeichnen(p, panels);
 }
 
 }  // namespace orvendo::compose

@@ -375,9 +375,12 @@ void haupt_fenster::liste_hinzufuegen(const std::string& text, listen_bild bild,
     auto* item = new QTreeWidgetItem(
         {QString::fromStdString(text), QString::fromStdString(tafel), QString::fromStdString(datei)});
     item->setIcon(0, bild == listen_bild::lop ? iml1_lop : iml1_hex);
+    // A narrow list cuts the file names: the whole path shows on every column.
+    const QString pfad = QString::fromStdString(datei);
     for (int s = 0; s < 3; ++s) {
         item->setForeground(s, text_farbe[s]);
         item->setBackground(s, grund_farbe[s]);
+        item->setToolTip(s, pfad);
     }
     Liste->addTopLevelItem(item);
     // The core lists the entries in index order, numbered from 0.
@@ -442,6 +445,9 @@ void haupt_fenster::menue_grau(menue_punkt punkt, bool grau) {
 
 void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
     QTimer* t = z == zeitgeber::tmr1 ? tmr1 : tmr2;
+    // A hidden window does not flash: pages drawn meanwhile (subpage steps, a
+    // refresh) must not start the flash timer again.
+    if (aktiv && z == zeitgeber::tmr1 && verborgen) return;
     if (!aktiv) t->stop();
     else if (!t->isActive()) t->start();
 }
@@ -575,8 +581,8 @@ void haupt_fenster::verbergen() {
 
 void haupt_fenster::zeigen() {
     p->anzeige.blink_aktiv = true;
-    zeitgeber_aktiv(zeitgeber::tmr1, true);
     verborgen = false;
+    zeitgeber_aktiv(zeitgeber::tmr1, true);
     showNormal();
     raise();
     platzieren();

@@ -93,19 +93,24 @@ TEST_F(F, ZeilenfarbeNurImAktivenObjektUndInnerhalbDerSeite) {
     }
 }
 
-// Pass A needs a display mode below 3 and a level from 2.5 on.
-TEST_F(F, PassANurBeiVollerAnzeigeAbStufe25) {
+// Pass A works from level 2.5 on, in the flash redraw as well, so that flashing
+// cells keep their row colours; only the full draw paints the panels.
+TEST_F(F, PassAAbStufe25AuchImBlinkdurchgang) {
     struct fall {
         int stufe, modus;
-        bool wirkt;
-    } faelle[] = {{level_35, 2, true}, {level_35, 3, false}, {level_25, 0, true}, {level_15, 2, false}};
+        bool wirkt, panels;
+    } faelle[] = {{level_35, 2, true, true}, {level_35, 3, true, false}, {level_25, 0, true, true},
+                  {level_15, 2, false, true}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.stufe << " " << f.modus);
         neu();
         p->anzeige.ttx_level = f.stufe;
+        p->anzeige.blink_aktiv = f.modus == 3;  // a flash redraw runs only while something flashes
         x26(0, {tripel(zeile(3), 0x01, clut2_3)});
         komponieren(f.modus);
         EXPECT_EQ(z->zeilenfarbe[3], f.wirkt ? 33 : 0);
+        const farbe panel = render::pixel_lesen(p->bild, seite_x1, 30);
+        EXPECT_EQ(panel, f.panels ? p->anzeige.palette[f.wirkt ? 33 : 0] : 0u);
     }
 }
 

@@ -306,6 +306,24 @@ TEST_F(Z, BlinkendeZeichen) {
     }
 }
 
+// A flash redraw repaints flashing cells in the colours of the full draw: the row
+// colour that X/26 gave them stays behind them in every phase.
+TEST_F(Z, BlinkenBehaeltDieZeilenfarbe) {
+    bauer::darstellung x28;
+    x28.schwarzersatz = true;
+    bauer::seitendatei d(kopf_fuer(0x150));
+    d.zeile(5, "\x08" "Blinkt");
+    d.x26(0, {tripel(zeile_adresse(5), 0x01, 4)});  // full row colour blue, this row only
+    d.x28(0, bauer::darstellung_tripel(x28));
+    lesen(d, level_25, 2);
+    ASSERT_TRUE(p->anzeige.blink_aktiv);
+    ASSERT_EQ(punkt(3, 5, 0, 9), pal(4));
+    for (int tick = 0; tick < 6; ++tick) {
+        zeigen(0, 3);
+        EXPECT_EQ(punkt(3, 5, 0, 9), pal(4)) << "phase " << p->anzeige.blink_phase;
+    }
+}
+
 // Double-width characters of objects: written at every other column each shows at
 // its place; one placed on the right half of the character before it does not show.
 TEST_F(Z, DoppeltBreiteZeichenInObjekten) {

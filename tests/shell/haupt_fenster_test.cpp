@@ -13,6 +13,7 @@
 
 #include "fenster_hilfe.hpp"
 #include "shell/seitenflaeche.hpp"
+#include "store/liste_mausklick.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -179,6 +180,8 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     EXPECT_FALSE(h.fenster_sichtbar());
     EXPECT_FALSE(tmr1->isActive());
     EXPECT_FALSE(h.prog().anzeige.blink_aktiv);
+    store::liste_mausklick(h.prog(), 2);  // a page drawn while hidden, as by a subpage step
+    EXPECT_FALSE(tmr1->isActive());
     emit tray->aboutToShow();
     ASSERT_GE(tray->actions().size(), 3);
     EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("Anzeigen"));
@@ -237,6 +240,7 @@ TEST_F(haupt_fenster_test, kernaufrufe_erreichen_die_steuerelemente) {
         SCOPED_TRACE(s);
         EXPECT_EQ(zweite->foreground(s).color(), text[s]);
         EXPECT_EQ(zweite->background(s).color(), grund[s]);
+        EXPECT_EQ(zweite->toolTip(s), QStringLiteral("/a/P1F001000000.htt"));
     }
     // The two icons differ and are 16 x 16.
     const QImage lop = liste->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();

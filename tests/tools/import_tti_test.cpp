@@ -109,12 +109,77 @@ TEST(ImportTti, RowCodingFollowsThePageFunction) {
     }
 }
 
+// The 32 header characters of the page read from one TTI block.
+std::string kopf_von(const seiten_kopie& k) {
+    const auto kopf = std::find_if(k.pakete.begin(), k.pakete.end(),
+                                   [](const gepruefter_paket& g) { return g.schluessel == schluessel_von(0, 0); });
+    if (kopf == k.pakete.end()) return "(kein Kopf)";
+    std::string s;
+    for (int i = 10; i < 42; ++i) s += static_cast<char>(kopf->daten[static_cast<std::size_t>(i)] & 0x7F);
+    return s;
+}
+
+TEST(ImportTti, InserterHeaderPlaceholdersBecomeTheViewersOwn) {
+    struct fall {
+        const char* name;
+        std::string_view ol0;        // columns 0..39 as written after "OL,0,"
+        std::string_view erwartet;   // columns 8..39 as stored, without the trailing blanks
+    } faelle[] = {
+        {"the common template", "XXXXXXXXTEEFAX mpp DAY dd MTH \x1b" "C hh:nn.ss",
+         "TEEFAX %kk %a  %d %ll \x03 %h:%n.%s"},
+        {"percent placeholders", "        \x1b" "E%%# \x1b" "G Nemetext   \x1b" "E%H:%M:%S",
+         "\x05%kk \x07 Nemetext   \x05%h:%n:%s"},
+        {"weekday and month name with two percent signs", "        \x1b" "D%%a %%b%d \x1b" "C%H:%M:%S",
+         "\x04%a  %ll%d \x03%h:%n:%s"},
+        {"day, month and year mean the same to the viewer", "        TrekkieText %y%m.%d", "TrekkieText %y%m.%d"},
+        {"both families in one header", "XXXXXXXXTEEFAX mpp DAY dd MTH C\x1b" "C%H:%M.%S",
+         "TEEFAX %kk %a  %d %ll C\x03%h:%n.%s"},
+        {"a blank after the point of the time", "XXXXXXXXTEEFAX mpp DAY dd MTH hh:nn. ss",
+         "TEEFAX %kk %a  %d %ll %h:%n. %s"},
+        {"the time alone is still a template", "jk     AARTFAX                 \x1b" "Chh:nn:ss",
+         "ARTFAX                 \x03%h:%n:%s"},
+        {"a lone DAY is an English word", "        ON THIS DAY 13/11", "ON THIS DAY 13/11"},
+        {"placeholders inside words stay", "        Teletext mpp\x1b" "GMTHdd \x1b" "Chh_nnmss",
+         "Teletext mpp\x07MTHdd \x03hh_nnmss"},
+        {"a time group needs all three parts", "XXXXXXXXTEEFAX mpp DAY dd MTH hh:nn. sss",
+         "TEEFAX %kk %a  %d %ll hh:nn. sss"},
+        {"single letters are too narrow for two digits", "        TRAINTEXT               H:M.S", "TRAINTEXT               H:M.S"},
+        {"the viewer's own placeholders pass", "        ORVENDO %kk %a %d.%m. %h:%n", "ORVENDO %kk %a %d.%m. %h:%n"},
+        {"a percent sign that names nothing stays", "        100% %%x %Q", "100% %%x %Q"},
+        {"concrete values are no template", "XXXXXXXX100 TELEVIDEO Me 24 Lug 23:07:59", "100 TELEVIDEO Me 24 Lug 23:07:59"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto r = lesen("PN,12300\nOL,0," + std::string(f.ol0) + "\n");
+        ASSERT_EQ(r.kopien.size(), 1u);
+        std::string erwartet(f.erwartet);
+        ASSERT_LE(erwartet.size(), 32u);
+        erwartet.resize(32, ' ');
+        EXPECT_EQ(kopf_von(r.kopien[0]), erwartet);
+    }
+}
+
+TEST(ImportTti, HeaderPlaceholdersCanBeKeptAsWritten) {
+    const std::string_view text = "PN,12300\nOL,0,XXXXXXXXTEEFAX mpp DAY dd MTH \x1b" "C hh:nn.ss\nPN,12400\nOL,1,x\n";
+    std::vector<std::string> umgesetzt, gelesen;
+    for (bool platzhalter : {true, false}) {
+        auto& ziel = platzhalter ? umgesetzt : gelesen;
+        tti_lesen(b(text), "t.tti", [&](seiten_kopie&& k) { ziel.push_back(kopf_von(k)); },
+                  [](const std::string& m) { ADD_FAILURE() << m; }, "TEEFAX mpp DAY dd MTH", platzhalter);
+    }
+    EXPECT_EQ(umgesetzt, (std::vector<std::string>{"TEEFAX %kk %a  %d %ll \x03 %h:%n.%s",
+                                                   "TEEFAX %kk %a  %d %ll           "}))
+        << "the header given for pages without row 0 is a template too";
+    EXPECT_EQ(gelesen, (std::vector<std::string>{"TEEFAX mpp DAY dd MTH \x03 hh:nn.ss",
+                                                 "TEEFAX mpp DAY dd MTH           "}));
+}
+
 struct TtiSeiten : treiber_test {
     // Reads TTI text, writes its pages into the folder and adds an entry per file.
-    std::vector<int> importieren(std::string_view text) {
+    std::vector<int> importieren(std::string_view text, bool platzhalter = true) {
         seiten_sammlung s;
         tti_lesen(b(text), "t.tti", [&](seiten_kopie&& k) { s.kopie_aufnehmen(std::move(k)); },
-                  [](const std::string& m) { ADD_FAILURE() << m; }, "VORGABE");
+                  [](const std::string& m) { ADD_FAILURE() << m; }, "VORGABE", platzhalter);
         const auto seiten = s.ergebnis();
         EXPECT_EQ(seiten_schreiben(seiten, ordner, "_ovd", false).kode, ende_kode::ok);
         std::vector<int> e;
@@ -126,6 +191,11 @@ struct TtiSeiten : treiber_test {
         for (int c = 0; c < 40; ++c) s += static_cast<char>(p->seite.zeilen[y][c]);
         while (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
+    }
+    // The pixels of the header row as the driver drew it.
+    std::vector<farbe> kopfbild(int e) {
+        zeigen(e, 1);
+        return {p->bild.pixel.begin(), p->bild.pixel.begin() + bild_breite * 10};
     }
 };
 
@@ -167,6 +237,24 @@ TEST_F(TtiSeiten, RowsHeaderLinksAndEnhancementsReachTheViewer) {
     EXPECT_EQ(std::string(p->seite.kopf.kopfzeile.begin(), p->seite.kopf.kopfzeile.begin() + 8), "VORGABE ")
         << "a page without row 0 takes the header given";
     EXPECT_EQ(p->seite.kopf.unterseite_code, "0002");
+}
+
+TEST_F(TtiSeiten, AnInserterTemplateShowsTheLiveValues) {
+    // The clock of the fixture stands at Friday 18 December 2026, 12:00:00.
+    const auto umgesetzt = importieren("PN,12300\nOL,0,XXXXXXXXTEEFAX mpp DAY dd MTH \x1b" "C hh:nn.ss\nOL,1,x\n");
+    const auto gelesen = importieren("PN,12400\nOL,0,XXXXXXXXTEEFAX mpp DAY dd MTH \x1b" "C hh:nn.ss\nOL,1,x\n", false);
+    auto k = kopf_fuer(0x123);
+    k.text = "TEEFAX 123 Fr  18 Dez \x03 12:00.00";
+    bauer::seitendatei von_hand(k);
+    von_hand.zeile(1, "x");
+    ASSERT_EQ(umgesetzt.size(), 1u);
+    ASSERT_EQ(gelesen.size(), 1u);
+    p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
+    p->anzeige.ttx_level = level_10;
+    const auto soll = kopfbild(eintrag(von_hand, "P123_von_hand.htt"));
+    EXPECT_EQ(std::string(p->seite.kopf.kopfzeile.begin(), p->seite.kopf.kopfzeile.begin() + 10), "TEEFAX 123");
+    EXPECT_TRUE(kopfbild(umgesetzt[0]) == soll) << "the header row reads as if it had been sent at that time";
+    EXPECT_FALSE(kopfbild(gelesen[0]) == soll) << "kept as written, the placeholders show as letters";
 }
 
 TEST_F(TtiSeiten, RegionNamesTheCharacterSetWithoutTouchingTheColours) {

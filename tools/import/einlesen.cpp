@@ -146,7 +146,7 @@ bool importeur::daten_lesen(std::span<const std::uint8_t> daten, eingabe_art art
     bool ok = true;
     if (art == eingabe_art::tti) {
         const tti_bilanz t = tti_lesen(daten, name, [this](seiten_kopie&& k) { sammlung_.kopie_aufnehmen(std::move(k)); },
-                                       melden_, opt_.kopfzeile);
+                                       melden_, opt_.kopfzeile, !opt_.kopf_wie_gelesen);
         bilanz_.tti_abgelehnt += t.abgelehnt;
         ok = t.abgelehnt == 0;
     } else if (art == eingabe_art::t42 || art == eingabe_art::ts) {

@@ -27,6 +27,7 @@ struct einlese_optionen {
     int pid = -1;                         // -1: from the PMT
     std::optional<eingabe_art> art;       // forced kind
     std::string kopfzeile;                // header text of TTI pages without a row 0
+    bool kopf_wie_gelesen = false;        // TTI headers keep the inserter placeholders as written
 };
 
 struct einlese_bilanz {

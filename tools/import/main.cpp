@@ -33,6 +33,10 @@ constexpr const char* hilfe =
     "  --pid N         Videotext-PID vorgeben (dezimal oder 0x...), statt sie der PMT zu entnehmen\n"
     "  --format F      Eingabeart erzwingen: t42, ts oder tti\n"
     "  --header TEXT   Kopfzeile (Spalten 8-39) für TTI-Seiten ohne eigene Zeile 0\n"
+    "  --header-verbatim\n"
+    "                  Platzhalter der Einspeiser in TTI-Kopfzeilen (mpp, DAY, dd, MTH,\n"
+    "                  hh:nn.ss, %%#, %H ...) nicht in die eigenen (%kk, %a, %h ...)\n"
+    "                  umsetzen, sondern die Kopfzeile wie gelesen schreiben\n"
     "  --tag XXXX      vier Zeichen für die Stellen 7-10 der Dateinamen (Vorgabe _ovd)\n"
     "  --overwrite     vorhandene Dateien überschreiben\n"
     "  --quiet         keine Fortschrittsanzeige\n"
@@ -104,6 +108,8 @@ int main(int argc, char** argv) {
             const auto w = wert("einen Text");
             if (!w) return ende_kode::aufruf;
             opt.kopfzeile = *w;
+        } else if (a == "--header-verbatim") {
+            opt.kopf_wie_gelesen = true;
         } else if (a == "--tag") {
             const auto w = wert("vier Zeichen");
             if (!w || !kennung_gueltig(*w)) {

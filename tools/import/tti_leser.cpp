@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "kopf_platzhalter.hpp"
+
 namespace orvendo::einlesen {
 
 namespace {
@@ -191,8 +193,8 @@ paket links_paket(int seitennummer, const std::array<int, 6>& links, bool zeile2
 class leser {
 public:
     leser(const std::string& name, const std::function<void(seiten_kopie&&)>& kopie,
-          const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile)
-        : name_(name), kopie_(kopie), meldung_(meldung), kopfzeile_(kopfzeile) {}
+          const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile, bool platzhalter)
+        : name_(name), kopie_(kopie), meldung_(meldung), kopfzeile_(kopfzeile), platzhalter_(platzhalter) {}
 
     void zeile(int nr, std::span<const std::uint8_t> roh, bool utf8);
     void abschliessen();
@@ -208,6 +210,7 @@ private:
     const std::function<void(seiten_kopie&&)>& kopie_;
     const std::function<void(const std::string&)>& meldung_;
     std::string_view kopfzeile_;
+    bool platzhalter_;
     vorgaben vg_;
     block b_;
     bool block_offen_ = false;   // a PN was read (valid or not)
@@ -244,6 +247,7 @@ void leser::abschliessen() {
         const auto v = auffuellen(it->second, 40, ' ');
         for (int i = 0; i < 32; ++i) kopf[i] = static_cast<std::uint8_t>(v[8 + i]);
     }
+    if (platzhalter_) kopf_platzhalter_umsetzen(kopf);
     auto einfuegen = [&](const paket& p) {
         paket_einfuegen(k, paket_pruefen(p, adresse_lesen(p)));
     };
@@ -408,12 +412,13 @@ std::vector<int> tti_text_dekodieren(std::span<const std::uint8_t> roh, bool utf
 
 tti_bilanz tti_lesen(std::span<const std::uint8_t> inhalt, const std::string& name,
                      const std::function<void(seiten_kopie&&)>& kopie,
-                     const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile) {
+                     const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile,
+                     bool platzhalter) {
     const bool utf8 = ist_utf8(inhalt);
     // Lines end in LF (with or without CR); a file without any LF ends its lines in CR.
     const bool nur_cr = std::find(inhalt.begin(), inhalt.end(), '\n') == inhalt.end();
     const std::uint8_t trenner = nur_cr ? '\r' : '\n';
-    leser l(name, kopie, meldung, kopfzeile);
+    leser l(name, kopie, meldung, kopfzeile, platzhalter);
     int nr = 0;
     while (!inhalt.empty()) {
         ++nr;

@@ -32,8 +32,11 @@ struct tti_bilanz {
 std::vector<int> tti_text_dekodieren(std::span<const std::uint8_t> roh, bool utf8);
 
 // kopfzeile: the header text (columns 8-39) of pages without a row 0 of their own.
+// platzhalter: the inserter placeholders of the header become the viewer's own
+// (kopf_platzhalter.hpp); false keeps the header as written.
 tti_bilanz tti_lesen(std::span<const std::uint8_t> inhalt, const std::string& name,
                      const std::function<void(seiten_kopie&&)>& kopie,
-                     const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile = {});
+                     const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile = {},
+                     bool platzhalter = true);
 
 }  // namespace orvendo::einlesen

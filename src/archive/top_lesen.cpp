@@ -81,8 +81,10 @@ bool titeltabelle_lesen(satz_leser& leser, top_tafeln& top) {
     }
 }
 
-// Both passes; false ends the reading at once.
-bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
+// Every indexed file that exists and has a whole header record, with its reader
+// standing after the header; a false from mit_kopf ends the reading at once.
+template <class F>
+bool je_seitendatei(const std::vector<std::string>& zeilen, F&& mit_kopf) {
     satz s;
     for (const std::string& zeile : zeilen) {
         const fs::path datei = pfad_aus_text(zeile);
@@ -92,25 +94,26 @@ bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
         // a file without a whole header record (being written, or no page file)
         // is passed over: it must not cost the whole archive its TOP tables
         if (leser.naechster(s) != ergebnis::satz) continue;
-        if (h(s, 6) == 15 && h(s, 5) == 0) {
-            top.top_btt_seite = "1F0";
-            if (!seitentabelle_lesen(leser, top)) return false;
-        }
+        if (!mit_kopf(s, leser)) return false;
     }
-    for (const std::string& zeile : zeilen) {
-        const fs::path datei = pfad_aus_text(zeile);
-        std::error_code ec;
-        if (!fs::is_regular_file(datei, ec)) continue;
-        satz_leser leser(datei);
-        if (leser.naechster(s) != ergebnis::satz) continue;
+    return true;
+}
+
+// Both passes; false ends the reading at once.
+bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
+    const bool seitentabellen = je_seitendatei(zeilen, [&top](const satz& s, satz_leser& leser) {
+        if (h(s, 6) != 15 || h(s, 5) != 0) return true;
+        top.top_btt_seite = "1F0";
+        return seitentabelle_lesen(leser, top);
+    });
+    return seitentabellen && je_seitendatei(zeilen, [&top](const satz& s, satz_leser& leser) {
         int magazin = h(s, 3) & 7;
         if (magazin == 0) magazin = 8;
         const std::string seite = hex3(magazin * 256 + h(s, 6) * 16 + h(s, 5));
         bool ist_ait = false;
         for (const auto& platz : top.top_ait_seiten) ist_ait = ist_ait || platz == seite;
-        if (ist_ait && !titeltabelle_lesen(leser, top)) return false;
-    }
-    return true;
+        return !ist_ait || titeltabelle_lesen(leser, top);
+    });
 }
 
 }  // namespace

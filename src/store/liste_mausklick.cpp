@@ -124,7 +124,6 @@ void liste_mausklick(programm& p, const int& modus) {
     const int eintrag = a.aktueller_eintrag;
     if (!a.blink_aktiv) a.blink_phase = 2;
 
-    const std::string tafel = eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_tafel[static_cast<std::size_t>(eintrag)] : "";
     // Modes 0-2 show a page anew; 0 and 1 need the one selected list entry.
     if (modus < 3) {
         a.angezeigter_eintrag = eintrag;

@@ -34,14 +34,22 @@ void ait_merken(top_tafeln& top, const std::string& seite) {
     }
 }
 
-// The rest of a page table file; false on a record cut short.
-bool seitentabelle_lesen(satz_leser& leser, top_tafeln& top) {
+// Every further record of a file with its row number; false on a record cut short
+// or when pro_zeile says stop.
+template <class F>
+bool rest_lesen(satz_leser& leser, F&& pro_zeile) {
     satz s;
     for (;;) {
         const ergebnis e = leser.naechster(s);
         if (e == ergebnis::ende) return true;
         if (e == ergebnis::abgeschnitten) return false;
-        const int Y = zeile_von_satz(s[3], s[4]);
+        if (!pro_zeile(s, zeile_von_satz(s[3], s[4]))) return false;
+    }
+}
+
+// The rest of a page table file; false on a record cut short.
+bool seitentabelle_lesen(satz_leser& leser, top_tafeln& top) {
+    return rest_lesen(leser, [&top](const satz& s, int Y) {
         if (Y == 21 || Y == 22) {
             // five links of 8 bytes: three page digits, four bytes of subcode, the link type
             for (int link = 0; link < 5; ++link) {
@@ -52,19 +60,15 @@ bool seitentabelle_lesen(satz_leser& leser, top_tafeln& top) {
         } else if (Y >= 1 && Y <= 20) {
             for (int j = 0; j < 40; ++j) top.top_btt[static_cast<std::size_t>((Y - 1) * 40 + j)] = h(s, 5 + j);
         }
-    }
+        return true;
+    });
 }
 
 // The rest of a title table file; false on a record cut short or an index
 // outside the table.
 bool titeltabelle_lesen(satz_leser& leser, top_tafeln& top) {
-    satz s;
-    for (;;) {
-        const ergebnis e = leser.naechster(s);
-        if (e == ergebnis::ende) return true;
-        if (e == ergebnis::abgeschnitten) return false;
-        const int Y = zeile_von_satz(s[3], s[4]);
-        if (Y < 1 || Y > 22) continue;
+    return rest_lesen(leser, [&top](const satz& s, int Y) {
+        if (Y < 1 || Y > 22) return true;
         // two titles of 20 bytes: page digits m, t, u, five bytes of subcode, 12 characters
         for (int eintrag = 0; eintrag < 2; ++eintrag) {
             const int b = 5 + 20 * eintrag;
@@ -78,7 +82,8 @@ bool titeltabelle_lesen(satz_leser& leser, top_tafeln& top) {
                 titel.push_back(static_cast<char>(store::bits_spiegeln(s[static_cast<std::size_t>(b + 8 + k)]) & 0x7F));
             top.top_titel[static_cast<std::size_t>(i)] = std::move(titel);
         }
-    }
+        return true;
+    });
 }
 
 // Every indexed file that exists and has a whole header record, with its reader

@@ -210,6 +210,12 @@ int main(int argc, char** argv) {
     p->anzeige.aktueller_eintrag = eintrag;
     p->anzeige.dekodierter_eintrag = kein_eintrag;
     store::liste_mausklick(*p, static_cast<int>(modus::klick));
+    // The driver notes the entry it decoded; a file it refused (too short, ending
+    // inside a record) leaves nothing to show, and no picture is written for it.
+    if (p->anzeige.dekodierter_eintrag != eintrag) {
+        std::fprintf(stderr, "orvendo-render: %s is not a page file the viewer shows\n", o.datei.string().c_str());
+        return 1;
+    }
     // A full draw shows phase 3; another phase is one flash redraw away.
     if (o.phase >= 0 && o.phase != p->anzeige.blink_phase && p->anzeige.blink_aktiv) {
         p->anzeige.blink_phase = (o.phase + 5) % 6;

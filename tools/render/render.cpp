@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     // The driver notes the entry it decoded; a file it refused (too short, ending
     // inside a record) leaves nothing to show, and no picture is written for it.
     if (p->anzeige.dekodierter_eintrag != eintrag) {
-        std::fprintf(stderr, "orvendo-render: %s is not a page file the viewer shows\n", o.datei.string().c_str());
+        std::fprintf(stderr, "orvendo-render: %s is not a page file the viewer shows\n", text_aus_pfad(o.datei).c_str());
         return 1;
     }
     // A full draw shows phase 3; another phase is one flash redraw away.

@@ -7,6 +7,7 @@
 
 #include "ausgabe.hpp"
 #include "import_hilfe.hpp"
+#include "support/befehl.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -81,15 +82,8 @@ TEST_F(ImportAusgabe, AFileInPlaceOfTheFolderIsReported) {
 }
 
 int aufrufen(const std::string& argumente) {
-    const std::string befehl = std::string("\"") + ORVENDO_IMPORT_PROGRAMM + "\" --quiet " + argumente + " 2>" +
-#ifdef _WIN32
-                               "NUL";
-    return std::system(befehl.c_str());
-#else
-                               "/dev/null";
-    const int r = std::system(befehl.c_str());
-    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-#endif
+    return befehl_ausfuehren(std::string("\"") + ORVENDO_IMPORT_PROGRAMM + "\" --quiet " + argumente + " 2>" + nirgendwo)
+        .status;
 }
 
 TEST_F(ImportAusgabe, ExitCodesOfTheTool) {
@@ -101,8 +95,8 @@ TEST_F(ImportAusgabe, ExitCodesOfTheTool) {
         std::ofstream(ordner / "kaputt.tti") << "PN,1X000\nOL,1,x\n";
         std::ofstream(ordner / "leer.bin") << "";
     }
-    const std::string ein = "\"" + (ordner / "ein.t42").string() + "\"";
-    const std::string aus = "\"" + (ordner / "aus").string() + "\"";
+    const std::string ein = argument(ordner / "ein.t42");
+    const std::string aus = argument(ordner / "aus");
     struct fall {
         const char* name;
         std::string argumente;
@@ -112,9 +106,9 @@ TEST_F(ImportAusgabe, ExitCodesOfTheTool) {
         {"unknown option", "--bunt " + ein + " " + aus, ende_kode::aufruf},
         {"bad tag", "--tag ab " + ein + " " + aus, ende_kode::aufruf},
         {"bad pid", "--pid 9000 " + ein + " " + aus, ende_kode::aufruf},
-        {"an input that does not exist", "\"" + (ordner / "fehlt.t42").string() + "\" " + aus, ende_kode::eingabe_fehler},
-        {"an input of unknown kind", "\"" + (ordner / "leer.bin").string() + "\" " + aus, ende_kode::eingabe_fehler},
-        {"a TTI with a rejected page", "\"" + (ordner / "kaputt.tti").string() + "\" " + aus, ende_kode::eingabe_fehler},
+        {"an input that does not exist", argument(ordner / "fehlt.t42") + " " + aus, ende_kode::eingabe_fehler},
+        {"an input of unknown kind", argument(ordner / "leer.bin") + " " + aus, ende_kode::eingabe_fehler},
+        {"a TTI with a rejected page", argument(ordner / "kaputt.tti") + " " + aus, ende_kode::eingabe_fehler},
         {"a good input", ein + " " + aus, ende_kode::ok},
         {"the same again: the file exists", ein + " " + aus, ende_kode::vorhanden},
         {"the same with --overwrite", "--overwrite " + ein + " " + aus, ende_kode::ok},

@@ -106,10 +106,31 @@ std::optional<std::vector<std::string>> zeilen_lesen(const fs::path& datei) {
     return zeilen;
 }
 
+bool in_den_ordnern(std::string_view zeile, std::string_view pfadliste) {
+    for (const std::string& eintrag : ordner_eintraege(pfadliste)) {
+        const std::string praefix = ordner_praefix(eintrag);
+        if (!zeile.starts_with(praefix)) continue;
+        const std::string_view name = zeile.substr(praefix.size());
+#ifdef _WIN32
+        // a drive letter or a stream name would lead elsewhere as well
+        if (name.find_first_of("/\\:") != std::string_view::npos) continue;
+#else
+        if (name.find('/') != std::string_view::npos) continue;
+#endif
+        if (ist_seitendatei_name(name)) return true;
+    }
+    return false;
+}
+
 std::optional<std::vector<std::string>> index_lesen(const archiv_tafeln& archiv) {
     if (archiv.nur_kopie) return archiv.index_kopie;
     const fs::path datei = archiv.index_datei.empty() ? im_programm_ordner(archiv) : archiv.index_datei;
-    if (auto zeilen = zeilen_lesen(datei)) return zeilen;
+    if (auto zeilen = zeilen_lesen(datei)) {
+        // The file is a cache that whoever may write its folder can edit: it names
+        // only page files the scan could have found, straight inside a listed folder.
+        std::erase_if(*zeilen, [&](const std::string& z) { return !in_den_ordnern(z, archiv.pfadliste); });
+        return zeilen;
+    }
     if (!archiv.index_kopie.empty()) return archiv.index_kopie;
     return std::nullopt;
 }

@@ -52,5 +52,46 @@ TEST_F(archiv_test, TheCopyInMemoryServesWhenTheIndexFileIsGone) {
     EXPECT_FALSE(archive::index_lesen(p->archiv).has_value());
 }
 
+// The index file is a cache that anyone who may write its folder can edit. Read
+// back, it names only page files straight inside the folders of the list.
+TEST_F(archiv_test, IndexLinesOutsideTheListedFoldersAreSkipped) {
+    const fs::path a = ordner("a"), b = ordner("b"), fremd = ordner("fremd");
+    ordner("a/unter");
+    const std::string sep(1, fs::path::preferred_separator);
+    p->archiv.pfadliste = eintrag(a) + eintrag(b);
+    const struct {
+        std::string zeile;
+        bool bleibt;
+    } faelle[] = {
+        {(a / "P10000000000.htt").string(), true},
+        {(b / "P20000000000.HTT").string(), true},
+        {(fremd / "P10000000000.htt").string(), false},
+        {(a / "unter" / "P10000000000.htt").string(), false},
+        {(a / ".." / "fremd" / "P10000000000.htt").string(), false},
+        {(a / "geheim.txt").string(), false},
+        {a.string() + "P10000000000.htt", false},  // the folder a without its separator
+        {a.string() + sep, false},
+        {"P10000000000.htt", false},  // the working folder is not in the list
+        {"/etc/passwd", false},
+        {"", false},
+    };
+    std::vector<std::string> erwartet;
+    {
+        std::ofstream f(index_pfad(), std::ios::binary | std::ios::trunc);
+        for (const auto& fall : faelle) {
+            f << fall.zeile << "\r\n";
+            if (fall.bleibt) erwartet.push_back(fall.zeile);
+        }
+    }
+    const auto zeilen = archive::index_lesen(p->archiv);
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ(*zeilen, erwartet);
+
+    // The working folder, an empty entry, takes bare names only.
+    p->archiv.pfadliste = ";";
+    EXPECT_TRUE(archive::in_den_ordnern("P10000000000.htt", p->archiv.pfadliste));
+    EXPECT_FALSE(archive::in_den_ordnern("unter" + sep + "P10000000000.htt", p->archiv.pfadliste));
+}
+
 }  // namespace
 }  // namespace orvendo::test

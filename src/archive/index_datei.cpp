@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "archive/pfade.hpp"
+#include "common/datei_ersetzen.hpp"
 
 namespace orvendo::archive {
 
@@ -26,21 +27,19 @@ namespace {
 
 fs::path im_programm_ordner(const archiv_tafeln& archiv) { return archiv.programm_ordner / index_name; }
 
+// The whole index at once in the place of the old one: a reader (the TOP reader,
+// another instance sharing the folder) finds the old index or the new one, never a
+// part, and a link or file someone put at the name is replaced, not written through.
 bool schreiben_nach(const fs::path& datei, const std::vector<std::string>& zeilen) {
-    std::error_code ec;
-    fs::remove(datei, ec);
-    std::ofstream f(datei, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
+    std::size_t laenge = 0;
+    for (const auto& zeile : zeilen) laenge += zeile.size() + 2;
+    std::string inhalt;
+    inhalt.reserve(laenge);
     for (const auto& zeile : zeilen) {
-        f.write(zeile.data(), static_cast<std::streamsize>(zeile.size()));
-        f.write("\r\n", 2);
+        inhalt += zeile;
+        inhalt += "\r\n";
     }
-    f.close();
-    if (f.fail()) {
-        fs::remove(datei, ec);
-        return false;
-    }
-    return true;
+    return !common::datei_ersetzen(datei, inhalt);
 }
 
 }  // namespace

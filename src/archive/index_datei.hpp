@@ -22,8 +22,10 @@ inline constexpr std::size_t index_zeile_max = 32768;
 // %APPDATA% on Windows, each with "Orvendo"); empty when none is known.
 std::filesystem::path benutzer_ordner();
 
-// Deletes the old index and writes the new one, in the program folder or else
-// in the per-user folder; records where it went and keeps the copy.
+// Writes the new index in the place of the old one, in the program folder or else
+// in the per-user folder; records where it went and keeps the copy. The file is
+// written under a fresh name and renamed into place: when writing fails, the old
+// index stays as it was.
 void index_schreiben(archiv_tafeln& archiv, const std::vector<std::string>& zeilen);
 
 // Deletes the index file in both places and forgets the copy.

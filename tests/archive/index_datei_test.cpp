@@ -2,6 +2,11 @@
 // must neither crash nor hang nor hide the good lines.
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <csignal>
+#endif
+
 #include "archive/index_datei.hpp"
 #include "archiv_hilfe.hpp"
 
@@ -51,6 +56,35 @@ TEST_F(archiv_test, TheCopyInMemoryServesWhenTheIndexFileIsGone) {
     archive::index_loeschen(p->archiv);
     EXPECT_FALSE(archive::index_lesen(p->archiv).has_value());
 }
+
+#ifndef _WIN32
+// Writing the new index fails half way (a file size limit that holds for root
+// too, and no per-user folder to fall back on): the index file of the last scan
+// stays whole, and the new lines serve from memory.
+TEST_F(archiv_test, AFailedIndexWriteLeavesTheLastIndexWhole) {
+    const std::vector<std::string> alt = {"a/P10000000000.htt"};
+    archive::index_schreiben(p->archiv, alt);
+    ASSERT_EQ(p->archiv.index_datei, index_pfad());
+    bauer::datei_schreiben(wurzel / "keinordner", seite(0x100));
+    setenv("XDG_DATA_HOME", (wurzel / "keinordner" / "daten").c_str(), 1);
+    const std::vector<std::string> neu(200, std::string(60, 'n'));
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = vorher;
+    eng.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+
+    archive::index_schreiben(p->archiv, neu);
+
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal_vorher);
+    EXPECT_EQ(archive::zeilen_lesen(index_pfad()), alt);
+    EXPECT_EQ(std::distance(fs::directory_iterator(p->archiv.programm_ordner), fs::directory_iterator()), 1);
+    EXPECT_TRUE(p->archiv.nur_kopie);
+    EXPECT_EQ(archive::index_lesen(p->archiv), neu);
+}
+#endif
 
 // The index file is a cache that anyone who may write its folder can edit. Read
 // back, it names only page files straight inside the folders of the list.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "archive/pfade.hpp"
+#include "common/befehlszeile.hpp"
 #include "katalog/pflege.hpp"
 #include "katalog/suche.hpp"
 
@@ -47,7 +49,7 @@ std::string feld(std::string s) {
     return s;
 }
 
-std::string ordner_argument(const char* arg) {
+std::string ordner_argument(const std::string& arg) {
     std::error_code ec;
     fs::path p = fs::absolute(fs::path(arg), ec);
     if (ec) p = fs::path(arg);
@@ -64,13 +66,13 @@ bool katalog_vorhanden(const fs::path& datei) {
     return false;
 }
 
-int update(const fs::path& datei, int argc, char** argv) {
+int update(const fs::path& datei, const std::vector<std::string>& args) {
     pflege_auftrag auftrag;
-    for (int i = 3; i < argc; ++i) {
-        const std::string ordner = ordner_argument(argv[i]);
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        const std::string ordner = ordner_argument(args[i]);
         std::error_code ec;
         if (!fs::is_directory(ordner, ec))
-            std::cerr << "orvendo-catalog: " << argv[i] << " ist kein Ordner; seine Einträge werden entfernt\n";
+            std::cerr << "orvendo-catalog: " << args[i] << " ist kein Ordner; seine Einträge werden entfernt\n";
         auftrag.quellen.push_back(ordner);
     }
     const pflege_ergebnis e = katalog_pflegen(datei, auftrag);
@@ -84,7 +86,7 @@ int update(const fs::path& datei, int argc, char** argv) {
     return ok;
 }
 
-int search(const fs::path& datei, const char* anfrage) {
+int search(const fs::path& datei, const std::string& anfrage) {
     if (!katalog_vorhanden(datei)) return katalog_fehler;
     datenbank db(datei);
     const auto ergebnis = suchen(db, anfrage, reihenfolge::neueste_zuerst, alle_treffer);
@@ -133,18 +135,20 @@ int history(const fs::path& datei, const std::string& seite_text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string befehl = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> args = orvendo::argumente_utf8(argc, argv);
+    const std::size_t n = args.size();
+    const std::string befehl = n > 1 ? args[1] : "";
     if (befehl == "--help" || befehl == "-h") {
         std::cout << hilfe;
         return ok;
     }
-    const bool passt = (befehl == "update" && argc >= 4) || ((befehl == "search" || befehl == "history") && argc == 4);
+    const bool passt = (befehl == "update" && n >= 4) || ((befehl == "search" || befehl == "history") && n == 4);
     if (!passt) {
         std::cerr << hilfe;
         return aufruf_fehler;
     }
-    const fs::path datei(argv[2]);
-    if (befehl == "update") return update(datei, argc, argv);
-    if (befehl == "search") return search(datei, argv[3]);
-    return history(datei, argv[3]);
+    const fs::path datei = orvendo::archive::pfad_aus_text(args[2]);
+    if (befehl == "update") return update(datei, args);
+    if (befehl == "search") return search(datei, args[3]);
+    return history(datei, args[3]);
 }

@@ -57,7 +57,7 @@ struct seiten_werte {
     int zeilenfarbe_vorgabe = 0;  // default row colour, palette index
     int schwarzersatz = 0;        // black background colour substitution
     int vg_basis = 0, hg_basis = 0;
-    std::array<std::array<int, 3>, 16> farben{};  // C[0..15] red, green, blue, 0..240
+    std::array<std::array<int, 3>, 16> farben{};  // C[0..15] red, green, blue, widened to 0..255
 };
 
 struct seitenspeicher {

@@ -22,10 +22,10 @@ TEST_F(X28, MagazineStoreFromM29ReachesLaterPagesOfTheMagazine) {
     EXPECT_EQ(p->caches.magazine[3].magazin_g0, 0x21);
 
     lesen(seitendatei(kopf_fuer(0x301)), level_25);
-    EXPECT_EQ(p->anzeige.palette[30], rgb(240, 0, 0));
-    EXPECT_EQ(p->anzeige.palette[47], rgb(0, 160, 240));
+    EXPECT_EQ(p->anzeige.palette[30], rgb(255, 0, 0));
+    EXPECT_EQ(p->anzeige.palette[47], rgb(0, 170, 255));
     lesen(seitendatei(kopf_fuer(0x401)), level_25);
-    EXPECT_NE(p->anzeige.palette[30], rgb(240, 0, 0));  // another magazine keeps its defaults
+    EXPECT_NE(p->anzeige.palette[30], rgb(255, 0, 0));  // another magazine keeps its defaults
 }
 
 TEST_F(X28, Level15ClassifiesButTakesNoPresentationData) {
@@ -53,10 +53,10 @@ TEST_F(X28, DesignationFourRedefinesClut0And1OnlyAtLevel35) {
     for (int level : {level_25, level_35}) {
         SCOPED_TRACE(level);
         lesen(seitendatei(kopf_fuer(0x100)).x28(4, darstellung_tripel(x)), level);
-        EXPECT_EQ(p->anzeige.palette[1] == rgb(16, 32, 48), level == level_35);
-        EXPECT_EQ(p->anzeige.palette[21] == rgb(240, 240, 240), level == level_35);
+        EXPECT_EQ(p->anzeige.palette[1] == rgb(17, 34, 51), level == level_35);
+        EXPECT_EQ(p->anzeige.palette[21] == rgb(255, 255, 255), level == level_35);
     }
-    EXPECT_EQ(p->anzeige.palette[1], rgb(16, 32, 48));
+    EXPECT_EQ(p->anzeige.palette[1], rgb(17, 34, 51));
 }
 
 TEST_F(X28, PanelsColoursAndRemapping) {
@@ -99,11 +99,27 @@ TEST_F(X28, EverySixteenColoursLandInThePalette) {
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
         const auto& c = p->seite.werte.farben[i];
-        EXPECT_EQ(c[0], 16 * i);
-        EXPECT_EQ(c[1], 16 * (15 - i));
-        EXPECT_EQ(c[2], 16 * ((i * 7) & 15));
+        EXPECT_EQ(c[0], 17 * i);
+        EXPECT_EQ(c[1], 17 * (15 - i));
+        EXPECT_EQ(c[2], 17 * ((i * 7) & 15));
         EXPECT_EQ(p->anzeige.palette[i < 8 ? 30 + i : 32 + i], rgb(c[0], c[1], c[2]));
     }
+}
+
+TEST_F(X28, FullWhiteIsTheSameFromEveryColourSource) {
+    // A redefined colour table, the level 1 colours and the default tables widen
+    // the 4-bit channels alike: F is 255, 7 is 119.
+    darstellung x;
+    x.farben[7] = 0xFFF;   // CLUT 2 entry 7
+    x.farben[9] = 0x777;   // CLUT 3 entry 1
+    lesen(seitendatei(kopf_fuer(0x100)).x28(0, darstellung_tripel(x)), level_25);
+    EXPECT_EQ(p->anzeige.palette[37], rgb(255, 255, 255));
+    EXPECT_EQ(p->anzeige.palette[37], p->anzeige.palette[7]);
+    EXPECT_EQ(p->anzeige.palette[41], rgb(119, 119, 119));
+    EXPECT_EQ(p->anzeige.palette[41], p->anzeige.palette[27]) << "half-intensity white of CLUT 1";
+    lesen(seitendatei(kopf_fuer(0x100)), level_35);
+    EXPECT_EQ(p->anzeige.palette[7], rgb(255, 255, 255));
+    EXPECT_EQ(p->anzeige.palette[30], rgb(255, 0, 85)) << "default CLUT 2 entry 0 is F05";
 }
 
 TEST_F(X28, ClassificationByPageFunction) {

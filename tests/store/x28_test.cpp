@@ -161,7 +161,7 @@ TEST_F(X28, DrcsLikeBytesRemoveTheLeftPanel) {
     // 13 bytes whose low six bits are all 0 or all 1, no 0xFF after the first.
     std::array<std::uint8_t, 40> z{};
     z.fill(0x41);
-    for (int i = 0; i < 13; ++i) z[i] = (i % 2) ? 0xBF : 0x40;
+    for (int i = 0; i < 13; ++i) z[i] = (i % 2) ? 0x7F : 0x40;
     struct fall {
         const char* name;
         int level, spalten;
@@ -187,6 +187,68 @@ TEST_F(X28, DrcsPageKeepsItsMarkWhateverBytesFollow) {
     lesen(seitendatei(kopf_fuer(0x1FE)).x28(0, darstellung_tripel(x)).roh(3, z), level_35);
     EXPECT_EQ(p->seite.art.drcs_kennung, 9876);
     EXPECT_EQ(p->seite.werte.panel_spalten, 0);
+}
+
+// A DRCS link triplet of X/27/4: units in bits 6-9, magazine offset 11-13, tens 14-17.
+int drcs_link_tripel(int magazin_bits, int zehner, int einer) { return einer << 6 | magazin_bits << 11 | zehner << 14; }
+
+TEST_F(X28, ADrcsPageIsOneByWhatNamesItNotByItsSolidMosaics) {
+    // A quiz page with a hex number: rows of solid mosaics (0x7F) between mosaic
+    // colour codes and spaces make far more than 12 DRCS-like bytes.
+    std::array<std::uint8_t, 40> quiz{};
+    quiz.fill(0x7F);
+    quiz[0] = 0x17;
+    for (int c = 20; c < 40; ++c) quiz[c] = 0x20;
+    // A downloading page: nothing but pattern bytes (bit 6 set, six pattern bits).
+    std::array<std::uint8_t, 40> muster{};
+    for (int c = 0; c < 40; ++c) muster[c] = (c % 3) ? 0x40 : 0x7F;
+    darstellung funktion_null;  // X/28/0 naming a basic page
+    struct fall {
+        const char* name;
+        const std::array<std::uint8_t, 40>* zeile;
+        bool x28_funktion_null;
+        bool verlinkt;  // another page's X/27/4 names 2B0 as its DRCS page
+        int level;
+        bool drcs;
+    } faelle[] = {
+        {"solid mosaics alone", &quiz, false, false, level_25, false},
+        {"solid mosaics, named by a link", &quiz, false, true, level_25, true},
+        {"pattern bytes alone", &muster, false, false, level_35, true},
+        {"pattern bytes, but a page function says basic page", &muster, true, false, level_35, false},
+        {"pattern bytes at level 1.5", &muster, false, false, level_15, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p->caches.drcs_ziel.fill(false);
+        if (f.verlinkt) {
+            std::array<int, 13> t{};
+            t.fill(fuell_tripel);
+            t[6] = drcs_link_tripel(0, 0xB, 0);  // same magazine, page 2B0
+            lesen(seitendatei(kopf_fuer(0x200)).x27(4, t), f.level);
+        }
+        seitendatei d(kopf_fuer(0x2B0));
+        if (f.x28_funktion_null) d.x28(0, darstellung_tripel(funktion_null));
+        for (int y = 1; y <= 10; ++y) d.roh(y, *f.zeile);
+        lesen(d, f.level);
+        EXPECT_EQ(p->seite.art.drcs_kennung > 12, f.drcs) << p->seite.art.drcs_kennung;
+        EXPECT_EQ(p->seite.werte.panel_spalten == 0, f.drcs);
+    }
+}
+
+TEST_F(X28, TheMotsDrcsPagesCountAsDrcsPages) {
+    std::array<std::uint8_t, 40> z21{};
+    for (auto& b : z21) b = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0));
+    // First DRCS slot of magazine 2: page 2B0.
+    z21[0] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(2));
+    z21[1] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0xB));
+    z21[2] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0));
+    lesen(seitendatei(kopf_fuer(0x2FE)).roh(21, z21), level_25);
+    std::array<std::uint8_t, 40> quiz{};
+    quiz.fill(0x7F);
+    lesen(seitendatei(kopf_fuer(0x2B0)).roh(1, quiz), level_25);
+    EXPECT_EQ(p->seite.art.drcs_kennung, 9876);
+    lesen(seitendatei(kopf_fuer(0x2B1)).roh(1, quiz).roh(2, std::array<std::uint8_t, 40>{}), level_25);
+    EXPECT_EQ(p->seite.art.drcs_kennung, 0) << "a page the MOT does not name, with control codes in its rows";
 }
 
 TEST_F(X28, AnyM29StoresTheCurrentValues) {

@@ -102,7 +102,13 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             lauf.doppelhoch_gesehen = true;
         }
         if (code == 0x1E) lauf.halten = true;
+    }
 
+    // Pages whose number is not decimal keep all 8 bits of their bytes: the code
+    // shown comes from the stored byte, so parity goes before the mosaic mapping.
+    if (k.hex_seite) code = sonderseite_code(code, r, c, k.art);
+
+    if (!roh) {
         if (lauf.mosaik) {
             if (code == 0x20) {
                 lauf.gehalten = 0x20;
@@ -111,11 +117,9 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 lauf.gehalten = code;
             }
         }
+        lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
     }
 
-    if (k.hex_seite) code = sonderseite_code(code, r, c, k.art);
-
-    if (!roh) lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
     const bool zeichnen = (zellen.zeichen_rang(c, r) == 0.0 || blink == 0 || zellen.aktiv_zeichen(c, r)) &&
                           (blink > 0 || k.voll) &&
                           !(r > 0 && r - 1 != lauf.bedeckte_zeile &&

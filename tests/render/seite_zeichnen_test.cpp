@@ -244,6 +244,33 @@ TEST_F(Zeichnen, covered_last_row_leaves_the_rows_below_to_the_background_pass) 
     EXPECT_FALSE(p->anzeige.blink_aktiv) << "nothing on the page flashes";
 }
 
+// A page whose number is not decimal keeps the parity bit in its stored bytes; its
+// mosaics and text must show as on a decimal page.
+TEST_F(Zeichnen, non_decimal_page_maps_mosaics_from_the_byte_without_parity) {
+    struct fall {
+        int spalte, code;
+    } faelle[] = {
+        {1, 0xBE},  // 0x7E, stored with parity 0xFE
+        {2, 0x81},  // 0x21, stored 0xA1
+        {3, 0xA0},  // 0x60, stored 0xE0
+        {4, 'A'},   // blast-through capital
+        {6, 0x9F},  // 0x3F, stored 0xBF
+        {7, 0x83},  // 0x23, stored without a parity bit
+        {9, 0x7F},  // alphanumeric again
+    };
+    for (const int seite : {0x100, 0x1AB}) {
+        SCOPED_TRACE(seite);
+        lesen(seitendatei(kopf_fuer(seite)).zeile(3, "\x13\x7e\x21\x60" "A\x7f\x3f\x23\x07\x7f"), level_15);
+        ASSERT_EQ(p->seite.art.hex_seite, seite == 0x1AB);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.spalte);
+            EXPECT_EQ(zelle_lesen(*p, f.spalte, 3).code, f.code);
+            EXPECT_EQ(zelle_lesen(*p, f.spalte, 3).vg, pal(f.spalte == 9 ? 7 : 3));
+        }
+        EXPECT_EQ(pixel(5, 3, 1, 5), pal(3)) << "0x7F in mosaic mode is the full block";
+    }
+}
+
 TEST_F(Zeichnen, header_placeholders_from_one_clock_reading) {
     int lesungen = 0;
     p->uhr = [&] {

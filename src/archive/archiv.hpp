@@ -44,8 +44,8 @@ struct top_tafeln {
                                                   "000", "000", "000", "000", "000"};
 };
 
-// Time stamps are YYYYMMDDhhmmss read as a decimal number, so that they keep
-// growing across the turn of the year.
+// Time stamps are YYYYMMDDhhmmss in UTC read as a decimal number, so that they keep
+// growing across the turn of the year and when the clocks go back.
 struct wacht_zustand {
     bool begonnen = false;            // the first tick has taken its stamps
     std::int64_t neuester_stempel = 0;

@@ -2,6 +2,7 @@
 // Everything the program keeps, in one place. Operations take the part they need;
 // only the orchestrators (display driver, scan, refresh, key handler) take it all.
 // Large: always allocate it on the heap (std::make_unique<programm>(ui)).
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -29,6 +30,9 @@ struct programm {
 
     oberflaeche& ui;
     std::function<uhrzeit()> uhr = systemzeit;
+    // The moment itself, for comparing file times: the watch must not see the hour
+    // that local time runs through twice.
+    std::function<std::chrono::system_clock::time_point()> weltzeit = [] { return std::chrono::system_clock::now(); };
 
     anzeige_zustand anzeige;
     store::seitenspeicher seite;

@@ -23,6 +23,17 @@ void flaeche_malen(zeichenflaeche& z, int x1, int y1, int x2, int y2, farbe f) {
     z.vordergrund = alt;
 }
 
+// A Double Height or Double Size code makes the next row the lower half of its row,
+// also when no character follows the code (one in column 39, or one cancelled by
+// Normal Size at once): the row below is not drawn and shows the backgrounds the
+// cells of this row fill it with, never the background pass's. Row 23 marks nothing,
+// so row 24 keeps its own background.
+void doppelhoch_code(zeichenlauf& lauf, int r) {
+    lauf.letzte_doppelhoch_zeile = r;
+    lauf.doppelhoch_gesehen = true;
+    if (r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+}
+
 }  // namespace
 
 void unterzeile::fuellen(zeichenflaeche& z, int x, farbe f) {
@@ -68,11 +79,14 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
     bool breit = false, hoch = false;
 
     if (!roh) {
-        if (k.voll && !p.anzeige.blink_aktiv) {
+        // Every cell fills its part of the row below in its own background, for the
+        // lower half of a double-height row; flashing cells too, or the fill of the
+        // cell before them would run on to the end of the row.
+        if (k.voll && r < 24) {
             const bool stufe1_farben = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
-            if (r < 24)
-                unten.fuellen(z, x + (lauf.breit_schrift ? 8 : 0),
-                              k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
+            unten.fuellen(z, x + (lauf.breit_schrift ? 8 : 0), k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
+        }
+        if (k.voll && !p.anzeige.blink_aktiv) {
             if (zellen.adaptiv_zeichen(c, r)) {
                 vg = zellen.vg_stufe1(c, r);
                 hg = zellen.hg_stufe1(c, r);
@@ -97,12 +111,15 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         schrift_setzen(z, lauf.g0g1.fuer(breit, hoch));
         if (hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
 
-        if (code == 0x0D || code == 0x0F) {
-            lauf.letzte_doppelhoch_zeile = r;
-            lauf.doppelhoch_gesehen = true;
-        }
+        if (code == 0x0D || code == 0x0F) doppelhoch_code(lauf, r);
         if (code == 0x1E) lauf.halten = true;
+    }
 
+    // Pages whose number is not decimal keep all 8 bits of their bytes: the code
+    // shown comes from the stored byte, so parity goes before the mosaic mapping.
+    if (k.hex_seite) code = sonderseite_code(code, r, c, k.art);
+
+    if (!roh) {
         if (lauf.mosaik) {
             if (code == 0x20) {
                 lauf.gehalten = 0x20;
@@ -111,11 +128,9 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 lauf.gehalten = code;
             }
         }
+        lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
     }
 
-    if (k.hex_seite) code = sonderseite_code(code, r, c, k.art);
-
-    if (!roh) lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
     const bool zeichnen = (zellen.zeichen_rang(c, r) == 0.0 || blink == 0 || zellen.aktiv_zeichen(c, r)) &&
                           (blink > 0 || k.voll) &&
                           !(r > 0 && r - 1 != lauf.bedeckte_zeile &&
@@ -294,10 +309,7 @@ void stille_zeile(zeichen_kontext& k, int r) {
             breit = a.doppelbreit == 1 && k.level != level_10;
             hoch = a.doppelhoch == 1;
             if (hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
-            if (a.zeichen == 0x0D || a.zeichen == 0x0F) {
-                lauf.letzte_doppelhoch_zeile = r;
-                lauf.doppelhoch_gesehen = true;
-            }
+            if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(lauf, r);
             lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, 0);
         }
         const std::uint8_t danach = gespeichert[c];

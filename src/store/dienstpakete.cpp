@@ -8,10 +8,11 @@ namespace {
 
 int magazin_ziffer(int bits) { return (bits & 7) == 0 ? 8 : (bits & 7); }
 
-// A DRCS link triplet of X/27/4-5: magazine offset in bits 11-13, tens 14-17, units 6-9.
+// A DRCS link triplet of X/27/4-5: magazine bits 11-13, tens 14-17, units 6-9. Like
+// every page link the magazine is sent relative to the page's own: the two are
+// combined by exclusive-or, magazine 8 counting as 0.
 int drcs_link(int v, int magazin) {
-    const int seite = (((v >> 11) & 7) + magazin) * 256 + ((v >> 14) & 15) * 16 + ((v >> 6) & 15);
-    return seite > 0x8FF ? 0x8FF : seite;
+    return magazin_ziffer((magazin & 7) ^ ((v >> 11) & 7)) * 256 + ((v >> 14) & 15) * 16 + ((v >> 6) & 15);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct archiv_tafeln {
     }();
     std::array<int, seiten_anzahl> tafel_unterseiten{};
     int start_eintrag = kein_eintrag;
+    // Page files the last scan found in the folders, also those beyond what the
+    // scan collects and the tables hold: the list is full when it shows fewer.
+    std::size_t dateien_gefunden = 0;
 
     // Where the last scan wrote the index file, and the lines it wrote; the copy
     // alone serves when no folder could take the file (nur_kopie).

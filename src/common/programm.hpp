@@ -12,6 +12,7 @@
 #include "common/zustand.hpp"
 #include "compose/zellmodell.hpp"
 #include "navigation/eingabe.hpp"
+#include "render/zeichenebene.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "render/zeichenlauf.hpp"
 #include "store/dauerspeicher.hpp"
@@ -39,6 +40,7 @@ struct programm {
     compose::zellmodell zellen;
     render::zeichenflaeche bild;
     render::zeichenlauf lauf;  // state of the draw in progress
+    render::zeichenebene zeichen_ebene;  // the characters on screen, cell by cell
     archive::archiv_tafeln archiv;
     archive::top_tafeln top;
     archive::wacht_zustand wache;

@@ -176,6 +176,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             schriftstil_vorher(p, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
 
         if (sichtbare_steuerung) unterstreichen = false;
+        const std::uint8_t code_offen = code;  // what a concealed cell holds
         if (a.verdeckt && code >= 0x20 && p.anzeige.verdecken) code = 0x20;
         unterstrich_setzen(z, unterstreichen);
 
@@ -224,10 +225,47 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 }
             }
         }
+        if (k.voll) {
+            ebenen_zelle& e = p.zeichen_ebene(c, r);
+            e = ebenen_zelle{};
+            e.vordergrund = static_cast<std::int8_t>(vg);
+            e.hintergrund = static_cast<std::int8_t>(hg);
+            e.blinkt = blink > 0;
+            if (gezeichnet) {
+                e.doppelhoch = zelle_hoch;
+                e.doppelbreit = zelle_breit;
+                e.verdeckt = a.verdeckt && code_offen >= 0x20;
+                const int national = k.g0_nos != -1 ? noss_code(code_offen, lauf.subset) : -1;
+                if (code_offen < 0x20) {
+                    e.satz = zeichen_satz::steuerzeichen;
+                } else if (code_offen >= 0x80 && code_offen < trennmaske) {
+                    e.satz = zeichen_satz::mosaik;
+                    e.code = mosaik_muster_aus_glyphe(code_offen);
+                    e.getrennt = getrennt == 1 || unterstrich == 1;
+                    if (e.code == 0) e.satz = zeichen_satz::leer;
+                } else if (code_offen == 0x20) {
+                    e.satz = zeichen_satz::leer;
+                } else if (national >= 0 && !spalte39_breit) {
+                    e.satz = zeichen_satz::national;
+                    e.code = static_cast<std::uint8_t>(national);
+                } else {
+                    e.satz = zeichen_satz::g0;
+                }
+                if (e.satz != zeichen_satz::mosaik && e.satz != zeichen_satz::national) e.code = code_offen;
+            } else {
+                e.rechte_haelfte = rechte_haelfte;
+            }
+        }
         if (gezeichnet && stil_an) schriftstil_nachher(p, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
         farben_setzen(z, k.farbe_von(vg), hg_farbe);
     }
     if (esc && k.g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
+    if (!zeichnen && k.voll) {
+        ebenen_zelle& e = p.zeichen_ebene(c, r);
+        e = ebenen_zelle{};
+        e.untere_haelfte = r > 0 && (zellen.doppelhoch(c, r - 1) == 1 || zellen.doppelhoch_x26(c, r - 1) == 1);
+        e.hintergrund = static_cast<std::int8_t>(hg);
+    }
 
     const std::uint8_t danach = gespeichert[c];
     if (danach <= 0x07) {

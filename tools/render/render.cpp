@@ -20,6 +20,7 @@
 #include "archive/refresh.hpp"
 #include "bild_schreiben.hpp"
 #include "common/befehlszeile.hpp"
+#include "common/eigener_ordner.hpp"
 #include "common/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #ifdef ORVENDO_MIT_PNG
@@ -191,8 +192,14 @@ int main(int argc, char** argv) {
     p->anzeige.ttx_level = o.level;
 
     if (!o.archiv.empty()) {
-        // The page index of the scan goes to a folder of our own, not beside the pages.
-        const fs::path index = fs::temp_directory_path(f) / "orvendo-render";
+        // The page index of the scan goes to a folder of the user's own, neither
+        // beside the pages nor in the shared temporary folder.
+        const auto eigen = common::eigener_ordner();
+        if (!eigen) {
+            std::fputs("orvendo-render: no folder of your own for the page index\n", stderr);
+            return 1;
+        }
+        const fs::path index = *eigen / "render";
         fs::create_directories(index, f);
         p->archiv.programm_ordner = index;
         p->archiv.pfadliste = text_aus_pfad(fs::absolute(o.archiv, f) / "") + ";";

@@ -245,7 +245,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                     if (e.code == 0) e.satz = zeichen_satz::leer;
                 } else if (code_offen == 0x20) {
                     e.satz = zeichen_satz::leer;
-                } else if (national >= 0 && !spalte39_breit) {
+                } else if (national >= 0) {
                     e.satz = zeichen_satz::national;
                     e.code = static_cast<std::uint8_t>(national);
                 } else {

@@ -132,6 +132,22 @@ void zeilen_zeichnen(zeichen_kontext& k) {
     }
 }
 
+// A double-height glyph covers the cell below it, whatever was drawn there before.
+void untere_haelften_merken(zeichenebene& e) {
+    for (int r = 1; r < zeichenebene::zeilen; ++r)
+        for (int c = 0; c < zeichenebene::spalten; ++c) {
+            const ebenen_zelle& oben = e(c, r - 1);
+            const bool hoch = oben.doppelhoch || (oben.rechte_haelfte && c > 0 && e(c - 1, r - 1).doppelhoch);
+            if (!hoch) continue;
+            ebenen_zelle unten;
+            unten.untere_haelfte = true;
+            unten.rechte_haelfte = oben.rechte_haelfte;
+            unten.vordergrund = oben.vordergrund;
+            unten.hintergrund = oben.hintergrund;
+            e(c, r) = unten;
+        }
+}
+
 }  // namespace
 
 void seite_zeichnen(programm& p, int modus) {
@@ -149,6 +165,11 @@ void seite_zeichnen(programm& p, int modus) {
     schrift_setzen(p.bild, g0g1_schriftname(familie, false), groesse_einfach);
 
     zeichen_kontext k = kontext_bauen(p, voll);
+    if (voll) {
+        zeilen_leeren(p.zeichen_ebene, 1, zeichenebene::zeilen - 1);
+        p.zeichen_ebene.g0_familie = familie;
+        p.zeichen_ebene.g2_familie = p.anzeige.g2_familie;
+    }
     if (!p.seite.art.objekt_seite) zeilen_zeichnen(k);
     if (voll) {
         hintergrund_nachholen(p);
@@ -157,6 +178,7 @@ void seite_zeichnen(programm& p, int modus) {
             drcs_muster_zeigen(p);
     }
     erweiterungszeichen_zeichnen(p, modus);
+    if (voll) untere_haelften_merken(p.zeichen_ebene);
 }
 
 }  // namespace orvendo::render

@@ -96,32 +96,36 @@ TEST_F(Kopf, LinksAreResetToPage100ByEveryCall) {
     EXPECT_FALSE(p->seite.art.fasttext_da);
 }
 
-// DRCS link triplet: units in bits 6-9, magazine offset 11-13, tens 14-17.
-int drcs_link(int magazin_plus, int zehner, int einer) { return einer << 6 | magazin_plus << 11 | zehner << 14; }
+// DRCS link triplet: units in bits 6-9, magazine bits 11-13, tens 14-17.
+int drcs_link(int magazin_bits, int zehner, int einer) { return einer << 6 | magazin_bits << 11 | zehner << 14; }
 
+// The magazine of a DRCS link is sent relative to the page's own, as for the
+// FastText links: exclusive-or, with magazine 8 as 0 on both sides.
 TEST_F(Kopf, CompositionalLinksGiveTheDrcsPages) {
     struct fall {
         const char* name;
         int seite, d, level;
         bool gelesen;
-        int global, eigene;
+        int global_bits, eigene_bits;  // magazine bits of the two links
+        int global, eigene;            // global link tens 1 units 2, own link tens B units 0
     } faelle[] = {
-        {"X/27/4 at 2.5", 0x300, 4, level_25, true, 0x412, 0x534},
-        {"X/27/4 at 1.5 ignored", 0x300, 4, level_15, false, 0, 0},
-        {"X/27/5 at 2.5 ignored", 0x300, 5, level_25, false, 0, 0},
-        {"X/27/5 at 3.5", 0x300, 5, level_35, true, 0x412, 0x534},
-        {"magazine 8 plus 7 clamps to 8FF", 0x800, 4, level_35, true, 0x8FF, 0x8FF},
+        {"X/27/4 at 2.5", 0x300, 4, level_25, true, 1, 2, 0x212, 0x1B0},
+        {"X/27/4 at 1.5 ignored", 0x300, 4, level_15, false, 1, 2, 0, 0},
+        {"X/27/5 at 2.5 ignored", 0x300, 5, level_25, false, 1, 2, 0, 0},
+        {"X/27/5 at 3.5", 0x300, 5, level_35, true, 1, 2, 0x212, 0x1B0},
+        {"bits 0 keep the own magazine, bits 3 on magazine 1 give 2", 0x100, 4, level_25, true, 0, 3, 0x112, 0x2B0},
+        {"magazine 8 counts as 0", 0x800, 4, level_35, true, 7, 1, 0x712, 0x1B0},
+        {"bits equal to the own magazine give magazine 8", 0x500, 4, level_25, true, 5, 0, 0x812, 0x5B0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const int m = f.seite >> 8;
         p->caches.drcs_links[m][8] = p->caches.drcs_links[m][9] = 0;
         seitendatei d(kopf_fuer(f.seite));
-        const int plus = f.seite == 0x800 ? 7 : 1;
         std::array<int, 13> t{};
         t.fill(fuell_tripel);
-        t[4] = drcs_link(plus, 1, 2);
-        t[6] = drcs_link(plus == 7 ? 7 : plus + 1, 3, 4);
+        t[4] = drcs_link(f.global_bits, 1, 2);
+        t[6] = drcs_link(f.eigene_bits, 0xB, 0);
         d.x27(f.d, t);
         lesen(d, f.level);
         EXPECT_EQ(p->seite.art.komposit_da, f.gelesen);

@@ -94,13 +94,9 @@ TEST_F(ImportSchreiben, AFullDiskLeavesTheFolderAsItWas) {
     const auto vorher = namen();
     int aufrufe = 0;
     datei_werkzeug w;
-    w.schreiben = [&](const fs::path& p, std::span<const std::uint8_t> b) {
-        if (++aufrufe == 3) {
-            std::ofstream(p, std::ios::binary) << "halb";   // the disk fills up in the middle of the file
-            fs::remove(p);
-            return std::make_error_code(std::errc::no_space_on_device);
-        }
-        return exklusiv_schreiben(p, b);
+    w.schreiben = [&](const fs::path& o, std::span<const std::uint8_t> b) {
+        if (++aufrufe == 3) return common::neue_datei{{}, std::make_error_code(std::errc::no_space_on_device)};
+        return temporaer_schreiben(o, b);
     };
     const auto r = seiten_schreiben(neu, ordner, "_ovd", true, w);
     EXPECT_EQ(r.kode, ende_kode::ausgabe);
@@ -117,7 +113,6 @@ TEST_F(ImportSchreiben, SymlinksAreNeverFollowed) {
     const fs::path ziel = ordner / "P10000_ovd00.htt";
     fs::create_symlink(opfer, ziel);
 
-    EXPECT_EQ(exklusiv_schreiben(ziel, std::vector<std::uint8_t>{1, 2, 3}), std::errc::file_exists);
     const auto ohne = seiten_schreiben({seite(0x100, 0, 0, 0, 0, "neu")}, ordner, "_ovd", false);
     EXPECT_EQ(ohne.kode, ende_kode::vorhanden);
     EXPECT_EQ(inhalt(opfer), "bleibt");

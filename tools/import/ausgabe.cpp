@@ -1,21 +1,15 @@
 #include "ausgabe.hpp"
 
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <random>
 
-#ifdef _WIN32
-#include <process.h>
-#define orvendo_prozess _getpid
-#else
-#include <unistd.h>
-#define orvendo_prozess getpid
-#endif
+#include "archive/pfade.hpp"
 
 namespace orvendo::einlesen {
 
 namespace fs = std::filesystem;
+using archive::text_aus_pfad;
 
 namespace {
 
@@ -34,7 +28,7 @@ ordner_stand ordner_lesen(const fs::path& ordner, const std::string& kennung) {
     ordner_stand r;
     std::error_code ec;
     for (auto it = fs::directory_iterator(ordner, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string n = it->path().filename().string();
+        const std::string n = text_aus_pfad(it->path().filename());
         if (n.size() != 16 || n[0] != 'P' || n.compare(6, 4, kennung) != 0 || !ziffer(n[10]) || !ziffer(n[11]) ||
             n.compare(12, 4, ".htt") != 0)
             continue;
@@ -55,27 +49,6 @@ std::string subcode_text(int subcode) {
     char t[16];
     std::snprintf(t, sizeof t, "%04X", subcode & 0xFFFF);
     return t;
-}
-
-// Names unlikely to be taken; taken ones are skipped, as the file is created exclusively.
-fs::path temporaerer_name(const fs::path& ordner) {
-    static std::atomic<unsigned> laufend{0};
-    static const unsigned zufall = std::random_device{}();
-    char n[64];
-    std::snprintf(n, sizeof n, ".orvendo-import-%d-%08x-%u.tmp", static_cast<int>(orvendo_prozess()), zufall,
-                  laufend++);
-    return ordner / n;
-}
-
-std::error_code temporaer_schreiben(const fs::path& ordner, std::span<const std::uint8_t> bytes,
-                                    const datei_werkzeug& w, fs::path& name) {
-    std::error_code ec;
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        name = temporaerer_name(ordner);
-        ec = w.schreiben(name, bytes);
-        if (ec != std::errc::file_exists) return ec;
-    }
-    return ec;
 }
 
 struct plan {
@@ -114,17 +87,17 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
         fs::create_directories(ordner, ec);
         if (ec) {
             r.kode = ende_kode::ausgabe;
-            r.fehler = "Ausgabeordner " + ordner.string() + " lässt sich nicht anlegen: " + ec.message();
+            r.fehler = "Ausgabeordner " + text_aus_pfad(ordner) + " lässt sich nicht anlegen: " + ec.message();
             return r;
         }
     } else if (!fs::is_directory(ordner, ec)) {
         r.kode = ende_kode::ausgabe;
-        r.fehler = ordner.string() + " ist kein Ordner";
+        r.fehler = text_aus_pfad(ordner) + " ist kein Ordner";
         return r;
     }
     auto nicht_beschreibbar = [&](const std::error_code& e) {
         r.kode = ende_kode::ausgabe;
-        r.fehler = "In den Ausgabeordner " + ordner.string() + " lässt sich nicht schreiben (" + e.message() +
+        r.fehler = "In den Ausgabeordner " + text_aus_pfad(ordner) + " lässt sich nicht schreiben (" + e.message() +
                    "); nichts geschrieben";
         return r;
     };
@@ -159,13 +132,13 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
         plan p;
         p.seite = &s;
         p.ziel = ordner / mit_takten(stamm, takte);
-        if (takte != wunsch) r.ausgewichen.push_back(p.ziel.filename().string() + " (Subcode " + subcode_text(subcode) + ")");
+        if (takte != wunsch) r.ausgewichen.push_back(text_aus_pfad(p.ziel.filename()) + " (Subcode " + subcode_text(subcode) + ")");
         for (auto& [t, d] : belegt) {
             if (t == takte) p.war_da = true;
             else if (d.subcode == subcode) p.veraltet.push_back(d.pfad);
         }
         if (!ueberschreiben && (p.war_da || !p.veraltet.empty()))
-            r.vorhanden.push_back((p.war_da ? p.ziel : p.veraltet.front()).string());
+            r.vorhanden.push_back(text_aus_pfad(p.war_da ? p.ziel : p.veraltet.front()));
         belegt[takte] = {p.ziel, subcode};   // taken for the pages after it
         plaene.push_back(std::move(p));
     }
@@ -181,20 +154,18 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
     };
     if (plaene.empty()) {
         // No page, but the folder must still be writable for what the tool promises.
-        fs::path probe;
-        const auto bytes = std::vector<std::uint8_t>{};
-        if (const auto e = temporaer_schreiben(ordner, bytes, w, probe)) return nicht_beschreibbar(e);
-        w.entfernen(probe);
+        const common::neue_datei probe = w.schreiben(ordner, {});
+        if (probe.fehler) return nicht_beschreibbar(probe.fehler);
+        w.entfernen(probe.pfad);
         return r;
     }
     for (auto& p : plaene) {
-        const auto bytes = htt_bytes(*p.seite);
-        fs::path t;
-        if (const auto e = temporaer_schreiben(ordner, bytes, w, t)) {
+        const common::neue_datei t = w.schreiben(ordner, htt_bytes(*p.seite));
+        if (t.fehler) {
             aufraeumen();
-            return nicht_beschreibbar(e);
+            return nicht_beschreibbar(t.fehler);
         }
-        p.temporaer = t;
+        p.temporaer = t.pfad;
     }
 
     for (auto& p : plaene) {
@@ -203,7 +174,7 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
         if (st == einsetz_stand::fehler) {
             aufraeumen();
             r.kode = ende_kode::ausgabe;
-            r.fehler = p.ziel.string() + " lässt sich nicht anlegen (" + e.message() + "); " +
+            r.fehler = text_aus_pfad(p.ziel) + " lässt sich nicht anlegen (" + e.message() + "); " +
                        std::to_string(r.geschrieben) + " Dateien sind geschrieben";
             ordner_sichern(ordner);
             return r;
@@ -211,12 +182,12 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
         if (st == einsetz_stand::vorhanden) {
             // Another program wrote this name meanwhile: its file stays.
             w.entfernen(p.temporaer);
-            r.vorhanden.push_back(p.ziel.string());
+            r.vorhanden.push_back(text_aus_pfad(p.ziel));
             r.waehrend_des_laufs = true;
         } else {
             ++r.geschrieben;
             for (const auto& alt : p.veraltet)
-                if (!w.entfernen(alt)) r.ersetzt.push_back(alt.filename().string());
+                if (!w.entfernen(alt)) r.ersetzt.push_back(text_aus_pfad(alt.filename()));
         }
         p.temporaer.clear();
     }

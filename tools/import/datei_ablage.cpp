@@ -31,24 +31,13 @@ std::error_code letzter_fehler() {
 
 }  // namespace
 
-#ifdef _WIN32
-
-std::error_code exklusiv_schreiben(const fs::path& datei, std::span<const std::uint8_t> bytes) {
-    // CREATE_NEW fails on any existing name, a symlink or junction included.
-    HANDLE h = CreateFileW(datei.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return letzter_fehler();
-    std::error_code ec;
-    while (!bytes.empty() && !ec) {
-        const DWORD stueck = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
-        DWORD geschrieben = 0;
-        if (!WriteFile(h, bytes.data(), stueck, &geschrieben, nullptr) || geschrieben == 0) ec = letzter_fehler();
-        else bytes = bytes.subspan(geschrieben);
-    }
-    if (!ec && !FlushFileBuffers(h)) ec = letzter_fehler();
-    if (!CloseHandle(h) && !ec) ec = letzter_fehler();
-    if (ec) DeleteFileW(datei.c_str());
-    return ec;
+common::neue_datei temporaer_schreiben(const fs::path& ordner, std::span<const std::uint8_t> bytes) {
+    // Not ending in .htt, the name is never taken for a page; the dot hides it on POSIX.
+    return common::neu_schreiben(ordner, ".orvendo-import",
+                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
+
+#ifdef _WIN32
 
 einsetz_stand einsetzen(const fs::path& von, const fs::path& nach, bool ersetzen, std::error_code& fehler) {
     const DWORD art = MOVEFILE_WRITE_THROUGH | (ersetzen ? MOVEFILE_REPLACE_EXISTING : 0);
@@ -84,23 +73,6 @@ std::optional<std::vector<std::uint8_t>> anfang_lesen(const fs::path& datei, std
 void ordner_sichern(const fs::path&) {}
 
 #else
-
-std::error_code exklusiv_schreiben(const fs::path& datei, std::span<const std::uint8_t> bytes) {
-    // O_EXCL fails on any existing name, a dangling symlink included; O_NOFOLLOW says so twice.
-    const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return letzter_fehler();
-    std::error_code ec;
-    while (!bytes.empty() && !ec) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ec = n < 0 ? letzter_fehler() : std::make_error_code(std::errc::no_space_on_device);
-        else bytes = bytes.subspan(static_cast<std::size_t>(n));
-    }
-    if (!ec && ::fsync(fd) != 0) ec = letzter_fehler();
-    if (::close(fd) != 0 && !ec) ec = letzter_fehler();
-    if (ec) ::unlink(datei.c_str());
-    return ec;
-}
 
 einsetz_stand einsetzen(const fs::path& von, const fs::path& nach, bool ersetzen, std::error_code& fehler) {
     if (ersetzen) {

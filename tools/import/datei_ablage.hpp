@@ -1,9 +1,9 @@
 #pragma once
 // The file operations the page writer builds on, one small function each, with a
-// POSIX and a Windows form: a file is written under a name of its own, created
-// exclusively (a name that exists, a symlink included, is never opened), and then
-// put in place by one rename, so that no reader ever sees half a page and an old
-// page stays whole until the new one is complete on disk.
+// POSIX and a Windows form: a file is written under a fresh name of its own,
+// created exclusively (a name that exists, a symlink included, is never opened),
+// and then put in place by one rename, so that no reader ever sees half a page and
+// an old page stays whole until the new one is complete on disk.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,11 +12,13 @@
 #include <system_error>
 #include <vector>
 
+#include "common/datei_ersetzen.hpp"
+
 namespace orvendo::einlesen {
 
-// Creates datei, which must not exist, writes the bytes and flushes them to the
-// disk. On any failure the file is removed again and the error returned.
-std::error_code exklusiv_schreiben(const std::filesystem::path& datei, std::span<const std::uint8_t> bytes);
+// Writes the bytes to a new file under a fresh temporary name in the folder (see
+// common/datei_ersetzen.hpp) and flushes them to the disk; on failure nothing is left.
+common::neue_datei temporaer_schreiben(const std::filesystem::path& ordner, std::span<const std::uint8_t> bytes);
 
 enum class einsetz_stand { ok, vorhanden, fehler };
 
@@ -39,8 +41,8 @@ void ordner_sichern(const std::filesystem::path& ordner);
 // The operations as the writer calls them; the tests replace single ones to
 // inject faults (a full disk, a file that appears between two steps).
 struct datei_werkzeug {
-    std::function<std::error_code(const std::filesystem::path&, std::span<const std::uint8_t>)> schreiben =
-        exklusiv_schreiben;
+    std::function<common::neue_datei(const std::filesystem::path&, std::span<const std::uint8_t>)> schreiben =
+        temporaer_schreiben;
     std::function<einsetz_stand(const std::filesystem::path&, const std::filesystem::path&, bool, std::error_code&)>
         einsetzen = einlesen::einsetzen;
     std::function<std::error_code(const std::filesystem::path&)> entfernen = einlesen::entfernen;

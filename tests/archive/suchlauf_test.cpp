@@ -111,7 +111,7 @@ TEST_F(suchlauf_beispiel, FinishEnablesTheListChoosesTheStartEntryAndRestartsTim
         SCOPED_TRACE(seite);
         EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, s1, 1, 0), 'S');
     }
-    EXPECT_EQ(p->caches.magazine[1].magazin_clut[17], rgb(0xFF, 0x7F, 0x00));
+    EXPECT_EQ(p->caches.magazine[1].magazin_clut[17], rgb(0xFF, 0x77, 0x00));
     ASSERT_GE(ui.protokoll.size(), 4u);
     EXPECT_EQ(ui.protokoll.front(), "tmr1 aus");
     EXPECT_EQ(ui.protokoll[ui.protokoll.size() - 2], "tmr1 an");

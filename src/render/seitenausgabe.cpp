@@ -1,11 +1,10 @@
 #include "render/seitenausgabe.hpp"
 
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
+#include "common/datei_ersetzen.hpp"
 #include "render/glyphen.hpp"
 #include "render/seitentext.hpp"
 #include "render/zeichenflaeche.hpp"
@@ -32,11 +31,8 @@ void etikett_zeichnen(programm& p, const etikett& e) {
 }
 
 fs::path zwischenname(const fs::path& ziel) {
-    static std::atomic<unsigned> zaehler{0};
-    const auto jetzt = std::chrono::steady_clock::now().time_since_epoch().count();
     fs::path z = ziel;
-    z += ".teil-" + std::to_string(static_cast<unsigned long long>(jetzt) % 1000000007ULL) + "-" +
-         std::to_string(zaehler++);
+    z += "." + common::zufalls_name() + ".tmp";
     return z;
 }
 
@@ -88,22 +84,10 @@ std::error_code ersetzend_schreiben(const fs::path& ziel,
 }
 
 std::error_code text_datei_schreiben(const fs::path& ziel, std::string_view inhalt) {
-    return ersetzend_schreiben(ziel, [&](const fs::path& zwischen) -> std::error_code {
-        errno = 0;
-#ifdef _WIN32
-        std::FILE* d = _wfopen(zwischen.c_str(), L"wb");
-#else
-        std::FILE* d = std::fopen(zwischen.c_str(), "wb");
-#endif
-        if (!d) return letzter_fehler(std::errc::io_error);
-        const bool ganz = std::fwrite(inhalt.data(), 1, inhalt.size(), d) == inhalt.size();
-        const std::error_code beim_schreiben = ganz ? std::error_code{} : letzter_fehler(std::errc::io_error);
-        // A full disk often shows only when the buffer is flushed at closing.
-        errno = 0;
-        const bool zu = std::fclose(d) == 0;
-        if (beim_schreiben) return beim_schreiben;
-        return zu ? std::error_code{} : letzter_fehler(std::errc::io_error);
-    });
+    if (ziel.empty() || ziel.filename().empty()) return std::make_error_code(std::errc::invalid_argument);
+    std::error_code f;
+    if (fs::is_directory(ziel, f)) return std::make_error_code(std::errc::is_a_directory);
+    return common::datei_ersetzen(ziel, inhalt);
 }
 
 std::error_code seite_ausgeben(programm& p, const etikett& lbl1, const ausgabe_wunsch& w) {

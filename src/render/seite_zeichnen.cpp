@@ -76,8 +76,7 @@ void vorscan(zeichen_kontext& k, int r) {
 // painted over in full, cell by cell and opaquely, by its own draw (or by the
 // background pass when it lies below the page's rows) unless: row r has double
 // height (then row r + 1 is not drawn), X/26 double height, enhancement characters
-// or level 3.5 styles change how a cell of row r + 1 is drawn, or a double-width
-// control code in column 39 leaves its cell out.
+// or level 3.5 styles change how a cell of row r + 1 is drawn.
 bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     const programm& p = k.p;
     if (p.lauf.unterzeilen_immer || r >= 24) return true;
@@ -97,7 +96,7 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
                   ((rang[c] != 0.0) & (rang[c] != -1.0)) | aktiv[c] | adaptiv[c] | passiv[c] | fett[c] | kursiv[c] |
                   proportional[c];
     }
-    return noetig || zellen.doppelbreit(39, u) == 1 || zellen.doppelbreit_x26(39, u) == 1;
+    return noetig;
 }
 
 void zeilen_zeichnen(zeichen_kontext& k) {

@@ -30,7 +30,6 @@ void flaeche_malen(zeichenflaeche& z, int x1, int y1, int x2, int y2, farbe f) {
 // so row 24 keeps its own background.
 void doppelhoch_code(zeichenlauf& lauf, int r) {
     lauf.letzte_doppelhoch_zeile = r;
-    lauf.doppelhoch_gesehen = true;
     if (r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
 }
 
@@ -181,9 +180,9 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         if (a.verdeckt && code >= 0x20 && p.anzeige.verdecken) code = 0x20;
         unterstrich_setzen(z, unterstreichen);
 
-        // A double-width character has no room in column 39: normal width, and double
-        // height once this draw has met a double-height code.
-        const bool zelle_hoch = spalte39_breit ? lauf.doppelhoch_gesehen : hoch;
+        // A double-width cell has no room in column 39: it is drawn at normal width and
+        // its own height, with what it holds.
+        const bool zelle_hoch = hoch;
         const bool zelle_breit = breit && !spalte39_breit;
         if (spalte39_breit) schrift_setzen(z, lauf.g0g1.fuer(false, zelle_hoch));
         const int gx = x - lauf.versatz;
@@ -196,7 +195,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 zeichen_zeichnen(z, gx, y, code);
                 gezeichnet = true;
             }
-        } else if (!rechte_haelfte && !spalte39_breit) {
+        } else if (!rechte_haelfte) {
             zeichen_zeichnen(z, gx, y, 0x20);
         }
 
@@ -212,7 +211,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             if (esc) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
             esc = false;
             const int national = noss_code(code, lauf.subset);
-            if (national >= 0 && gezeichnet && !spalte39_breit) {
+            if (national >= 0 && gezeichnet) {
                 schrift_setzen(z, lauf.noss.fuer(zelle_breit, zelle_hoch));
                 zeichen_zeichnen(z, gx, y, static_cast<std::uint8_t>(national));
                 schrift_setzen(z, lauf.g0g1.fuer(zelle_breit, zelle_hoch));
@@ -246,7 +245,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                     if (e.code == 0) e.satz = zeichen_satz::leer;
                 } else if (code_offen == 0x20) {
                     e.satz = zeichen_satz::leer;
-                } else if (national >= 0 && !spalte39_breit) {
+                } else if (national >= 0) {
                     e.satz = zeichen_satz::national;
                     e.code = static_cast<std::uint8_t>(national);
                 } else {

@@ -150,6 +150,43 @@ TEST_F(Zeichnen, double_width_depends_on_level_and_column) {
     EXPECT_EQ(pixel(39, 3, 7, 9), pal(7)) << "column 39 uses the normal-width font";
 }
 
+// Column 39 has no room for a double-width cell: it is drawn at normal width, but
+// at its own height and with what it holds, whatever rows above it had. Row 1 is the
+// first row of the page, so no fill of a row above paints its cells ahead.
+TEST_F(Zeichnen, double_width_cell_in_column_39_draws_what_it_holds_at_its_own_height) {
+    struct fall {
+        const char* name;
+        char groesse, inhalt;  // codes of columns 38 and 39
+        bool deutsch;
+        int zeile;
+        int code;              // read back from column 39; a control code shows as a space
+        bool hoch;
+    } faelle[] = {
+        {"control code", 0x0E, 0x01, false, 1, 0x20, false},
+        {"control code under a double-height row", 0x0E, 0x01, false, 5, 0x20, false},
+        {"character", 0x0E, 'Z', false, 5, 'Z', false},
+        {"double size character", 0x0F, 'Z', false, 5, 'Z', true},
+        {"national option character", 0x0E, '}', true, 5, 16 * 1 + 11, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::fill(p->bild.pixel.begin(), p->bild.pixel.end(), rgb(1, 2, 3));
+        std::string zeile(38, ' ');
+        zeile += f.groesse;
+        zeile += f.inhalt;
+        auto k = kopf_fuer(0x100);
+        k.c14 = f.deutsch;
+        seitendatei d(k);
+        // Double height in row 2 must not make column 39 of row 5 tall.
+        if (f.zeile == 5) d.zeile(2, "\x0d" "Hoch");
+        lesen(d.zeile(f.zeile, zeile).zeile(8, "unten"), level_15);
+        EXPECT_EQ(zelle_lesen(*p, 39, f.zeile).code, f.code);
+        EXPECT_EQ(pixel(39, f.zeile, 1, 5), pal(0)) << "the cell's background";
+        EXPECT_EQ(pixel(39, f.zeile, 7, 9), f.code != 0x20 && !f.hoch ? pal(7) : pal(0)) << "bottom of a glyph one row high";
+        EXPECT_EQ(pixel(39, f.zeile, 7, 19), pal(f.hoch ? 7 : 0)) << "bottom of a glyph two rows high";
+    }
+}
+
 TEST_F(Zeichnen, national_option_character_is_drawn_over_the_g0_glyph) {
     auto k = kopf_fuer(0x100);
     k.c14 = true;  // German

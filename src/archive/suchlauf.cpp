@@ -137,6 +137,7 @@ void suchlauf(programm& p) {
     ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
 
     sammeln_und_auflisten(p);
+    ++p.archiv.suchlaeufe;
 
     // Finish.
     auto& a = p.archiv;

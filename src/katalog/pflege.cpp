@@ -171,7 +171,7 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
     unsigned faeden = auftrag.lese_faeden ? auftrag.lese_faeden : std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     faeden = static_cast<unsigned>(std::min<std::size_t>(faeden, std::max<std::size_t>(1, zu_lesen.size() / 64 + 1)));
     std::vector<std::unique_ptr<seiten_leser>> leser;
-    for (unsigned i = 0; i < faeden && !zu_lesen.empty(); ++i) leser.push_back(std::make_unique<seiten_leser>());
+    for (unsigned i = 0; i < faeden && !zu_lesen.empty(); ++i) leser.push_back(std::make_unique<seiten_leser>(auftrag.schriften));
 
     pflege_fortschritt fort{0, zu_lesen.size()};
     if (auftrag.fortschritt) auftrag.fortschritt(fort);

@@ -68,6 +68,8 @@ bool katalog_vorhanden(const fs::path& datei) {
 
 int update(const fs::path& datei, const std::vector<std::string>& args) {
     pflege_auftrag auftrag;
+    // The pages are read as the window draws them: with the fonts beside the program.
+    auftrag.schriften = orvendo::eigene_programm_datei().parent_path() / "fonts";
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string ordner = ordner_argument(args[i]);
         std::error_code ec;

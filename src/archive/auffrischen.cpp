@@ -27,8 +27,9 @@ void ordner_pruefen(programm& p) {
     for (const std::string& eintrag : ordner_eintraege(p.archiv.pfadliste)) {
         const auto ordner = ordner_pfad(eintrag);
         const ordner_art art = art_von(ordner);
-        // a folder that is gone ends the look round for this tick
-        if (art == ordner_art::fehlt) break;
+        // A folder that is gone (an unplugged drive, a network share that is down)
+        // holds nothing to compare; the folders after it are still looked at.
+        if (art == ordner_art::fehlt) continue;
         if (art == ordner_art::datei) {
             // One refresh per look round serves every entry that names a file: a
             // second one right after it would find the same, and a list full of
@@ -105,7 +106,7 @@ void tmr2_Timer(programm& p) {
     auto& z = p.anzeige;
     if (!w.begonnen) {
         w.begonnen = true;
-        w.neuester_stempel = w.stempel_geladen = stempel_von(p.uhr());
+        w.neuester_stempel = w.stempel_geladen = stempel_von(p.weltzeit());
     }
     ++w.wacht_takte;
     ++z.rotation_takte;

@@ -51,6 +51,9 @@ void ziffer(programm& p, int ziffer) {
     if (z.aktueller_eintrag == kein_eintrag) {
         z.lbl1.breite = 320;
         z.lbl1.text = " Tafel existiert nicht!";
+        // The message's three ticks count from now, also when a digit cut short an
+        // earlier one before its time was up.
+        p.wache.meldung_takte = 0;
         p.ui.lbl1_zeigen(z.lbl1);
         return;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "render/glyphen.hpp"
 #include "render/seite_zeichnen.hpp"
@@ -51,10 +52,25 @@ uhr_texte uhr_lesen(const uhrzeit& u) {
     return t;
 }
 
+// Row 0 of the character plane: the page number where lbl1 stands, then the header.
+void kopf_merken(zeichenebene& e, int spalte, std::string_view text, int vg, int hg) {
+    for (const char zeichen : text) {
+        if (!zeichenebene::innen(spalte, 0)) return;
+        ebenen_zelle& z = e(spalte++, 0);
+        z = ebenen_zelle{};
+        const auto code = static_cast<std::uint8_t>(zeichen);
+        z.satz = code > 0x20 && code < 0x80 ? zeichen_satz::g0 : zeichen_satz::leer;
+        z.code = z.satz == zeichen_satz::g0 ? code : 0x20;
+        z.vordergrund = static_cast<std::int8_t>(vg);
+        z.hintergrund = static_cast<std::int8_t>(hg);
+    }
+}
+
 }  // namespace
 
 void kopfzeile_zeichnen(programm& p) {
     const auto& kopf = p.seite.kopf;
+    zeilen_leeren(p.zeichen_ebene, 0, 0);
     if (kopf.kopf_unterdrueckt) return;
     zeichenflaeche& z = p.bild;
     const auto& palette = p.anzeige.palette;
@@ -117,6 +133,8 @@ void kopfzeile_zeichnen(programm& p) {
 
         if (c1 < 0x20 || c1 > 0x7F) c1 = 0x20;
         const int x = (ursprung + i + 6) * 8;
+        const int ebene_vg = sonder ? farbe_aussen : vordergrund;
+        const int ebene_hg = sonder ? farbe_aussen : hintergrund == -1 ? p.zellen.kopf_hintergrund : hintergrund;
         if (c1 == '%') {
             int schritt = 1;
             std::string wert;
@@ -143,15 +161,19 @@ void kopfzeile_zeichnen(programm& p) {
             text += c2 == 0 ? ' ' : static_cast<char>(c2);
             if (c3 != 0) text += static_cast<char>(c3);
             text_zeichnen(z, x, 0, text);
+            kopf_merken(p.zeichen_ebene, i + 7, text, ebene_vg, ebene_hg);
             i += schritt;
         } else {
             zeichen_zeichnen(z, x, 0, static_cast<std::uint8_t>(c1));
+            kopf_merken(p.zeichen_ebene, i + 7, std::string(1, static_cast<char>(c1)), ebene_vg, ebene_hg);
         }
     }
     const farbe vg = z.vordergrund, hg = z.hintergrund;
     vordergrund_setzen(z, luecke_vg);
     hintergrund_setzen(z, luecke_hg);
     text_zeichnen(z, (ursprung + 3) * 8, 0, "    ");
+    kopf_merken(p.zeichen_ebene, 0, " " + tafel.substr(0, 3), sonder ? farbe_aussen : 7,
+                sonder ? farbe_aussen : p.zellen.kopf_hintergrund);
     vordergrund_setzen(z, vg);
     hintergrund_setzen(z, hg);
     p.ui.lbl1_zeigen(lbl1);

@@ -76,8 +76,7 @@ void vorscan(zeichen_kontext& k, int r) {
 // painted over in full, cell by cell and opaquely, by its own draw (or by the
 // background pass when it lies below the page's rows) unless: row r has double
 // height (then row r + 1 is not drawn), X/26 double height, enhancement characters
-// or level 3.5 styles change how a cell of row r + 1 is drawn, or a double-width
-// control code in column 39 leaves its cell out.
+// or level 3.5 styles change how a cell of row r + 1 is drawn.
 bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     const programm& p = k.p;
     if (p.lauf.unterzeilen_immer || r >= 24) return true;
@@ -97,7 +96,7 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
                   ((rang[c] != 0.0) & (rang[c] != -1.0)) | aktiv[c] | adaptiv[c] | passiv[c] | fett[c] | kursiv[c] |
                   proportional[c];
     }
-    return noetig || zellen.doppelbreit(39, u) == 1 || zellen.doppelbreit_x26(39, u) == 1;
+    return noetig;
 }
 
 void zeilen_zeichnen(zeichen_kontext& k) {
@@ -132,6 +131,22 @@ void zeilen_zeichnen(zeichen_kontext& k) {
     }
 }
 
+// A double-height glyph covers the cell below it, whatever was drawn there before.
+void untere_haelften_merken(zeichenebene& e) {
+    for (int r = 1; r < zeichenebene::zeilen; ++r)
+        for (int c = 0; c < zeichenebene::spalten; ++c) {
+            const ebenen_zelle& oben = e(c, r - 1);
+            const bool hoch = oben.doppelhoch || (oben.rechte_haelfte && c > 0 && e(c - 1, r - 1).doppelhoch);
+            if (!hoch) continue;
+            ebenen_zelle unten;
+            unten.untere_haelfte = true;
+            unten.rechte_haelfte = oben.rechte_haelfte;
+            unten.vordergrund = oben.vordergrund;
+            unten.hintergrund = oben.hintergrund;
+            e(c, r) = unten;
+        }
+}
+
 }  // namespace
 
 void seite_zeichnen(programm& p, int modus) {
@@ -149,6 +164,11 @@ void seite_zeichnen(programm& p, int modus) {
     schrift_setzen(p.bild, g0g1_schriftname(familie, false), groesse_einfach);
 
     zeichen_kontext k = kontext_bauen(p, voll);
+    if (voll) {
+        zeilen_leeren(p.zeichen_ebene, 1, zeichenebene::zeilen - 1);
+        p.zeichen_ebene.g0_familie = familie;
+        p.zeichen_ebene.g2_familie = p.anzeige.g2_familie;
+    }
     if (!p.seite.art.objekt_seite) zeilen_zeichnen(k);
     if (voll) {
         hintergrund_nachholen(p);
@@ -157,6 +177,7 @@ void seite_zeichnen(programm& p, int modus) {
             drcs_muster_zeigen(p);
     }
     erweiterungszeichen_zeichnen(p, modus);
+    if (voll) untere_haelften_merken(p.zeichen_ebene);
 }
 
 }  // namespace orvendo::render

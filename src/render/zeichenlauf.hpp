@@ -25,7 +25,6 @@ struct zeichenlauf {
     int vorscan_zeile = -1;               // last row the pre-scan found double height in; -1 none
     int bedeckte_zeile = -1;              // last row left out as the lower half of the row above
     int blink_zaehler = 2;                // incremental flash counter
-    bool doppelhoch_gesehen = false;      // a Double Height or Double Size code met in this draw
     schriftsatz g0g1, noss;
     // Paint the lower-half backgrounds ahead even where the next row covers them
     // (the plain algorithm; tests compare it with the shortcut).

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@
 #include "shell/seitenflaeche.hpp"
 #include "shell/seitenliste.hpp"
 #include "shell/tasten_abbildung.hpp"
+#include "shell/tray_wache.hpp"
 
 namespace orvendo::shell {
 
@@ -58,6 +60,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     setWindowIcon(programm_symbol());
     p->archiv.programm_ordner = ordner.programm;
     p->bild.schriften.ordner = ordner.schriften;
+    katalog_pfad = ordner.katalog;
 
     // The controls of the window design.
     auto* mitte = new QWidget(this);
@@ -93,6 +96,10 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     render::schrift_setzen(p->bild, "KestrinLatinG0G1", 9);
 
     menue_bauen();
+    status_bauen();
+#ifdef ORVENDO_KATALOG
+    katalog_bauen();
+#endif
     // No page with concealed text is on screen yet.
     menue_haken(menue_punkt::verdecktes_anzeigen, true);
     menue_grau(menue_punkt::verdecktes_anzeigen, true);
@@ -132,17 +139,27 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     });
     ohne_tray = !QSystemTrayIcon::isSystemTrayAvailable();
     if (!ohne_tray) {
-        Tray = new QSystemTrayIcon(programm_symbol(), this);
-        Tray->setObjectName(QStringLiteral("Tray"));
-        Tray->setToolTip(QStringLiteral("Orvendo"));
-        Tray->setContextMenu(traymenue);
-        connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason grund) {
-            if (grund == QSystemTrayIcon::DoubleClick) umschalten();
+        tray_einrichten();
+    } else {
+        auto* wache = new tray_wache(this);
+        connect(wache, &tray_wache::bereit, this, [this] {
+            tray_einrichten();
+            ohne_tray = false;
         });
-        Tray->show();
     }
 
     an_schirm_anpassen(true);
+}
+
+void haupt_fenster::tray_einrichten() {
+    Tray = new QSystemTrayIcon(programm_symbol(), this);
+    Tray->setObjectName(QStringLiteral("Tray"));
+    Tray->setToolTip(QStringLiteral("Orvendo"));
+    Tray->setContextMenu(traymenue);
+    connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason grund) {
+        if (grund == QSystemTrayIcon::DoubleClick) umschalten();
+    });
+    Tray->show();
 }
 
 void haupt_fenster::schirm_gewechselt() { an_schirm_anpassen(false); }
@@ -161,7 +178,8 @@ void haupt_fenster::an_schirm_anpassen(bool neben_taskleiste) {
         for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
         // The window holds only the menu bar and the controls below it.
         const QSize innen = centralWidget()->sizeHint(), menue = menuBar()->sizeHint();
-        return QSize(std::max(innen.width(), menue.width()), innen.height() + menue.height());
+        const int status = statusBar()->sizeHint().height();
+        return QSize(std::max(innen.width(), menue.width()), innen.height() + menue.height() + status);
     };
     // The largest whole number of device pixels per page pixel at which the page, the
     // keypad below it and the narrowest useful list beside it fit, up to four widget pixels.
@@ -282,7 +300,10 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     gitter->addWidget(k, 1, 9);
     k = taste("aktualisieren", QStringLiteral("Aktualisieren"));
     k->setToolTip(QStringLiteral("Ordner neu einlesen"));
-    connect(k, &QPushButton::clicked, this, [this] { archive::auffrischen(*p); });
+    connect(k, &QPushButton::clicked, this, [this] {
+        archive::auffrischen(*p);
+        nach_suchlauf();
+    });
     steuer[steuerelement::aktualisieren] = k;
     gitter->addWidget(k, 0, 10, 2, 1);
     k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -357,12 +378,17 @@ void haupt_fenster::starten() {
     p->anzeige.lbl1.breite = 32;
     lbl1_zeigen(p->anzeige.lbl1);
     archive::auffrischen(*p);
+    nach_suchlauf();
     liste_fokus();
 }
 
 // ---- the interface for the core
 
-int haupt_fenster::liste_auswahl_anzahl() { return Liste->selectedItems().isEmpty() ? 0 : 1; }
+int haupt_fenster::liste_auswahl_anzahl() {
+    // A file from the catalogue outside the list stands as the one chosen entry.
+    if (fremd_auswahl) return 1;
+    return Liste->selectedItems().isEmpty() ? 0 : 1;
+}
 
 void haupt_fenster::liste_leeren() {
     Liste->clear();
@@ -445,9 +471,9 @@ void haupt_fenster::menue_grau(menue_punkt punkt, bool grau) {
 
 void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
     QTimer* t = z == zeitgeber::tmr1 ? tmr1 : tmr2;
-    // A hidden window does not flash: pages drawn meanwhile (subpage steps, a
-    // refresh) must not start the flash timer again.
-    if (aktiv && z == zeitgeber::tmr1 && verborgen) return;
+    // A hidden window does not flash, nor one under the quit question: pages drawn
+    // meanwhile (subpage steps, a refresh) must not start the flash timer again.
+    if (aktiv && z == zeitgeber::tmr1 && (verborgen || frage_offen)) return;
     if (!aktiv) t->stop();
     else if (!t->isActive()) t->start();
 }
@@ -455,6 +481,7 @@ void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
 void haupt_fenster::bild_zeigen() {
     seite->bild_setzen(seiten_bild(p->bild));
     auswahl_folgen();
+    status_folgen();
 }
 
 void haupt_fenster::auswahl_folgen() {
@@ -494,6 +521,8 @@ void haupt_fenster::tmr2_Timer() {
     archive::tmr2_Timer(*p);
     // The tick redraws the header row with its clock in the framebuffer.
     bild_zeigen();
+    // The folder check may have refreshed the archive.
+    if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
 }
 
 void haupt_fenster::menue_befehl(int befehl) {
@@ -527,6 +556,7 @@ void haupt_fenster::pfade_oeffnen() {
     connect(dialog, &settings::pfade_dialog::pfade_uebernommen, this, [this](bool) {
         // The user has set the list: from now on it is ours to store.
         pfadliste_behalten = false;
+        if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
         liste_fokus();
     });
     dialog->show();
@@ -630,8 +660,8 @@ void haupt_fenster::closeEvent(QCloseEvent* e) {
 void haupt_fenster::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     // Without a notification area hiding minimises; the user brings the window back
-    // from the taskbar, and that is showing it.
-    if (e->type() == QEvent::WindowStateChange && ohne_tray && verborgen && isVisible() && !isMinimized()) {
+    // from the taskbar, and that is showing it. (Also when the area came meanwhile.)
+    if (e->type() == QEvent::WindowStateChange && verborgen && isVisible() && !isMinimized()) {
         verborgen = false;
         p->anzeige.blink_aktiv = true;
         zeitgeber_aktiv(zeitgeber::tmr1, true);

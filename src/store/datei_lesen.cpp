@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <fstream>
 #include <system_error>
 
+#include "store/dateiquelle.hpp"
 #include "store/dienstpakete.hpp"
 #include "store/hamming.hpp"
 #include "store/kopf.hpp"
@@ -132,6 +132,7 @@ private:
 }  // namespace
 
 bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
+    datei = datei.first(std::min(datei.size(), saetze_hoechstens * satz_laenge));
     seitenleser leser(p, modus);
     std::size_t pos = 0;
     for (; datei.size() - pos >= satz_laenge; pos += satz_laenge) leser.satz(datensatz(datei.data() + pos, satz_laenge));
@@ -139,26 +140,24 @@ bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
 }
 
 bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus) {
-    // Only a regular file: a FIFO or device under a built subpage name would
-    // block the open or never end.
-    if (!datei_existiert(pfad)) return false;
-    std::ifstream datei(pfad_aus_text(pfad), std::ios::binary);
-    if (!datei) return false;
-    // A few hundred records at a time: a file of any size is read with a small buffer.
-    std::array<char, satz_laenge * 512> puffer;
+    dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
+    if (!datei.offen()) return false;
+    // A few dozen records at a time: a file is read with a small buffer.
+    std::array<std::uint8_t, satz_laenge * 64> puffer;
     seitenleser leser(p, modus);
     std::size_t rest = 0;
-    while (datei) {
-        datei.read(puffer.data() + rest, static_cast<std::streamsize>(puffer.size() - rest));
-        const std::size_t n = rest + static_cast<std::size_t>(datei.gcount());
+    for (;;) {
+        const std::size_t gewollt = puffer.size() - rest;
+        const std::size_t gelesen = datei.lesen(std::span(puffer).subspan(rest, gewollt));
+        const std::size_t n = rest + gelesen;
         std::size_t pos = 0;
-        for (; n - pos >= satz_laenge; pos += satz_laenge)
-            leser.satz(datensatz(reinterpret_cast<const std::uint8_t*>(puffer.data()) + pos, satz_laenge));
+        for (; n - pos >= satz_laenge; pos += satz_laenge) leser.satz(datensatz(puffer.data() + pos, satz_laenge));
         rest = n - pos;
         std::copy(puffer.begin() + static_cast<std::ptrdiff_t>(pos), puffer.begin() + static_cast<std::ptrdiff_t>(n),
                   puffer.begin());
+        if (gelesen < gewollt) break;  // the end of the file, or of what is read of it
     }
-    if (datei.bad()) return false;
+    if (datei.fehler()) return false;
     // Shorter than one record, or ending inside a record: a read failure.
     return leser.kopf_gelesen() && rest == 0;
 }

@@ -32,13 +32,15 @@ std::filesystem::path pfad_aus_text(std::string_view text);
 bool datei_existiert(const std::string& pfad);
 
 // Reads the header record and every further record into p.seite and the caches,
-// decoding header and service packets as they come. False when the file is
-// shorter than one record or ends inside a record (a read failure); what was read
-// before that stays in the store.
+// decoding header and service packets as they come; records after the first
+// saetze_hoechstens are not part of the page. False when the file is shorter
+// than one record or ends inside a record (a read failure); what was read before
+// that stays in the store.
 bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus);
 
 // The same straight from the file, a block of records at a time; also false when
-// the file cannot be opened or read. The file is closed on every way out.
+// the file cannot be opened or read, or is no regular file. The file is closed on
+// every way out.
 bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus);
 
 }  // namespace orvendo::store

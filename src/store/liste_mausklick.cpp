@@ -99,7 +99,8 @@ bool seite_dekodieren(programm& p, const std::string& pfad) {
     seite_leeren(p);
     const bool gelesen = seite_aus_datei_lesen(p, pfad, static_cast<int>(modus::vorladen));
     zeichensatz_festlegen(p, zeichensatz_ableiten(p.seite.bez, std::clamp(p.anzeige.ttx_level, level_10, level_35)));
-    schluss_klassifizieren(p.seite.art, p.seite.werte);
+    schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
+                           std::clamp(p.anzeige.ttx_level, level_10, level_35));
     return gelesen;
 }
 
@@ -186,7 +187,8 @@ void liste_mausklick(programm& p, const int& modus) {
     }
 
     // Composition and drawing; the refresh pre-pass stops before them.
-    schluss_klassifizieren(p.seite.art, p.seite.werte);
+    schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
+                           std::clamp(p.anzeige.ttx_level, level_10, level_35));
     if (modus <= 2) compose::objektseite_dekodieren(p);
     if (modus == 4) {
         schluss.auslassen();

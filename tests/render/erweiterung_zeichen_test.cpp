@@ -2,6 +2,8 @@
 // where, and in which colours, checked on the framebuffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "render/drcs_zeichen.hpp"
@@ -189,6 +191,39 @@ TEST_F(Z, ObjektzeichenAmAufrufort) {
     }
 }
 
+// An object invoked from inside an object returns into it: the enclosing object goes
+// on at its own origin, and every row that invokes it gets the whole of it. Only
+// objects of a higher type are followed from inside an object.
+TEST_F(Z, ObjekteInObjekten) {
+    constexpr int rot = 1;
+    struct fall {
+        const char* name;
+        int innen_typ;     // type of the object the active object invokes
+        bool innen_sicht;  // its character shows
+    } faelle[] = {{"passive inside active", 3, true}, {"adaptive inside active", 2, true},
+                  {"active inside active", 1, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::seitendatei d(kopf_fuer(0x150));
+        // Rows 1-3 each invoke the active object at column 5.
+        d.x26(0, {ap(5, 1), tripel(40, 0x11, 0x10), ap(5, 2), tripel(40, 0x11, 0x10), ap(5, 3),
+                  tripel(40, 0x11, 0x10), tripel(63, 0x1F, 0)});
+        // The active object: red from its origin, the inner object at its origin, then
+        // a character four columns right of its origin.
+        d.x26(1, {tripel(40, 0x15, 0), tripel(0, 0x00, rot), tripel(40, 0x10 + f.innen_typ, 0x20),
+                  tripel(4, 0x09, 'B'), tripel(40, 0x15, 0)});
+        // The inner object: one character two columns right of its origin.
+        d.x26(2, {tripel(40, 0x14 + f.innen_typ, 0), tripel(2, 0x09, 'P'), tripel(63, 0x1F, 0)});
+        lesen(d, level_25);
+        for (int r = 1; r <= 3; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(linie(7, r, zeile_g0g1, f.innen_typ == 2 ? rot : 7), f.innen_sicht);
+            EXPECT_TRUE(linie(9, r, zeile_g0g1, rot));
+            EXPECT_FALSE(linie(4, r, zeile_g0g1));
+        }
+    }
+}
+
 // Concealed characters hide while concealed text is hidden.
 TEST_F(Z, VerdeckteZeichen) {
     for (bool verdecken : {false, true}) {
@@ -303,6 +338,47 @@ TEST_F(Z, BlinkendeZeichen) {
         zeigen(0, 3);
         ASSERT_EQ(p->anzeige.blink_phase, f.phase);
         EXPECT_TRUE(linie(10, 5, zeile_g2, f.farbe));
+    }
+}
+
+// Cells the level 1 pass never composes (rows past the page's last, side-panel
+// columns) are steady for the characters placed on them unless an enhancement
+// makes them flash, also while other cells of the page flash.
+TEST_F(Z, ZeichenAusserhalbDerSeiteBlinkenNurAufAnweisung) {
+    struct fall {
+        const char* name;
+        std::vector<int> tripel_werte;
+        bool panel;
+        int spalte, zeile;
+        bool blinkt;
+    } faelle[] = {
+        {"in the composed rows", {ap(10, 5), tripel(10, 0x0F, 0x23)}, false, 10, 5, false},
+        {"past the last row", {ap(10, 10), tripel(10, 0x0F, 0x23)}, false, 10, 10, false},
+        {"in the left side panel", {ap(0, 5), tripel(zeile_adresse(0) + 1, 0x10, 60), tripel(0, 0x0F, 0x23)}, true, -12, 6,
+         false},
+        {"past the last row, told to flash", {ap(10, 10), tripel(10, 0x07, 1), tripel(10, 0x0F, 0x23)}, false, 10, 10, true},
+    };
+    for (const auto& f : faelle) {
+        bauer::seitendatei d(kopf_fuer(0x150));
+        d.zeile(1, "\x08" "blinkt");
+        d.zeile(6, "bis Zeile 6");
+        std::array<int, 13> t{};
+        t.fill(bauer::fuell_tripel);
+        std::copy(f.tripel_werte.begin(), f.tripel_werte.end(), t.begin());
+        d.x26(0, t);
+        if (f.panel) {
+            bauer::darstellung x28;
+            x28.panel_links = true;  // 16 columns
+            d.x28(0, bauer::darstellung_tripel(x28));
+        }
+        lesen(d, level_25, 2);
+        ASSERT_TRUE(p->anzeige.blink_aktiv);
+        for (const int phase : {0, 2, 3, 5}) {
+            SCOPED_TRACE(testing::Message() << f.name << ", phase " << phase);
+            p->anzeige.blink_phase = (phase + 5) % 6;  // the driver advances it by one
+            zeigen(0, 3);
+            EXPECT_EQ(linie(f.spalte, f.zeile, zeile_g2), !f.blinkt || phase < 3);
+        }
     }
 }
 

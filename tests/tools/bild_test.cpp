@@ -9,6 +9,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#ifdef _WIN32
+#include <process.h>
+#define orvendo_pid _getpid
+#else
+#include <unistd.h>
+#define orvendo_pid getpid
+#endif
 
 #include "bild_schreiben.hpp"
 
@@ -71,7 +78,10 @@ gelesen ppm_lesen(const fs::path& datei) {
 }
 
 struct Bild : ::testing::Test {
-    fs::path ordner = fs::path(::testing::TempDir()) / "orvendo_bild_test";
+    // Each test and each process its own folder: ctest runs them side by side.
+    fs::path ordner = fs::path(::testing::TempDir()) /
+                      ("orvendo_bild_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                       "_" + std::to_string(static_cast<long>(orvendo_pid())));
     void SetUp() override { fs::create_directories(ordner); }
     void TearDown() override { fs::remove_all(ordner); }
 };

@@ -47,10 +47,13 @@ fi
 echo "== Windows build (MinGW-w64)"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Warnings are errors here as in the sanitizer build, so that Windows-only code stays
+# clean too; three checks are off that GCC 12 gets wrong at -O2 inside its own string code.
 cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS="-Werror -Wno-restrict -Wno-array-bounds -Wno-stringop-overread" \
   -DCMAKE_TOOLCHAIN_FILE="$quelle/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$bau/wine-lauf.sh" \
-  -DORVENDO_SHELL=OFF -DORVENDO_BENCH=OFF -DORVENDO_UPDATE=OFF -DORVENDO_PNG=OFF \
+  -DORVENDO_SHELL=OFF -DORVENDO_BENCH=OFF -DORVENDO_UPDATE=OFF -DORVENDO_KATALOG=OFF -DORVENDO_PNG=OFF \
   -DORVENDO_GTEST_QUELLEN=/usr/src/googletest "${launcher[@]}" "${vergleich[@]}" >/dev/null
 cmake --build "$bau" -j"$jobs"
 

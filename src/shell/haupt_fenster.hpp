@@ -97,6 +97,7 @@ public:
     bool fenster_sichtbar() override;
     void fenster_neu_zeichnen() override;
     antwort meldung(const std::string& text, const std::string& titel, symbol s, knoepfe k) override;
+    void warten(const std::string& text, hintergrund_arbeit& arbeit) override;
 
 public slots:
     void zeigen();         // from the tray, and when a second start knocks

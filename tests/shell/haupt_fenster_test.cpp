@@ -57,10 +57,21 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
     EXPECT_EQ(liste->selectionBehavior(), QAbstractItemView::SelectRows);
 
     // The menu bar of the table, with the level submenu in the third place of "Ansicht";
-    // the window's own menu "Tafel" before "?", its view options after the table's.
-    // Menu texts are compared without their mnemonic marks.
+    // the window's own menu "Tafel" and the catalogue's menu, where it is built, before
+    // the help menu; the window's view options after the table's. Menu texts are
+    // compared without their mnemonic marks.
     auto ohne_marke = [](QString t) { return t.remove(QLatin1Char('&')); };
-    const auto titel = h.menuBar()->actions();
+    auto titel = h.menuBar()->actions();
+#ifdef ORVENDO_KATALOG
+    ASSERT_EQ(titel.size(), 6);
+    const auto katalog_titel =
+        std::find_if(titel.begin(), titel.end(), [](QAction* a) { return a->text() == QStringLiteral("Katalog"); });
+    ASSERT_NE(katalog_titel, titel.end());
+    QStringList katalog;
+    for (QAction* a : (*katalog_titel)->menu()->actions()) katalog << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Verlauf...", "-", "Ältere Fassung", "Neuere Fassung"}));
+    titel.erase(katalog_titel);
+#endif
     ASSERT_EQ(titel.size(), 5);
     EXPECT_EQ(ohne_marke(titel[0]->text()), QStringLiteral("Orvendo V1.44.1029"));
     EXPECT_EQ(ohne_marke(titel[1]->text()), QStringLiteral("Einstellungen"));

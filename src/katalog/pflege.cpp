@@ -66,7 +66,8 @@ struct schreiber {
     }
 
     bool eintragen(const gefundene_datei& f, std::int64_t alte_id, const seiten_daten& d) {
-        const std::int64_t zeit = sendezeit(f.unterordner, d.kopf, f.dateizeit);
+        // the listed folder itself may be the one named by its date
+        const std::int64_t zeit = sendezeit(f.quelle + "/" + f.unterordner, d.kopf, f.dateizeit);
         anweisung& a = alte_id ? aendern : neu;
         if (alte_id) a.binden(1, alte_id);
         else a.binden_blob(1, f.pfad);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,6 +60,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     setWindowIcon(programm_symbol());
     p->archiv.programm_ordner = ordner.programm;
     p->bild.schriften.ordner = ordner.schriften;
+    katalog_pfad = ordner.katalog;
 
     // The controls of the window design.
     auto* mitte = new QWidget(this);
@@ -94,6 +96,10 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     render::schrift_setzen(p->bild, "KestrinLatinG0G1", 9);
 
     menue_bauen();
+    status_bauen();
+#ifdef ORVENDO_KATALOG
+    katalog_bauen();
+#endif
     // No page with concealed text is on screen yet.
     menue_haken(menue_punkt::verdecktes_anzeigen, true);
     menue_grau(menue_punkt::verdecktes_anzeigen, true);
@@ -142,6 +148,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
         });
     }
 
+    zusatz_bauen();
     an_schirm_anpassen(true);
 }
 
@@ -172,7 +179,8 @@ void haupt_fenster::an_schirm_anpassen(bool neben_taskleiste) {
         for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
         // The window holds only the menu bar and the controls below it.
         const QSize innen = centralWidget()->sizeHint(), menue = menuBar()->sizeHint();
-        return QSize(std::max(innen.width(), menue.width()), innen.height() + menue.height());
+        const int status = statusBar()->sizeHint().height();
+        return QSize(std::max(innen.width(), menue.width()), innen.height() + menue.height() + status);
     };
     // The largest whole number of device pixels per page pixel at which the page, the
     // keypad below it and the narrowest useful list beside it fit, up to four widget pixels.
@@ -293,7 +301,10 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     gitter->addWidget(k, 1, 9);
     k = taste("aktualisieren", QStringLiteral("Aktualisieren"));
     k->setToolTip(QStringLiteral("Ordner neu einlesen"));
-    connect(k, &QPushButton::clicked, this, [this] { archive::auffrischen(*p); });
+    connect(k, &QPushButton::clicked, this, [this] {
+        archive::auffrischen(*p);
+        nach_suchlauf();
+    });
     steuer[steuerelement::aktualisieren] = k;
     gitter->addWidget(k, 0, 10, 2, 1);
     k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -368,16 +379,23 @@ void haupt_fenster::starten() {
     p->anzeige.lbl1.breite = 32;
     lbl1_zeigen(p->anzeige.lbl1);
     archive::auffrischen(*p);
+    nach_suchlauf();
+    zustand_anwenden(settings::ansicht_laden());
     liste_fokus();
 }
 
 // ---- the interface for the core
 
-int haupt_fenster::liste_auswahl_anzahl() { return Liste->selectedItems().isEmpty() ? 0 : 1; }
+int haupt_fenster::liste_auswahl_anzahl() {
+    // A file from the catalogue outside the list stands as the one chosen entry.
+    if (fremd_auswahl) return 1;
+    return Liste->selectedItems().isEmpty() ? 0 : 1;
+}
 
 void haupt_fenster::liste_leeren() {
     Liste->clear();
     zeile_von_eintrag.clear();
+    eintrag_von_datei.clear();
     Liste->setIconSize(QSize(16, 16));
 }
 
@@ -395,6 +413,7 @@ void haupt_fenster::liste_hinzufuegen(const std::string& text, listen_bild bild,
     }
     Liste->addTopLevelItem(item);
     // The core lists the entries in index order, numbered from 0.
+    eintrag_von_datei.emplace(datei, static_cast<int>(zeile_von_eintrag.size()));
     zeile_von_eintrag.push_back(item);
 }
 
@@ -466,14 +485,18 @@ void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
 void haupt_fenster::bild_zeigen() {
     seite->bild_setzen(seiten_bild(p->bild));
     auswahl_folgen();
+    unterseite_zeigen();
+    status_folgen();
 }
 
 void haupt_fenster::auswahl_folgen() {
     // The list shows where the user is, also after typing or a coloured key. Only the
     // selection moves: no click is sent, so nothing is drawn twice. It also keeps the
     // one selected entry that the display driver wants for a redraw from the menu.
-    const int n = p->anzeige.angezeigter_eintrag;
+    int n = p->anzeige.angezeigter_eintrag;
     if (n < 0 || n >= static_cast<int>(zeile_von_eintrag.size())) return;
+    // The entry of the subpage on screen, when the list holds that file.
+    if (auto it = eintrag_von_datei.find(p->anzeige.angezeigte_datei); it != eintrag_von_datei.end()) n = it->second;
     QTreeWidgetItem* item = zeile_von_eintrag[static_cast<std::size_t>(n)];
     if (Liste->currentItem() == item && item->isSelected()) return;
     Liste->setCurrentItem(item);
@@ -491,7 +514,9 @@ antwort haupt_fenster::meldung(const std::string& text, const std::string& titel
 // ---- window events
 
 void haupt_fenster::Liste_ItemClick(QTreeWidgetItem* item) {
-    if (item) archive::liste_klick(*p, item->text(0).toStdString());
+    if (!item) return;
+    navigation::eingabe_abbrechen(*p);  // digits typed before the click belong to no number
+    archive::liste_klick(*p, item->text(0).toStdString());
 }
 
 void haupt_fenster::Liste_KeyDown(int code) {
@@ -505,6 +530,8 @@ void haupt_fenster::tmr2_Timer() {
     archive::tmr2_Timer(*p);
     // The tick redraws the header row with its clock in the framebuffer.
     bild_zeigen();
+    // The folder check may have refreshed the archive.
+    if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
 }
 
 void haupt_fenster::menue_befehl(int befehl) {
@@ -538,6 +565,8 @@ void haupt_fenster::pfade_oeffnen() {
     connect(dialog, &settings::pfade_dialog::pfade_uebernommen, this, [this](bool) {
         // The user has set the list: from now on it is ours to store.
         pfadliste_behalten = false;
+        gespeicherte_pfadliste.reset();
+        if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
         liste_fokus();
     });
     dialog->show();
@@ -618,7 +647,10 @@ void haupt_fenster::beenden() {
     }
     // A list that could not be read stays as it is stored; the store may refuse
     // the write, and then the program still ends.
-    if (!pfadliste_behalten) settings::schreiben(settings::pfade_htt, QString::fromStdString(p->archiv.pfadliste));
+    if (!pfadliste_behalten)
+        settings::schreiben(settings::pfade_htt,
+                            QString::fromStdString(gespeicherte_pfadliste.value_or(p->archiv.pfadliste)));
+    settings::ansicht_speichern(zustand_jetzt());
     tmr1->stop();
     tmr2->stop();
     hide();

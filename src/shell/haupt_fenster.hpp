@@ -4,18 +4,27 @@
 // and every event of a control goes to the core's handler of that event.
 #include <QIcon>
 #include <QMainWindow>
+#include <QRect>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 #include "common/oberflaeche.hpp"
 #include "common/programm.hpp"
+#include "settings/ansicht_zustand.hpp"
 #include "shell/programm_ordner.hpp"
 
 class QAction;
+class QLabel;
+class QProgressBar;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QSystemTrayIcon;
@@ -26,6 +35,9 @@ namespace orvendo::shell {
 
 class seitenflaeche;
 class seitenliste;
+class katalog_dienst;
+class suche_fenster;
+class verlauf_fenster;
 
 inline constexpr const char* beenden_frage = "Wollen Sie Orvendo wirklich beenden?";
 inline constexpr const char* lesefehler_meldung =
@@ -37,6 +49,7 @@ inline constexpr const char* copyright_vermerk = "© 2026 die Entwickler von Orv
 struct start_ordner {
     std::filesystem::path programm;   // the index file goes here
     std::filesystem::path schriften;  // the Kestrin fonts
+    std::filesystem::path katalog;    // the catalogue file; empty: in the per-user data folder
 };
 
 class haupt_fenster : public QMainWindow, public oberflaeche {
@@ -48,6 +61,25 @@ public:
     // Shows the window, reads the folder list and runs the first refresh.
     void starten();
     programm& prog() { return *p; }
+
+    // The page list was rebuilt (a refresh ran): the status line and the catalogue follow.
+    void nach_suchlauf();
+    // Shows the page file pfad, whether the list holds it or not; rows and columns
+    // of cells to mark (search hits) may come with it.
+    void datei_zeigen(const std::string& pfad, std::vector<QRect> marken = {});
+    seitenflaeche* seitenbild() { return seite; }
+    QString status_quelle_text() const;
+    QString status_liste_text() const;
+#ifdef ORVENDO_KATALOG
+    // The catalogue: search window, history window, the versions of the page on screen.
+    void suche_oeffnen();
+    void verlauf_oeffnen();
+    void fassung_wechseln(int schritt);  // -1 older, +1 newer version of the page on screen
+    suche_fenster* suche() { return suche_; }
+    verlauf_fenster* verlauf() { return verlauf_; }
+    katalog_dienst* katalog() { return katalog_; }
+    void katalog_nachfuehren();
+#endif
 
     // Called by the update check's menu item; set by whoever provides the check.
     std::function<void(programm&)> update_pruefung;
@@ -72,6 +104,19 @@ public:
     void fenster_neu_zeichnen() override;
     antwort meldung(const std::string& text, const std::string& titel, symbol s, knoepfe k) override;
 
+    // A page file (shown, its folder browsed for this run), a folder (browsed for this
+    // run) or a capture file (imported into a folder of the user's, then browsed).
+    // The stored folder list stays as it is. False, after a message, when it cannot.
+    bool oeffnen(const QString& pfad);
+    // The page on screen to a file; the kind by extension; zoom 0 takes the screen's.
+    // False, after a message, when it could not be written.
+    bool seite_exportieren(const QString& datei, int zoom);
+    void seite_kopieren();            // the page as text and as picture
+    void liste_kopieren(bool pfad);   // the chosen entry's label, or its file path
+    // The remembered state: applied once the first refresh has run, stored at quit.
+    void zustand_anwenden(const settings::ansicht_zustand& z);
+    settings::ansicht_zustand zustand_jetzt() const;
+
 public slots:
     void zeigen();         // from the tray, and when a second start knocks
     void verbergen();
@@ -90,6 +135,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -103,6 +150,13 @@ private slots:
 
 private:
     void menue_bauen();
+    void zusatz_bauen();        // the menus, keys and controls beyond the original window
+    void seite_speichern_unter();
+    void datei_oeffnen_dialog();
+    void unterseite_zeigen();   // the "n/m" indicator and the hold button
+    void vollbild_umschalten();
+    void darstellung_folgen();  // page area after "fit window" or the television format
+    bool aufnahme_einlesen(const QString& datei);
     void tray_einrichten();  // the icon in the notification area, with its menu
     QMargins rahmen_raender();
     void an_ort(QPoint rahmen_oben_links);  // the frame's top-left corner goes there
@@ -110,7 +164,28 @@ private:
     void tasten_bauen(QGroupBox* rahmen);
     QPushButton* taste(const char* name, const QString& text, int code = 0);
 
+    void status_bauen();
+    void status_folgen();  // the source of the page on screen
+    std::string gezeigte_datei() const;
+    void katalog_bauen();
+
     std::unique_ptr<programm> p;
+    QLabel* status_quelle = nullptr;
+    QLabel* status_liste = nullptr;
+    QLabel* status_katalog = nullptr;
+    QProgressBar* katalog_balken = nullptr;
+    unsigned suchlaeufe_gesehen = 0;
+    bool fremd_auswahl = false;    // the entry shown has no item in the list
+    // The file shown from the catalogue and its page (the entry's own file when empty).
+    std::string katalog_datei;
+    int katalog_eintrag = kein_eintrag, katalog_seite = 0, katalog_unterseite = 0;
+    std::string quelle_fuer;       // the file the source text was made for
+    std::filesystem::path katalog_pfad;
+#ifdef ORVENDO_KATALOG
+    katalog_dienst* katalog_ = nullptr;
+    suche_fenster* suche_ = nullptr;
+    verlauf_fenster* verlauf_ = nullptr;
+#endif
     bool ohne_tray = false;
     QMargins rand_gesehen{2, 28, 2, 2};  // frame of the window manager, last seen
     bool platz_offen = false;            // placed, the frame may still change
@@ -131,6 +206,18 @@ private:
     std::map<steuerelement, QWidget*> steuer;
     std::map<menue_punkt, QAction*> punkte;
     std::vector<QTreeWidgetItem*> zeile_von_eintrag;  // list items by entry number
+    std::unordered_map<std::string, int> eintrag_von_datei;  // entry numbers by file path
+
+    QLabel* unterseiten_label = nullptr;
+    QPushButton* halten_knopf = nullptr;
+    QAction* vollbild_aktion = nullptr;
+    QAction* fuellen_aktion = nullptr;
+    QAction* fernseh_aktion = nullptr;
+    QAction* behalten_aktion = nullptr;
+    // While a path given for this run is browsed: the stored folder list, written
+    // back at quit instead of the one browsed.
+    std::optional<std::string> gespeicherte_pfadliste;
+    bool zustand_geladen = false;  // the remembered state has been applied
 };
 
 }  // namespace orvendo::shell

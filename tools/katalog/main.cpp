@@ -10,6 +10,7 @@
 
 #include "archive/pfade.hpp"
 #include "common/befehlszeile.hpp"
+#include "katalog/ordner_lauf.hpp"
 #include "katalog/pflege.hpp"
 #include "katalog/suche.hpp"
 
@@ -49,14 +50,7 @@ std::string feld(std::string s) {
     return s;
 }
 
-std::string ordner_argument(const std::string& arg) {
-    std::error_code ec;
-    fs::path p = fs::absolute(fs::path(arg), ec);
-    if (ec) p = fs::path(arg);
-    std::string s = p.lexically_normal().string();
-    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
-    return s;
-}
+std::string ordner_argument(const std::string& arg) { return quelle_von(orvendo::archive::pfad_aus_text(arg)); }
 
 // An existing catalogue for reading; the commands that only read create none.
 bool katalog_vorhanden(const fs::path& datei) {

@@ -33,8 +33,7 @@ std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) {
         return store::hamming84_gespeichert(static_cast<std::uint8_t>(bytes[stelle]));
     };
     kopf_werte k;
-    k.magazin = h(3) & 7;
-    if (k.magazin == 0) k.magazin = 8;
+    k.magazin = store::adresse_lesen(static_cast<std::uint8_t>(bytes[3]), static_cast<std::uint8_t>(bytes[4])).magazin;
     k.einer = h(5);
     k.zehner = h(6);
     k.s1 = h(7);
@@ -50,9 +49,9 @@ satz_leser::satz_leser(const std::filesystem::path& datei) : datei_(datei, std::
 
 satz_leser::ergebnis satz_leser::naechster(satz& s) {
     if (!offen_) return ergebnis::abgeschnitten;
-    datei_.read(reinterpret_cast<char*>(s.data()), satz_laenge);
+    datei_.read(reinterpret_cast<char*>(s.data()), static_cast<std::streamsize>(s.size()));
     const std::streamsize gelesen = datei_.gcount();
-    if (gelesen == satz_laenge) return ergebnis::satz;
+    if (gelesen == static_cast<std::streamsize>(s.size())) return ergebnis::satz;
     return gelesen == 0 && datei_.eof() ? ergebnis::ende : ergebnis::abgeschnitten;
 }
 

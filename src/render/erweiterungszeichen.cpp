@@ -29,9 +29,11 @@ constexpr bool zeichen_mit_platz_oben(int k) {
 }
 
 struct zeichen_pass : compose::lauf_haken {
-    programm& p;
+    const zeichen_eingabe& e;
+    const darstellung& ansicht;
     compose::zellmodell& z;
     zeichenflaeche& bild;
+    zeichenlauf& lauf;
     const int stufe;
     const bool sonder;
     const int L;
@@ -44,10 +46,10 @@ struct zeichen_pass : compose::lauf_haken {
     // other column, so counting characters instead of columns would hide the wrong ones.
     position breit_rechts{-1, -1};
 
-    zeichen_pass(programm& p_, double rang_)
-        : p(p_), z(p_.zellen), bild(p_.bild), stufe(p_.anzeige.ttx_level),
-          sonder(p_.seite.kopf.eilmeldung || p_.seite.kopf.untertitel),
-          L(std::clamp(p_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
+    zeichen_pass(zeichenflaeche& bild_, zeichenlauf& lauf_, const zeichen_eingabe& e_, double rang_)
+        : e(e_), ansicht(e_.ansicht), z(e_.zellen), bild(bild_), lauf(lauf_), stufe(e_.ansicht.ttx_level),
+          sonder(e_.seite.kopf.eilmeldung || e_.seite.kopf.untertitel),
+          L(std::clamp(e_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
 
     // The fonts of the pass, looked up once per draw.
     enum schrift_art { g0g1, g2, g3, diakritik, latein_g0g1, latein_g2, schrift_arten };
@@ -57,8 +59,8 @@ struct zeichen_pass : compose::lauf_haken {
         if (s) return s;
         std::string name;
         switch (art) {
-            case g0g1: name = g0g1_schriftname(p.anzeige.g0_familie, breit); break;
-            case g2: name = g2_schriftname(p.anzeige.g2_familie, breit); break;
+            case g0g1: name = g0g1_schriftname(ansicht.g0_familie, breit); break;
+            case g2: name = g2_schriftname(ansicht.g2_familie, breit); break;
             case g3: name = g3_schriftname(breit); break;
             case diakritik: name = diakritik_schriftname(breit); break;
             case latein_g0g1: name = g0g1_schriftname("Latin", breit); break;
@@ -70,9 +72,9 @@ struct zeichen_pass : compose::lauf_haken {
     void waehlen(schrift_art art, bool breit, bool hoch) { schrift_setzen(bild, schrift_fuer(art, breit, hoch)); }
 
     farbe farbwert(int index) const {
-        return p.anzeige.palette[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
+        return (*ansicht.palette)[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
     }
-    int& doppelhoch_zeile() { return p.lauf.vorscan_zeile; }
+    int& doppelhoch_zeile() { return lauf.vorscan_zeile; }
 
     void grundschrift() { waehlen(g0g1, false, false); }
 
@@ -199,7 +201,7 @@ struct zeichen_pass : compose::lauf_haken {
         const int blink = z.blinken(C, R);
         // Incremental and decremental flashing count the placed characters as the
         // cell loop counts its cells.
-        p.lauf.blink_zaehler = blink_zaehler_weiter(p.lauf.blink_zaehler, blink);
+        lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
         const bool verdeckt = z.verdeckt(C, R) == 1 || z.verdeckt_x26(C, R) == 1;
 
         int vg = z.vordergrund(C, R), hg = z.hintergrund(C, R);
@@ -208,14 +210,14 @@ struct zeichen_pass : compose::lauf_haken {
         // A cell without a background of its own shows what lies under it: in the page
         // the background base, as the cell loop paints it; in a side panel the row colour
         // the panel is painted in.
-        if (hg == 0 && !p.seite.werte.schwarzersatz) hg = C < 40 ? p.seite.werte.hg_basis : zeilenfarbe;
+        if (hg == 0 && !e.seite.werte.schwarzersatz) hg = C < 40 ? e.seite.werte.hg_basis : zeilenfarbe;
         const bool umrahmt = z.kasten(C, R) == 1;
         hg = compose::farbe_ueber_kasten(hg, zeilenfarbe, umrahmt, sonder);
         vg = compose::farbe_ueber_kasten(vg, zeilenfarbe, umrahmt, sonder);
         farbe vg_farbe = farbwert(vg);
         const farbe hg_farbe = farbwert(hg);
-        if (p.anzeige.blink_aktiv) {
-            const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, p.lauf.blink_zaehler, vg);
+        if (lauf.blink_aktiv) {
+            const blink_farbe b = blink_anwenden(blink, ansicht.blink_phase, lauf.blink_zaehler, vg);
             vg_farbe = b.versteckt ? hg_farbe : farbwert(b.vordergrund);
         }
         if (z.unterstrich(C, R) == 2) z.unterstrich(C, R) = 0;
@@ -225,7 +227,7 @@ struct zeichen_pass : compose::lauf_haken {
         // Outside objects a character is the page's own and ranks no higher than the page.
         if (z.zeichen_rang(C, R) > (l.im_objekt ? rang : std::min(rang, 1.5))) return;
         if (z.aktiv_zeichen(C, R) && R > 0 && z.doppelhoch(C, R - 1) == 1) return;
-        if (verdeckt && p.anzeige.verdecken) return;
+        if (verdeckt && ansicht.verdecken) return;
         const bool g3_oder_drcs = m == 0x02 || m == 0x0B || m == 0x0D;
         if (d < 0x20 && !g3_oder_drcs) return;
         if (doppelhoch_zeile() >= 0 && R == doppelhoch_zeile() + 1) return;
@@ -260,7 +262,7 @@ struct zeichen_pass : compose::lauf_haken {
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
                 break;
             case 0x0F: {  // G2 character
-                const std::string& familie = p.anzeige.g2_familie;
+                const std::string_view familie = ansicht.g2_familie;
                 if (familie == "Latin" && (d == 0x59 || d == 0x5A || d == 0x5B || d == 0x65)) break;
                 if (familie == "Cyrillic" && (d == 0x26 || d == 0x28)) break;
                 int code = d;
@@ -300,7 +302,7 @@ struct zeichen_pass : compose::lauf_haken {
 
     // A character of the linked DRCS page: its 12 x 10 pixels reduced to the 8 x 10 of a cell.
     void drcs_zeichnen(int x, int y, int d, bool breit, bool hoch) {
-        const int seite = drcs_seite(p, d);
+        const int seite = drcs_seite(e.seite, e.caches, d);
         const int k = d & 0x3F;
         const int zeile = k / 2 + 1;
         if (seite <= 0 || seite >= seiten_anzahl || zeile >= 25) return;
@@ -311,8 +313,8 @@ struct zeichen_pass : compose::lauf_haken {
         const int fx = breit ? 2 : 1, fy = hoch ? 2 : 1;
         const int spalte0 = (k % 2) * 20;
         for (int linie = 0; linie < 10; ++linie) {
-            const int a = p.caches.zeilen_cache.lesen(seite, drcs_unterseite, zeile, spalte0 + 2 * linie);
-            const int b = p.caches.zeilen_cache.lesen(seite, drcs_unterseite, zeile, spalte0 + 2 * linie + 1);
+            const int a = e.caches.zeilen_cache.lesen(seite, drcs_unterseite, zeile, spalte0 + 2 * linie);
+            const int b = e.caches.zeilen_cache.lesen(seite, drcs_unterseite, zeile, spalte0 + 2 * linie + 1);
             const int spalten = drcs_spalten(a) | drcs_spalten(b) << 4;
             for (int s = 0; s < 8; ++s) {
                 if (!(spalten >> s & 1)) continue;
@@ -327,33 +329,33 @@ struct zeichen_pass : compose::lauf_haken {
 
 }  // namespace
 
-int drcs_seite(const programm& p, int daten) {
-    const auto& kopf = p.seite.kopf;
+int drcs_seite(const store::seitenspeicher& seite, const store::dauerspeicher& caches, int daten) {
+    const auto& kopf = seite.kopf;
     const int m = std::clamp(kopf.magazin, 0, 8);
-    const auto& links = p.caches.drcs_links[static_cast<std::size_t>(m)];
-    if (p.seite.art.komposit_da) return links[(daten & 0x40) ? 9 : 8];
+    const auto& links = caches.drcs_links[static_cast<std::size_t>(m)];
+    if (seite.art.komposit_da) return links[(daten & 0x40) ? 9 : 8];
     // The magazine organisation table names one of the magazine's DRCS links per page.
     const int zehner = (kopf.seitennummer >> 4) & 15, einer = kopf.seitennummer & 15;
     const int index = m * 100 + zehner * 10 + einer;
-    const int slot = p.caches.mot_drcs[static_cast<std::size_t>(std::clamp(index, 0, seiten_anzahl - 1))];
+    const int slot = caches.mot_drcs[static_cast<std::size_t>(std::clamp(index, 0, seiten_anzahl - 1))];
     if (slot < 0 || slot > 9) return 0;
     return links[static_cast<std::size_t>(slot)];
 }
 
-void erweiterungszeichen_zeichnen(programm& p, int) {
-    const int stufe = p.anzeige.ttx_level;
-    if (stufe < level_15 || !(p.seite.erweiterung_da || p.seite.art.objekt_seite)) return;
+void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, const zeichen_eingabe& e) {
+    const int stufe = e.ansicht.ttx_level;
+    if (stufe < level_15 || !(e.seite.erweiterung_da || e.seite.art.objekt_seite)) return;
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
-    zeichen_pass pass(p, stufe == level_15 ? 1.5 : p.zellen.erweiterung_rang);
+    zeichen_pass pass(bild, lauf, e, stufe == level_15 ? 1.5 : e.zellen.erweiterung_rang);
     pass.grundschrift();
     // The cell loop may end inside a bold or italic run; its style stays in its cells.
-    fett_setzen(p.bild, false);
-    kursiv_setzen(p.bild, false);
+    fett_setzen(bild, false);
+    kursiv_setzen(bild, false);
     tripel_lauf l;
     l.stufe15 = stufe == level_15;
-    compose::tripel_laufen(p.seite, l, pass);
-    transparenz_setzen(p.bild, false);
-    unterstrich_setzen(p.bild, false);
+    compose::tripel_laufen(e.seite, l, pass);
+    transparenz_setzen(bild, false);
+    unterstrich_setzen(bild, false);
 }
 
 }  // namespace orvendo::render

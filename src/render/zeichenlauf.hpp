@@ -26,6 +26,8 @@ struct zeichenlauf {
     int bedeckte_zeile = -1;              // last row left out as the lower half of the row above
     int blink_zaehler = 2;                // incremental flash counter
     bool doppelhoch_gesehen = false;      // a Double Height or Double Size code met in this draw
+    bool blink_aktiv = false;             // flashing cells met, in this draw or before it
+    bool verdeckt_gefunden = false;       // the page drawn has concealed text
     schriftsatz g0g1, noss;
     // Paint the lower-half backgrounds ahead even where the next row covers them
     // (the plain algorithm; tests compare it with the shortcut).

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/fassaden.hpp"
 
@@ -110,7 +110,7 @@ void pfade_dialog::pfade_ok_Click() {
     schreiben(pfade_htt, QString::fromStdString(p.archiv.pfadliste));
     p.ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
     const bool geaendert = p.archiv.pfadliste != kopie;
-    if (geaendert) archive::auffrischen(p);
+    if (geaendert) ablauf::auffrischen(p);
     emit pfade_uebernommen(geaendert);
 }
 

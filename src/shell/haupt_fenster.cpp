@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "common/version.hpp"
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "settings/einstellungen.hpp"
@@ -40,15 +41,7 @@ namespace {
 const QColor text_farbe[3] = {Qt::white, Qt::black, QColor(0xC0, 0xC0, 0xC0)};
 const QColor grund_farbe[3] = {Qt::white, QColor(0xE4, 0xE4, 0xE4), Qt::white};
 
-// The next click of the level button selects the level after the current one.
-const char* level_tooltip(int ttx_level) {
-    switch (ttx_level) {
-        case level_10: return "zu Teletext-Level 1.5 wechseln";
-        case level_15: return "zu Teletext-Level 2.5 wechseln";
-        case level_25: return "zu Teletext-Level 3.5 wechseln";
-        default: return "zu Teletext-Level 1.0 wechseln";
-    }
-}
+using navigation::level_tooltip;  // the next click of the level button selects the level after the current one
 }  // namespace
 
 haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
@@ -260,7 +253,7 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     k = taste("reveal", QStringLiteral("?"));
     k->setToolTip(QStringLiteral("Verdecktes anzeigen"));
     connect(k, &QPushButton::clicked, this, [this] {
-        navigation::verdecken_umschalten(*p);
+        ablauf::verdecken_umschalten(*p);
         liste_fokus();
     });
     steuer[steuerelement::reveal] = k;
@@ -268,21 +261,21 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     k = taste("ksteuerz", QStringLiteral("¶"));
     k->setToolTip(QStringLiteral("Steuerzeichen anzeigen"));
     connect(k, &QPushButton::clicked, this, [this] {
-        navigation::steuerzeichen_umschalten(*p);
+        ablauf::steuerzeichen_umschalten(*p);
         liste_fokus();
     });
     steuer[steuerelement::ksteuerz] = k;
     gitter->addWidget(k, 1, 8);
     k = taste("klevel", QStringLiteral("3.5"));
     connect(k, &QPushButton::clicked, this, [this] {
-        navigation::klevel_Click(*p);
+        ablauf::klevel_Click(*p);
         liste_fokus();
     });
     steuer[steuerelement::klevel] = k;
     gitter->addWidget(k, 1, 9);
     k = taste("aktualisieren", QStringLiteral("Aktualisieren"));
     k->setToolTip(QStringLiteral("Ordner neu einlesen"));
-    connect(k, &QPushButton::clicked, this, [this] { archive::auffrischen(*p); });
+    connect(k, &QPushButton::clicked, this, [this] { ablauf::auffrischen(*p); });
     steuer[steuerelement::aktualisieren] = k;
     gitter->addWidget(k, 0, 10, 2, 1);
     k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -354,9 +347,9 @@ void haupt_fenster::starten() {
         pfadliste_behalten = true;
         meldung(lesefehler_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
     }
-    p->anzeige.lbl1.breite = 32;
+    p->anzeige.lbl1.breite = etikett_breite;
     lbl1_zeigen(p->anzeige.lbl1);
-    archive::auffrischen(*p);
+    ablauf::auffrischen(*p);
     liste_fokus();
 }
 
@@ -480,32 +473,32 @@ antwort haupt_fenster::meldung(const std::string& text, const std::string& titel
 // ---- window events
 
 void haupt_fenster::Liste_ItemClick(QTreeWidgetItem* item) {
-    if (item) archive::liste_klick(*p, item->text(0).toStdString());
+    if (item) ablauf::liste_klick(*p, item->text(0).toStdString());
 }
 
 void haupt_fenster::Liste_KeyDown(int code) {
     int taste = code;
-    navigation::Liste_KeyDown(*p, taste, 0);
+    ablauf::Liste_KeyDown(*p, taste, 0);
     liste_fokus();
 }
 
-void haupt_fenster::tmr1_Timer() { navigation::tmr1_Timer(*p); }
+void haupt_fenster::tmr1_Timer() { ablauf::tmr1_Timer(*p); }
 void haupt_fenster::tmr2_Timer() {
-    archive::tmr2_Timer(*p);
+    ablauf::tmr2_Timer(*p);
     // The tick redraws the header row with its clock in the framebuffer.
     bild_zeigen();
 }
 
 void haupt_fenster::menue_befehl(int befehl) {
     if (befehl >= level_punkte[0].befehl) {
-        navigation::level_menue(*p, befehl);
+        ablauf::level_menue(*p, befehl);
         return;
     }
     switch (befehl) {
         case befehl_beenden: beenden(); break;
         case befehl_pfade: pfade_oeffnen(); break;
-        case befehl_verdecken: navigation::verdecken_umschalten(*p); break;
-        case befehl_steuerzeichen: navigation::steuerzeichen_umschalten(*p); break;
+        case befehl_verdecken: ablauf::verdecken_umschalten(*p); break;
+        case befehl_steuerzeichen: ablauf::steuerzeichen_umschalten(*p); break;
         case befehl_verbergen: verbergen(); break;
         case befehl_info:
             meldung(std::string("Orvendo\nVersion ") + std::string(programm_version) + "\n\n" + copyright_vermerk, "Info",

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/oberflaeche.hpp"
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "shell/programm_ordner.hpp"
 
 class QAction;

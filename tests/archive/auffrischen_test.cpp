@@ -2,14 +2,14 @@
 #include <chrono>
 #include <ctime>
 
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "archiv_hilfe.hpp"
 
 namespace orvendo::test {
 namespace {
 
-using archive::auffrischen;
-using archive::tmr2_Timer;
+using ablauf::auffrischen;
+using ablauf::tmr2_Timer;
 
 // Sets the last-write time of a file to a local date and time.
 void schreibzeit_setzen(const fs::path& datei, const uhrzeit& u) {
@@ -175,7 +175,7 @@ TEST_F(archiv_test, SubpagesRotateOneStepPerInterval) {
         // the dwell time is part of the file name; the display driver reads it from there
         for (int s = 0; s <= f.unterseiten; ++s) schreiben(o, seite(0x100, s), bauer::dateiname(0x100, s, f.intervall));
         p->archiv.pfadliste = eintrag(o);
-        archive::auffrischen(*p);
+        ablauf::auffrischen(*p);
         p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x100];
         p->anzeige.unterseite_zaehler = 0;
         p->anzeige.rotation_takte = 0;
@@ -233,7 +233,7 @@ TEST_F(archiv_test, ItemClickReadsTheEntryNumberFromTheItemText) {
         p->anzeige.aktueller_eintrag = 7;
         p->anzeige.gewaehlter_eintrag = 7;
         p->anzeige.angezeigter_eintrag = f.angezeigt;
-        archive::liste_klick(*p, f.text);
+        ablauf::liste_klick(*p, f.text);
         EXPECT_EQ(p->anzeige.aktueller_eintrag, f.aktuell);
         EXPECT_EQ(p->anzeige.gewaehlter_eintrag, f.gewaehlt);
     }

@@ -15,13 +15,13 @@
 #include <system_error>
 #include <vector>
 
-#include "archive/refresh.hpp"
-#include "common/programm.hpp"
+#include "ablauf/auffrischen.hpp"
+#include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #include "png_schreiben.hpp"
 #include "render/glyphen.hpp"
 #include "store/dauerspeicher.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace {
 
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         fs::create_directories(index, f);
         p->archiv.programm_ordner = index;
         p->archiv.pfadliste = (fs::absolute(o.archiv, f) / "").string() + ";";
-        archive::auffrischen(*p);
+        ablauf::auffrischen(*p);
     }
 
     const int eintrag = eintrag_fuer(*p, o.datei);
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     p->anzeige.gewaehlter_eintrag = eintrag;
     p->anzeige.aktueller_eintrag = eintrag;
     p->anzeige.dekodierter_eintrag = kein_eintrag;
-    store::liste_mausklick(*p, static_cast<int>(modus::klick));
+    ablauf::liste_mausklick(*p, modus::klick);
     // The driver notes the entry it decoded; a file it refused (too short, ending
     // inside a record) leaves nothing to show, and no picture is written for it.
     if (p->anzeige.dekodierter_eintrag != eintrag) {
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     // A full draw shows phase 3; another phase is one flash redraw away.
     if (o.phase >= 0 && o.phase != p->anzeige.blink_phase && p->anzeige.blink_aktiv) {
         p->anzeige.blink_phase = (o.phase + 5) % 6;
-        store::liste_mausklick(*p, static_cast<int>(modus::blinken));
+        ablauf::liste_mausklick(*p, modus::blinken);
     }
     etikett_zeichnen(*p, ui.lbl1);
 

@@ -82,7 +82,7 @@ void BM_nur_zeichnen(benchmark::State& state) {
     typische_anzeige a;
     for (auto _ : state) {
         a.p->anzeige.blink_aktiv = false;
-        render::seite_zeichnen(a.p->bild, a.p->lauf,
+        render::seite_zeichnen(a.p->bild, a.p->lauf, a.p->zeichen_ebene,
                                {a.p->seite, a.p->zellen, a.p->caches, a.p->top, render::darstellung_von(a.p->anzeige)},
                                true);
         benchmark::DoNotOptimize(a.p->bild.pixel.data());

@@ -10,6 +10,7 @@ packages=(
   libpng-dev libcurl4-openssl-dev libsodium-dev
   libfreetype-dev xfonts-base
   clang libclang-rt-14-dev
+  libsqlite3-dev
 )
 
 missing=()

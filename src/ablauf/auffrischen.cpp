@@ -33,8 +33,9 @@ void ordner_pruefen(programm& p) {
     for (const std::string& eintrag : ordner_eintraege(p.archiv.pfadliste)) {
         const auto ordner = ordner_pfad(eintrag);
         const ordner_art art = art_von(ordner);
-        // a folder that is gone ends the look round for this tick
-        if (art == ordner_art::fehlt) break;
+        // A folder that is gone (an unplugged drive, a network share that is down)
+        // holds nothing to compare; the folders after it are still looked at.
+        if (art == ordner_art::fehlt) continue;
         if (art == ordner_art::datei) {
             // One refresh per look round serves every entry that names a file: a
             // second one right after it would find the same, and a list full of
@@ -149,21 +150,21 @@ void tmr2_Timer(programm& p) {
     auto& z = p.anzeige;
     if (!w.begonnen) {
         w.begonnen = true;
-        w.neuester_stempel = w.stempel_geladen = stempel_von(p.uhr());
+        w.neuester_stempel = w.stempel_geladen = stempel_von(p.weltzeit());
     }
     ++w.wacht_takte;
     ++z.rotation_takte;
     if (w.wacht_takte % 10 == 0) ordner_pruefen(p);
     unterseite_weiter(p);
     if (meldung_zeigt(z.lbl1)) {
-        if (++w.meldung_takte == 3) {
+        if (++z.meldung_takte == 3) {
             z.lbl1.breite = etikett_breite;
             z.lbl1.text = " " + p.seite.kopf.tafel_nummer;
-            w.meldung_takte = 0;
+            z.meldung_takte = 0;
             p.ui.lbl1_zeigen(z.lbl1);
         }
     }
-    if (render::kopfzeile_zeichnen(p.bild, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(z),
+    if (render::kopfzeile_zeichnen(p.bild, p.zeichen_ebene, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(z),
                                    p.archiv.tafel_unterseiten, p.uhr, z.lbl1))
         p.ui.lbl1_zeigen(z.lbl1);
     p.ui.liste_fokus();

@@ -102,7 +102,8 @@ bool seite_dekodieren(programm& p, const std::string& pfad) {
     seite_leeren(p);
     const bool gelesen = static_cast<bool>(lesen(p, pfad));
     zeichensatz_festlegen(p, zeichensatz_ableiten(p.seite.bez, std::clamp(p.anzeige.ttx_level, level_10, level_35)));
-    schluss_klassifizieren(p.seite.art, p.seite.werte);
+    schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
+                           std::clamp(p.anzeige.ttx_level, level_10, level_35));
     return gelesen;
 }
 
@@ -196,7 +197,8 @@ void liste_mausklick(programm& p, const modus m) {
     }
 
     // Composition and drawing; the refresh pre-pass stops before them.
-    schluss_klassifizieren(p.seite.art, p.seite.werte);
+    schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
+                           std::clamp(p.anzeige.ttx_level, level_10, level_35));
     if (voll) compose::objektseite_dekodieren(p.seite);
     if (m == modus::vorladen) {
         schluss.auslassen();
@@ -205,14 +207,14 @@ void liste_mausklick(programm& p, const modus m) {
     compose::seite_komponieren(p.zellen, p.seite, a.ttx_level, a.blink_aktiv);
     if (voll) render::panels_zeichnen(p.bild, p.zellen, p.seite, a.palette);
     if (m == modus::klick || (m == modus::neu_zeichnen && !meldung_zeigt(a.lbl1))) {
-        if (render::kopfzeile_zeichnen(p.bild, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(a),
+        if (render::kopfzeile_zeichnen(p.bild, p.zeichen_ebene, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(a),
                                        p.archiv.tafel_unterseiten, p.uhr, a.lbl1))
             ui.lbl1_zeigen(a.lbl1);
         a.lbl1.text = " " + p.seite.kopf.tafel_nummer;
         ui.lbl1_zeigen(a.lbl1);
     }
     const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a)};
-    render::seite_zeichnen(p.bild, p.lauf, eingabe, voll);
+    render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
     a.blink_aktiv = p.lauf.blink_aktiv;
     if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
     ui.bild_zeigen();

@@ -2,6 +2,7 @@
 // Everything the program keeps, in one place. Only the control layer (this folder)
 // takes it whole; every layer below gets the parts it reads and writes.
 // Large: always allocate it on the heap (std::make_unique<programm>(ui)).
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include "common/zustand.hpp"
 #include "compose/zellmodell.hpp"
 #include "navigation/eingabe.hpp"
+#include "render/zeichenebene.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "render/zeichenlauf.hpp"
 #include "store/dauerspeicher.hpp"
@@ -28,6 +30,9 @@ struct programm {
 
     oberflaeche& ui;
     std::function<uhrzeit()> uhr = systemzeit;
+    // The moment itself, for comparing file times: the watch must not see the hour
+    // that local time runs through twice.
+    std::function<std::chrono::system_clock::time_point()> weltzeit = [] { return std::chrono::system_clock::now(); };
 
     anzeige_zustand anzeige;
     store::seitenspeicher seite;
@@ -35,6 +40,7 @@ struct programm {
     compose::zellmodell zellen;
     render::zeichenflaeche bild;
     render::zeichenlauf lauf;  // state of the draw in progress
+    render::zeichenebene zeichen_ebene;  // the characters on screen, cell by cell
     archive::archiv_tafeln archiv;
     top_tafeln top;
     archive::wacht_zustand wache;

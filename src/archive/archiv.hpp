@@ -29,6 +29,9 @@ struct archiv_tafeln {
     }();
     std::array<int, seiten_anzahl> tafel_unterseiten{};
     int start_eintrag = kein_eintrag;
+    // Page files the last scan found in the folders, also those beyond what the
+    // scan collects and the tables hold: the list is full when it shows fewer.
+    std::size_t dateien_gefunden = 0;
 
     // Where the last scan wrote the index file, and the lines it wrote; the copy
     // alone serves when no folder could take the file (nur_kopie).
@@ -39,14 +42,13 @@ struct archiv_tafeln {
 
 using orvendo::top_tafeln;  // defined below the page decoder, which reads it too
 
-// Time stamps are YYYYMMDDhhmmss read as a decimal number, so that they keep
-// growing across the turn of the year.
+// Time stamps are YYYYMMDDhhmmss in UTC read as a decimal number, so that they keep
+// growing across the turn of the year and when the clocks go back.
 struct wacht_zustand {
     bool begonnen = false;            // the first tick has taken its stamps
     std::int64_t neuester_stempel = 0;
     std::int64_t stempel_geladen = 0;
     int wacht_takte = 0;
-    int meldung_takte = 0;
 };
 
 }  // namespace orvendo::archive

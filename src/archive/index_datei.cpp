@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "archive/pfade.hpp"
+#include "common/datei_ersetzen.hpp"
 
 namespace orvendo::archive {
 
@@ -26,21 +27,19 @@ namespace {
 
 fs::path im_programm_ordner(const archiv_tafeln& archiv) { return archiv.programm_ordner / index_name; }
 
+// The whole index at once in the place of the old one: a reader (the TOP reader,
+// another instance sharing the folder) finds the old index or the new one, never a
+// part, and a link or file someone put at the name is replaced, not written through.
 bool schreiben_nach(const fs::path& datei, const std::vector<std::string>& zeilen) {
-    std::error_code ec;
-    fs::remove(datei, ec);
-    std::ofstream f(datei, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
+    std::size_t laenge = 0;
+    for (const auto& zeile : zeilen) laenge += zeile.size() + 2;
+    std::string inhalt;
+    inhalt.reserve(laenge);
     for (const auto& zeile : zeilen) {
-        f.write(zeile.data(), static_cast<std::streamsize>(zeile.size()));
-        f.write("\r\n", 2);
+        inhalt += zeile;
+        inhalt += "\r\n";
     }
-    f.close();
-    if (f.fail()) {
-        fs::remove(datei, ec);
-        return false;
-    }
-    return true;
+    return !common::datei_ersetzen(datei, inhalt);
 }
 
 }  // namespace
@@ -106,10 +105,31 @@ std::optional<std::vector<std::string>> zeilen_lesen(const fs::path& datei) {
     return zeilen;
 }
 
+bool in_den_ordnern(std::string_view zeile, std::string_view pfadliste) {
+    for (const std::string& eintrag : ordner_eintraege(pfadliste)) {
+        const std::string praefix = ordner_praefix(eintrag);
+        if (!zeile.starts_with(praefix)) continue;
+        const std::string_view name = zeile.substr(praefix.size());
+#ifdef _WIN32
+        // a drive letter or a stream name would lead elsewhere as well
+        if (name.find_first_of("/\\:") != std::string_view::npos) continue;
+#else
+        if (name.find('/') != std::string_view::npos) continue;
+#endif
+        if (ist_seitendatei_name(name)) return true;
+    }
+    return false;
+}
+
 std::optional<std::vector<std::string>> index_lesen(const archiv_tafeln& archiv) {
     if (archiv.nur_kopie) return archiv.index_kopie;
     const fs::path datei = archiv.index_datei.empty() ? im_programm_ordner(archiv) : archiv.index_datei;
-    if (auto zeilen = zeilen_lesen(datei)) return zeilen;
+    if (auto zeilen = zeilen_lesen(datei)) {
+        // The file is a cache that whoever may write its folder can edit: it names
+        // only page files the scan could have found, straight inside a listed folder.
+        std::erase_if(*zeilen, [&](const std::string& z) { return !in_den_ordnern(z, archiv.pfadliste); });
+        return zeilen;
+    }
     if (!archiv.index_kopie.empty()) return archiv.index_kopie;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archive/archiv.hpp"
@@ -21,8 +22,10 @@ inline constexpr std::size_t index_zeile_max = 32768;
 // %APPDATA% on Windows, each with "Orvendo"); empty when none is known.
 std::filesystem::path benutzer_ordner();
 
-// Deletes the old index and writes the new one, in the program folder or else
-// in the per-user folder; records where it went and keeps the copy.
+// Writes the new index in the place of the old one, in the program folder or else
+// in the per-user folder; records where it went and keeps the copy. The file is
+// written under a fresh name and renamed into place: when writing fails, the old
+// index stays as it was.
 void index_schreiben(archiv_tafeln& archiv, const std::vector<std::string>& zeilen);
 
 // Deletes the index file in both places and forgets the copy.
@@ -33,8 +36,14 @@ void index_loeschen(archiv_tafeln& archiv);
 // left out. Nothing when the file does not exist or cannot be read.
 std::optional<std::vector<std::string>> zeilen_lesen(const std::filesystem::path& datei);
 
-// The index as the scan and the TOP reader read it back: the file when it can be
-// read, else the copy of the last index written; nothing when there is no index.
+// True when `zeile` names a page file straight inside one of the folders of
+// `pfadliste`, written as the scan writes it: the folder entry, then a name
+// without separators that ends in ".htt".
+bool in_den_ordnern(std::string_view zeile, std::string_view pfadliste);
+
+// The index as the scan and the TOP reader read it back: the lines of the file
+// that pass in_den_ordnern when it can be read, else the copy of the last index
+// written; nothing when there is no index.
 std::optional<std::vector<std::string>> index_lesen(const archiv_tafeln& archiv);
 
 }  // namespace orvendo::archive

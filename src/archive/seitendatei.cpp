@@ -1,6 +1,7 @@
 #include "archive/seitendatei.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace orvendo::archive {
 
@@ -8,10 +9,8 @@ namespace {
 // Up to n bytes from the start of the file; fewer when it is shorter or unreadable.
 std::string anfang_lesen(const std::filesystem::path& datei, std::size_t n) {
     std::string bytes(n, '\0');
-    std::ifstream f(datei, std::ios::binary);
-    if (!f) return {};
-    f.read(bytes.data(), static_cast<std::streamsize>(n));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(f.gcount(), 0)));
+    store::dateiquelle f(datei, n);
+    bytes.resize(f.lesen(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), n)));
     return bytes;
 }
 }  // namespace
@@ -43,16 +42,14 @@ std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) {
     return k;
 }
 
-satz_leser::satz_leser(const std::filesystem::path& datei) : datei_(datei, std::ios::binary) {
-    offen_ = static_cast<bool>(datei_);
-}
+satz_leser::satz_leser(const std::filesystem::path& datei)
+    : datei_(datei, store::saetze_hoechstens * store::satz_laenge) {}
 
 satz_leser::ergebnis satz_leser::naechster(satz& s) {
-    if (!offen_) return ergebnis::abgeschnitten;
-    datei_.read(reinterpret_cast<char*>(s.data()), static_cast<std::streamsize>(s.size()));
-    const std::streamsize gelesen = datei_.gcount();
-    if (gelesen == static_cast<std::streamsize>(s.size())) return ergebnis::satz;
-    return gelesen == 0 && datei_.eof() ? ergebnis::ende : ergebnis::abgeschnitten;
+    if (!datei_.offen()) return ergebnis::abgeschnitten;
+    const std::size_t gelesen = datei_.lesen(s);
+    if (gelesen == s.size()) return ergebnis::satz;
+    return gelesen == 0 && !datei_.fehler() ? ergebnis::ende : ergebnis::abgeschnitten;
 }
 
 }  // namespace orvendo::archive

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
+#include "store/dateiquelle.hpp"
 #include "store/seitensatz.hpp"
 
 namespace orvendo::archive {
@@ -17,7 +17,8 @@ using satz = std::array<std::uint8_t, store::satz_laenge>;
 
 // The seven sort characters: the stored codes at offsets 5, 6, 7 (units, tens,
 // S1) and 9..12 (S3, S4, two control bytes), bit 7 cleared, not decoded. A file
-// that cannot be read gives the characters that could be read, maybe none.
+// that cannot be read gives the characters that could be read, maybe none; only
+// the first 13 bytes are read.
 std::string sortier_kodes(const std::filesystem::path& datei);
 
 struct kopf_werte {
@@ -30,17 +31,17 @@ struct kopf_werte {
 // is too short to hold the fields.
 std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei);
 
-// Reads a page file record by record.
+// Reads a page file record by record, up to store::saetze_hoechstens records; a
+// file that is no regular file is not opened.
 class satz_leser {
 public:
     enum class ergebnis { satz, ende, abgeschnitten };
     explicit satz_leser(const std::filesystem::path& datei);
-    bool offen() const { return offen_; }
+    bool offen() const { return datei_.offen(); }
     ergebnis naechster(satz& s);
 
 private:
-    std::ifstream datei_;
-    bool offen_ = false;
+    store::dateiquelle datei_;
 };
 
 }  // namespace orvendo::archive

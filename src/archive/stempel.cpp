@@ -1,7 +1,6 @@
 #include "archive/stempel.hpp"
 
 #include <chrono>
-#include <ctime>
 
 #include "archive/pfade.hpp"
 
@@ -9,20 +8,16 @@ namespace orvendo::archive {
 
 namespace fs = std::filesystem;
 
-namespace {
-std::optional<uhrzeit> ortszeit(fs::file_time_type zeit) {
-    const auto system = fs::file_time_type::clock::to_sys(zeit);
-    const std::time_t t = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
-    std::tm z{};
-#ifdef _WIN32
-    if (localtime_s(&z, &t) != 0) return std::nullopt;
-#else
-    if (!localtime_r(&t, &z)) return std::nullopt;
-#endif
-    return uhrzeit{z.tm_year + 1900, z.tm_mon + 1, z.tm_mday, z.tm_hour, z.tm_min, z.tm_sec, z.tm_wday};
+std::int64_t stempel_von(std::chrono::system_clock::time_point moment) {
+    using namespace std::chrono;
+    const auto sekunden = floor<seconds>(moment);
+    const auto tag = floor<days>(sekunden);
+    const year_month_day datum(tag);
+    const hh_mm_ss uhr(sekunden - tag);
+    return stempel_von(uhrzeit{static_cast<int>(datum.year()), static_cast<int>(static_cast<unsigned>(datum.month())),
+                               static_cast<int>(static_cast<unsigned>(datum.day())), static_cast<int>(uhr.hours().count()),
+                               static_cast<int>(uhr.minutes().count()), static_cast<int>(uhr.seconds().count()), 0});
 }
-}  // namespace
 
 ordner_art art_von(const fs::path& pfad) {
     std::error_code ec;
@@ -45,9 +40,8 @@ std::optional<std::int64_t> ordner_stempel(const fs::path& ordner) {
         if (!neueste || zeit > *neueste) neueste = zeit;
     }
     if (!neueste) return std::nullopt;
-    const auto u = ortszeit(*neueste);
-    if (!u) return std::nullopt;
-    return stempel_von(*u);
+    const auto system = fs::file_time_type::clock::to_sys(*neueste);
+    return stempel_von(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
 }
 
 }  // namespace orvendo::archive

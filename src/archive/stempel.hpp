@@ -1,6 +1,10 @@
 #pragma once
-// Time stamps of the change watch: YYYYMMDDhhmmss as one decimal number. The
-// year leads, so a file written in January is newer than one of December.
+// Time stamps of the change watch: YYYYMMDDhhmmss of a moment in UTC, as one decimal
+// number. The year leads, so a file written in January is newer than one of December.
+// UTC, because local time runs through one hour twice when the clocks go back: a file
+// written in the second run of that hour would carry a smaller stamp than one written
+// in the first, and the watch would miss it until the clock caught up.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +18,9 @@ constexpr std::int64_t stempel_von(const uhrzeit& u) {
             u.minute) * 100 + u.sekunde;
 }
 static_assert(stempel_von(uhrzeit{2026, 12, 17, 13, 5, 9, 4}) == 20261217130509);
+
+// The stamp of a moment: its date and time of day in UTC, whole seconds.
+std::int64_t stempel_von(std::chrono::system_clock::time_point moment);
 
 enum class ordner_art { fehlt, ordner, datei };
 ordner_art art_von(const std::filesystem::path& pfad);

@@ -20,8 +20,10 @@ struct fund {
     std::size_t pfad_ab;     // where the path starts in schluessel
 };
 
-// Step 4: one key per page file; false when there are more than the scan takes.
-bool sammeln(const std::string& pfadliste, std::vector<fund>& funde) {
+// Step 4: one key per page file, for the first suchlauf_dateien_max files; the
+// files beyond are only counted. Returns the number of page files found.
+std::size_t sammeln(const std::string& pfadliste, std::vector<fund>& funde) {
+    std::size_t gefunden = 0;
     for (const std::string& eintrag : ordner_eintraege(pfadliste)) {
         const std::string praefix = ordner_praefix(eintrag);
         std::error_code ec;
@@ -35,7 +37,10 @@ bool sammeln(const std::string& pfadliste, std::vector<fund>& funde) {
             if (name.find_first_of("\r\n") != std::string::npos) continue;
             std::error_code ec_art;
             if (!it->is_regular_file(ec_art)) continue;  // gone since the search, or a folder
-            if (funde.size() == suchlauf_dateien_max) return false;
+            ++gefunden;
+            // A full collection keeps what it has: too many files must not empty
+            // the list, the first ones are listed as far as the tables go.
+            if (funde.size() == suchlauf_dateien_max) continue;
             const std::string pfad = praefix + name;
             std::string schluessel = sortier_kodes(pfad_aus_text(pfad));
             schluessel.push_back('\t');
@@ -44,7 +49,7 @@ bool sammeln(const std::string& pfadliste, std::vector<fund>& funde) {
             funde.push_back({std::move(schluessel), pfad_ab});
         }
     }
-    return true;
+    return gefunden;
 }
 
 std::string hex(int wert, int stellen) {
@@ -100,9 +105,10 @@ void suchen_und_auflisten(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui) {
     std::fill(a.eintrag_tafel.begin(), a.eintrag_tafel.end(), std::string());
     std::fill(a.eintrag_mot.begin(), a.eintrag_mot.end(), false);
     a.eintrag_anzahl = 0;
+    a.dateien_gefunden = 0;
 
     std::vector<fund> funde;
-    if (!sammeln(a.pfadliste, funde)) return;
+    a.dateien_gefunden = sammeln(a.pfadliste, funde);
 
     if (funde.empty()) {
         index_loeschen(a);

@@ -27,6 +27,14 @@ using farbe = std::uint32_t;
 constexpr farbe rgb(int r, int g, int b) {
     return static_cast<farbe>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
+// Teletext colours are 4 bits per channel; widening by 17 maps 0x0 to 0 and 0xF
+// to 255, so a full-intensity colour is the same whether it comes from a colour
+// table default or from transmitted data.
+constexpr int kanal_breit(int vier_bit) { return (vier_bit & 15) * 17; }
+// A 12-bit colour written 0xRGB.
+constexpr farbe farbe_12bit(int rgb12) {
+    return rgb(kanal_breit(rgb12 >> 8), kanal_breit(rgb12 >> 4), kanal_breit(rgb12));
+}
 constexpr int rot_von(farbe f) { return static_cast<int>(f & 0xFF); }
 constexpr int gruen_von(farbe f) { return static_cast<int>((f >> 8) & 0xFF); }
 constexpr int blau_von(farbe f) { return static_cast<int>((f >> 16) & 0xFF); }

@@ -44,7 +44,10 @@ struct zellmodell {
     ebene<bool> hg_wechsel{false};         // a level 1 Black or New Background code stands here
     ebene<std::int8_t> verdeckt{2};        // 2 never, 1 concealed, 0 the colour code that ended it
     ebene<std::int8_t> verdeckt_x26{2};
-    ebene<std::int8_t> blinken{2};         // 0 steady, 1 level 1 flash, else mode + 4 * rate
+    // 0 steady, 1 level 1 flash, else mode + 4 * rate. Steady until told otherwise:
+    // cells the level 1 pass never reaches (side panels, rows past the page's last)
+    // must not flash for the enhancement characters placed there.
+    ebene<std::int8_t> blinken{0};
     ebene<std::int8_t> doppelhoch{2};
     ebene<std::int8_t> doppelbreit{2};
     ebene<std::int8_t> doppelhoch_x26{2};

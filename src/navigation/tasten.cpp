@@ -48,6 +48,9 @@ std::optional<modus> ziffer(anzeige_zustand& z, std::string& e, oberflaeche& ui,
     if (z.aktueller_eintrag == kein_eintrag) {
         z.lbl1.breite = etikett_meldung_breite;
         z.lbl1.text = " Tafel existiert nicht!";
+        // The message's three ticks count from now, also when a digit cut short an
+        // earlier one before its time was up.
+        z.meldung_takte = 0;
         ui.lbl1_zeigen(z.lbl1);
         return std::nullopt;
     }

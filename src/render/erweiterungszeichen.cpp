@@ -14,6 +14,7 @@
 #include "render/blinken.hpp"
 #include "render/drcs_zeichen.hpp"
 #include "render/glyphen.hpp"
+#include "render/zeichenebene.hpp"
 
 namespace orvendo::render {
 
@@ -34,6 +35,7 @@ struct zeichen_pass : compose::lauf_haken {
     compose::zellmodell& z;
     zeichenflaeche& bild;
     zeichenlauf& lauf;
+    zeichenebene& ebene;
     const int stufe;
     const bool sonder;
     const int L;
@@ -46,8 +48,10 @@ struct zeichen_pass : compose::lauf_haken {
     // other column, so counting characters instead of columns would hide the wrong ones.
     position breit_rechts{-1, -1};
 
-    zeichen_pass(zeichenflaeche& bild_, zeichenlauf& lauf_, const zeichen_eingabe& e_, double rang_)
-        : e(e_), ansicht(e_.ansicht), z(e_.zellen), bild(bild_), lauf(lauf_), stufe(e_.ansicht.ttx_level),
+    zeichen_pass(zeichenflaeche& bild_, zeichenlauf& lauf_, zeichenebene& ebene_, const zeichen_eingabe& e_,
+                 double rang_)
+        : e(e_), ansicht(e_.ansicht), z(e_.zellen), bild(bild_), lauf(lauf_), ebene(ebene_),
+          stufe(e_.ansicht.ttx_level),
           sonder(e_.seite.kopf.eilmeldung || e_.seite.kopf.untertitel),
           L(std::clamp(e_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
 
@@ -227,7 +231,6 @@ struct zeichen_pass : compose::lauf_haken {
         // Outside objects a character is the page's own and ranks no higher than the page.
         if (z.zeichen_rang(C, R) > (l.im_objekt ? rang : std::min(rang, 1.5))) return;
         if (z.aktiv_zeichen(C, R) && R > 0 && z.doppelhoch(C, R - 1) == 1) return;
-        if (verdeckt && ansicht.verdecken) return;
         const bool g3_oder_drcs = m == 0x02 || m == 0x0B || m == 0x0D;
         if (d < 0x20 && !g3_oder_drcs) return;
         if (doppelhoch_zeile() >= 0 && R == doppelhoch_zeile() + 1) return;
@@ -235,6 +238,8 @@ struct zeichen_pass : compose::lauf_haken {
 
         const bool breit = w == 1 && C <= 38, hoch = h == 1;
         if (!im_bild(x, breit ? 16 : 8)) return;
+        if (C < zeichenebene::spalten) merken(ebenen_eintrag(m, d, vg, hg), C, R, breit, hoch, verdeckt, blink > 0);
+        if (verdeckt && ansicht.verdecken) return;
         const bool unterstrich = z.unterstrich(C, R) == 1;
         vordergrund_setzen(bild, vg_farbe);
         hintergrund_setzen(bild, hg_farbe);
@@ -300,6 +305,57 @@ struct zeichen_pass : compose::lauf_haken {
         grundschrift();
     }
 
+    // The character this triplet places, as the character plane keeps it.
+    ebenen_zelle ebenen_eintrag(int m, int d, int vg, int hg) const {
+        ebenen_zelle e;
+        e.vordergrund = static_cast<std::int8_t>(vg);
+        e.hintergrund = static_cast<std::int8_t>(hg);
+        e.code = static_cast<std::uint8_t>(d);
+        switch (m) {
+            case 0x01:
+                if (d >= 0x40 && d < 0x60) {
+                    e.satz = zeichen_satz::g0;
+                } else {
+                    e.satz = zeichen_satz::mosaik;
+                    e.code = mosaik_muster(d);
+                }
+                break;
+            case 0x09: e.satz = zeichen_satz::g0; break;
+            case 0x0F: e.satz = zeichen_satz::g2; break;
+            case 0x02: case 0x0B: e.satz = zeichen_satz::g3; break;
+            case 0x0D: e.satz = zeichen_satz::drcs; break;
+            default:
+                e.satz = zeichen_satz::latein;
+                e.marke = static_cast<std::int8_t>(m - 0x10);
+                break;
+        }
+        return e;
+    }
+
+    // Enhancement characters are drawn over the cell loop's: the last one wins. G2
+    // codes that the pass leaves undrawn leave the cell as it was.
+    void merken(ebenen_zelle e, int C, int R, bool breit, bool hoch, bool verdeckt, bool blinkt) {
+        if (e.satz == zeichen_satz::g2) {
+            const std::string_view familie = ansicht.g2_familie;
+            const int d = e.code;
+            if (familie == "Latin" && (d == 0x59 || d == 0x5A || d == 0x5B || d == 0x65)) return;
+            if (familie == "Cyrillic" && (d == 0x26 || d == 0x28)) return;
+        }
+        if (e.satz == zeichen_satz::mosaik) e.getrennt = z.unterstrich(C, R) == 1;
+        if (e.satz == zeichen_satz::mosaik && e.code == 0) e.satz = zeichen_satz::leer;
+        e.doppelbreit = breit;
+        e.doppelhoch = hoch;
+        e.verdeckt = verdeckt;
+        e.blinkt = blinkt;
+        ebene(C, R) = e;
+        if (breit && C + 1 < zeichenebene::spalten) {
+            ebenen_zelle rechts;
+            rechts.rechte_haelfte = true;
+            rechts.hintergrund = e.hintergrund;
+            ebene(C + 1, R) = rechts;
+        }
+    }
+
     // A character of the linked DRCS page: its 12 x 10 pixels reduced to the 8 x 10 of a cell.
     void drcs_zeichnen(int x, int y, int d, bool breit, bool hoch) {
         const int seite = drcs_seite(e.seite, e.caches, d);
@@ -342,11 +398,12 @@ int drcs_seite(const store::seitenspeicher& seite, const store::dauerspeicher& c
     return links[static_cast<std::size_t>(slot)];
 }
 
-void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, const zeichen_eingabe& e) {
+void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene,
+                                  const zeichen_eingabe& e) {
     const int stufe = e.ansicht.ttx_level;
     if (stufe < level_15 || !(e.seite.erweiterung_da || e.seite.art.objekt_seite)) return;
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
-    zeichen_pass pass(bild, lauf, e, stufe == level_15 ? 1.5 : e.zellen.erweiterung_rang);
+    zeichen_pass pass(bild, lauf, ebene, e, stufe == level_15 ? 1.5 : e.zellen.erweiterung_rang);
     pass.grundschrift();
     // The cell loop may end inside a bold or italic run; its style stays in its cells.
     fett_setzen(bild, false);

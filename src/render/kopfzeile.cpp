@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "render/glyphen.hpp"
 #include "render/seite_zeichnen.hpp"
@@ -51,12 +52,28 @@ uhr_texte uhr_lesen(const uhrzeit& u) {
     return t;
 }
 
+// Row 0 of the character plane: the page number where lbl1 stands, then the header.
+void kopf_merken(zeichenebene& e, int spalte, std::string_view text, int vg, int hg) {
+    for (const char zeichen : text) {
+        if (!zeichenebene::innen(spalte, 0)) return;
+        ebenen_zelle& z = e(spalte++, 0);
+        z = ebenen_zelle{};
+        const auto code = static_cast<std::uint8_t>(zeichen);
+        z.satz = code > 0x20 && code < 0x80 ? zeichen_satz::g0 : zeichen_satz::leer;
+        z.code = z.satz == zeichen_satz::g0 ? code : 0x20;
+        z.vordergrund = static_cast<std::int8_t>(vg);
+        z.hintergrund = static_cast<std::int8_t>(hg);
+    }
+}
+
 }  // namespace
 
-bool kopfzeile_zeichnen(zeichenflaeche& z, const store::seitenspeicher& seite, int kopf_hintergrund,
-                        const darstellung& ansicht, const std::array<int, seiten_anzahl>& tafel_unterseiten,
+bool kopfzeile_zeichnen(zeichenflaeche& z, zeichenebene& ebene, const store::seitenspeicher& seite,
+                        int kopf_hintergrund, const darstellung& ansicht,
+                        const std::array<int, seiten_anzahl>& tafel_unterseiten,
                         const std::function<uhrzeit()>& uhr_lesen_von, etikett& lbl1) {
     const auto& kopf = seite.kopf;
+    zeilen_leeren(ebene, 0, 0);
     if (kopf.kopf_unterdrueckt) return false;
     auto farbe_von = [&](int i) { return ansicht.farbe_von(i); };
 
@@ -116,6 +133,8 @@ bool kopfzeile_zeichnen(zeichenflaeche& z, const store::seitenspeicher& seite, i
 
         if (c1 < 0x20 || c1 > 0x7F) c1 = 0x20;
         const int x = (ursprung + i + 6) * 8;
+        const int ebene_vg = sonder ? farbe_aussen : vordergrund;
+        const int ebene_hg = sonder ? farbe_aussen : hintergrund == -1 ? kopf_hintergrund : hintergrund;
         if (c1 == '%') {
             int schritt = 1;
             std::string wert;
@@ -142,15 +161,19 @@ bool kopfzeile_zeichnen(zeichenflaeche& z, const store::seitenspeicher& seite, i
             text += c2 == 0 ? ' ' : static_cast<char>(c2);
             if (c3 != 0) text += static_cast<char>(c3);
             text_zeichnen(z, x, 0, text);
+            kopf_merken(ebene, i + 7, text, ebene_vg, ebene_hg);
             i += schritt;
         } else {
             zeichen_zeichnen(z, x, 0, static_cast<std::uint8_t>(c1));
+            kopf_merken(ebene, i + 7, std::string(1, static_cast<char>(c1)), ebene_vg, ebene_hg);
         }
     }
     const farbe vg = z.vordergrund, hg = z.hintergrund;
     vordergrund_setzen(z, luecke_vg);
     hintergrund_setzen(z, luecke_hg);
     text_zeichnen(z, (ursprung + 3) * 8, 0, "    ");
+    kopf_merken(ebene, 0, " " + tafel.substr(0, 3), sonder ? farbe_aussen : 7,
+                sonder ? farbe_aussen : kopf_hintergrund);
     vordergrund_setzen(z, vg);
     hintergrund_setzen(z, hg);
     return true;

@@ -23,9 +23,10 @@ bool unter_ait_seiten(const zeichen_eingabe& e) {
     return std::find(ait.begin(), ait.end(), e.seite.kopf.tafel_nummer) != ait.end();
 }
 
-zeichen_kontext kontext_bauen(zeichenflaeche& bild, zeichenlauf& lauf, const zeichen_eingabe& e, bool voll) {
+zeichen_kontext kontext_bauen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene, const zeichen_eingabe& e,
+                              bool voll) {
     const auto& seite = e.seite;
-    zeichen_kontext k(bild, lauf, e);
+    zeichen_kontext k(bild, lauf, ebene, e);
     k.voll = voll;
     k.rahmen.roh = compose::rohe_seite(seite.art);
     k.rahmen.zeile24_leer = seite.art.fasttext_da && !seite.art.zeile24_zeigen;
@@ -76,8 +77,7 @@ void vorscan(zeichen_kontext& k, int r) {
 // painted over in full, cell by cell and opaquely, by its own draw (or by the
 // background pass when it lies below the page's rows) unless: row r has double
 // height (then row r + 1 is not drawn), X/26 double height, enhancement characters
-// or level 3.5 styles change how a cell of row r + 1 is drawn, or a double-width
-// control code in column 39 leaves its cell out.
+// or level 3.5 styles change how a cell of row r + 1 is drawn.
 bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     if (k.lauf.unterzeilen_immer || r >= 24) return true;
     const auto& zellen = k.zellen;
@@ -96,7 +96,7 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
                   ((rang[c] != 0.0) & (rang[c] != -1.0)) | aktiv[c] | adaptiv[c] | passiv[c] | fett[c] | kursiv[c] |
                   proportional[c];
     }
-    return noetig || zellen.doppelbreit(39, u) == 1 || zellen.doppelbreit_x26(39, u) == 1;
+    return noetig;
 }
 
 void zeilen_zeichnen(zeichen_kontext& k) {
@@ -130,9 +130,26 @@ void zeilen_zeichnen(zeichen_kontext& k) {
     }
 }
 
+// A double-height glyph covers the cell below it, whatever was drawn there before.
+void untere_haelften_merken(zeichenebene& e) {
+    for (int r = 1; r < zeichenebene::zeilen; ++r)
+        for (int c = 0; c < zeichenebene::spalten; ++c) {
+            const ebenen_zelle& oben = e(c, r - 1);
+            const bool hoch = oben.doppelhoch || (oben.rechte_haelfte && c > 0 && e(c - 1, r - 1).doppelhoch);
+            if (!hoch) continue;
+            ebenen_zelle unten;
+            unten.untere_haelfte = true;
+            unten.rechte_haelfte = oben.rechte_haelfte;
+            unten.vordergrund = oben.vordergrund;
+            unten.hintergrund = oben.hintergrund;
+            e(c, r) = unten;
+        }
+}
+
 }  // namespace
 
-void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, const zeichen_eingabe& e, bool voll) {
+void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene, const zeichen_eingabe& e,
+                    bool voll) {
     const std::string_view familie = e.ansicht.g0_familie;
     const schriftsatz g0g1 = schriften_suchen(bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
     const schriftsatz noss = schriften_suchen(bild, noss_schriftname(false), noss_schriftname(true));
@@ -145,14 +162,20 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, const zeichen_einga
     lauf.blink_aktiv = e.ansicht.blink_aktiv;
     schrift_setzen(bild, g0g1_schriftname(familie, false), groesse_einfach);
 
-    zeichen_kontext k = kontext_bauen(bild, lauf, e, voll);
+    zeichen_kontext k = kontext_bauen(bild, lauf, ebene, e, voll);
+    if (voll) {
+        zeilen_leeren(ebene, 1, zeichenebene::zeilen - 1);
+        ebene.g0_familie = familie;
+        ebene.g2_familie = e.ansicht.g2_familie;
+    }
     const auto& art = e.seite.art;
     if (!art.objekt_seite) zeilen_zeichnen(k);
     if (voll) {
         hintergrund_nachholen(bild, lauf, e);
         if (art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite) drcs_muster_zeigen(bild, e);
     }
-    erweiterungszeichen_zeichnen(bild, lauf, e);
+    erweiterungszeichen_zeichnen(bild, lauf, ebene, e);
+    if (voll) untere_haelften_merken(ebene);
 }
 
 }  // namespace orvendo::render

@@ -23,6 +23,16 @@ void flaeche_malen(zeichenflaeche& z, int x1, int y1, int x2, int y2, farbe f) {
     z.vordergrund = alt;
 }
 
+// A Double Height or Double Size code makes the next row the lower half of its row,
+// also when no character follows the code (one in column 39, or one cancelled by
+// Normal Size at once): the row below is not drawn and shows the backgrounds the
+// cells of this row fill it with, never the background pass's. Row 23 marks nothing,
+// so row 24 keeps its own background.
+void doppelhoch_code(zeichenlauf& lauf, int r) {
+    lauf.letzte_doppelhoch_zeile = r;
+    if (r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+}
+
 }  // namespace
 
 void unterzeile::fuellen(zeichenflaeche& z, int x, farbe f) {
@@ -68,11 +78,14 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
     bool breit = false, hoch = false;
 
     if (!roh) {
-        if (k.voll && !lauf.blink_aktiv) {
+        // Every cell fills its part of the row below in its own background, for the
+        // lower half of a double-height row; flashing cells too, or the fill of the
+        // cell before them would run on to the end of the row.
+        if (k.voll && r < 24) {
             const bool stufe1_farben = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
-            if (r < 24)
-                unten.fuellen(z, x + (lauf.breit_schrift ? 8 : 0),
-                              k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
+            unten.fuellen(z, x + (lauf.breit_schrift ? 8 : 0), k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
+        }
+        if (k.voll && !lauf.blink_aktiv) {
             if (zellen.adaptiv_zeichen(c, r)) {
                 vg = zellen.vg_stufe1(c, r);
                 hg = zellen.hg_stufe1(c, r);
@@ -97,10 +110,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         schrift_setzen(z, lauf.g0g1.fuer(breit, hoch));
         if (hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
 
-        if (code == 0x0D || code == 0x0F) {
-            lauf.letzte_doppelhoch_zeile = r;
-            lauf.doppelhoch_gesehen = true;
-        }
+        if (code == 0x0D || code == 0x0F) doppelhoch_code(lauf, r);
         if (code == 0x1E) lauf.halten = true;
     }
 
@@ -166,12 +176,13 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             schriftstil_vorher(z, zellen, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
 
         if (sichtbare_steuerung) unterstreichen = false;
+        const std::uint8_t code_offen = code;  // what a concealed cell holds
         if (a.verdeckt && code >= 0x20 && ansicht.verdecken) code = 0x20;
         unterstrich_setzen(z, unterstreichen);
 
-        // A double-width character has no room in column 39: normal width, and double
-        // height once this draw has met a double-height code.
-        const bool zelle_hoch = spalte39_breit ? lauf.doppelhoch_gesehen : hoch;
+        // A double-width cell has no room in column 39: it is drawn at normal width and
+        // its own height, with what it holds.
+        const bool zelle_hoch = hoch;
         const bool zelle_breit = breit && !spalte39_breit;
         if (spalte39_breit) schrift_setzen(z, lauf.g0g1.fuer(false, zelle_hoch));
         const int gx = x - lauf.versatz;
@@ -184,7 +195,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 zeichen_zeichnen(z, gx, y, code);
                 gezeichnet = true;
             }
-        } else if (!rechte_haelfte && !spalte39_breit) {
+        } else if (!rechte_haelfte) {
             zeichen_zeichnen(z, gx, y, 0x20);
         }
 
@@ -200,7 +211,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             if (esc) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
             esc = false;
             const int national = noss_code(code, lauf.subset);
-            if (national >= 0 && gezeichnet && !spalte39_breit) {
+            if (national >= 0 && gezeichnet) {
                 schrift_setzen(z, lauf.noss.fuer(zelle_breit, zelle_hoch));
                 zeichen_zeichnen(z, gx, y, static_cast<std::uint8_t>(national));
                 schrift_setzen(z, lauf.g0g1.fuer(zelle_breit, zelle_hoch));
@@ -214,10 +225,47 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 }
             }
         }
+        if (k.voll) {
+            ebenen_zelle& e = k.ebene(c, r);
+            e = ebenen_zelle{};
+            e.vordergrund = static_cast<std::int8_t>(vg);
+            e.hintergrund = static_cast<std::int8_t>(hg);
+            e.blinkt = blink > 0;
+            if (gezeichnet) {
+                e.doppelhoch = zelle_hoch;
+                e.doppelbreit = zelle_breit;
+                e.verdeckt = a.verdeckt && code_offen >= 0x20;
+                const int national = k.g0_nos != -1 ? noss_code(code_offen, lauf.subset) : -1;
+                if (code_offen < 0x20) {
+                    e.satz = zeichen_satz::steuerzeichen;
+                } else if (code_offen >= 0x80 && code_offen < trennmaske) {
+                    e.satz = zeichen_satz::mosaik;
+                    e.code = mosaik_muster_aus_glyphe(code_offen);
+                    e.getrennt = getrennt == 1 || unterstrich == 1;
+                    if (e.code == 0) e.satz = zeichen_satz::leer;
+                } else if (code_offen == 0x20) {
+                    e.satz = zeichen_satz::leer;
+                } else if (national >= 0) {
+                    e.satz = zeichen_satz::national;
+                    e.code = static_cast<std::uint8_t>(national);
+                } else {
+                    e.satz = zeichen_satz::g0;
+                }
+                if (e.satz != zeichen_satz::mosaik && e.satz != zeichen_satz::national) e.code = code_offen;
+            } else {
+                e.rechte_haelfte = rechte_haelfte;
+            }
+        }
         if (gezeichnet && stil_an) schriftstil_nachher(z, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
         farben_setzen(z, k.farbe_von(vg), hg_farbe);
     }
     if (esc && k.g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
+    if (!zeichnen && k.voll) {
+        ebenen_zelle& e = k.ebene(c, r);
+        e = ebenen_zelle{};
+        e.untere_haelfte = r > 0 && (zellen.doppelhoch(c, r - 1) == 1 || zellen.doppelhoch_x26(c, r - 1) == 1);
+        e.hintergrund = static_cast<std::int8_t>(hg);
+    }
 
     const std::uint8_t danach = gespeichert[c];
     if (danach <= 0x07) {
@@ -259,10 +307,7 @@ void stille_zeile(zeichen_kontext& k, int r) {
             breit = a.doppelbreit == 1 && k.level != level_10;
             hoch = a.doppelhoch == 1;
             if (hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
-            if (a.zeichen == 0x0D || a.zeichen == 0x0F) {
-                lauf.letzte_doppelhoch_zeile = r;
-                lauf.doppelhoch_gesehen = true;
-            }
+            if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(lauf, r);
             lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, 0);
         }
         const std::uint8_t danach = gespeichert[c];

@@ -5,16 +5,18 @@
 #include "compose/zelle_aufloesen.hpp"
 #include "render/darstellung.hpp"
 #include "render/glyphen.hpp"
+#include "render/zeichenebene.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "render/zeichenlauf.hpp"
 
 namespace orvendo::render {
 
 struct zeichen_kontext {
-    zeichen_kontext(zeichenflaeche& bild_, zeichenlauf& lauf_, const zeichen_eingabe& e_)
-        : bild(bild_), lauf(lauf_), e(e_), zellen(e_.zellen), seite(e_.seite) {}
+    zeichen_kontext(zeichenflaeche& bild_, zeichenlauf& lauf_, zeichenebene& ebene_, const zeichen_eingabe& e_)
+        : bild(bild_), lauf(lauf_), ebene(ebene_), e(e_), zellen(e_.zellen), seite(e_.seite) {}
     zeichenflaeche& bild;
     zeichenlauf& lauf;
+    zeichenebene& ebene;  // what the full draw shows, cell by cell
     const zeichen_eingabe& e;
     compose::zellmodell& zellen;
     const store::seitenspeicher& seite;

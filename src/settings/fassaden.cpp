@@ -30,6 +30,7 @@ antwort meldung_zeigen(QWidget* eltern, const std::string& text, const std::stri
                        knoepfe k) {
     if (fassaden_probe* p = probe()) {
         p->meldungen.push_back({text, titel, s, k});
+        if (p->waehrend_meldung) p->waehrend_meldung();
         if (!p->antworten.empty()) {
             const antwort a = p->antworten.front();
             p->antworten.pop_front();

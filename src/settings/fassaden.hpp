@@ -3,6 +3,7 @@
 // can preset the answers and read back what would have been shown.
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct fassaden_probe {
     std::deque<std::optional<QString>> ordner;
     std::vector<meldung> meldungen;
     std::vector<QString> anweisungen;  // instruction texts the picker was opened with
+    // Runs while a message box would be on screen, for what other events do meanwhile.
+    std::function<void()> waehrend_meldung;
 };
 void probe_setzen(fassaden_probe* probe);  // nullptr: real dialogs again
 

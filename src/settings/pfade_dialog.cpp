@@ -81,6 +81,12 @@ void pfade_dialog::input_Click() {
     const std::optional<QString> gewaehlt = ordner_waehlen(this, QString::fromUtf8(ordner_anweisung));
     if (!gewaehlt || gewaehlt->isEmpty()) return;
     const QString zeile = pfad_als_zeile(*gewaehlt);
+    // The folder list ends each folder with ";": a folder whose name holds one would
+    // come back as two folders that do not exist.
+    if (zeile.contains(QLatin1Char(';'))) {
+        meldung_zeigen(this, semikolon_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
+        return;
+    }
     for (int i = 0; i < lb_pfade->count(); ++i) {
         if (lb_pfade->item(i)->text() == zeile) {  // exact: letter case counts
             meldung_zeigen(this, doppelt_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
@@ -103,13 +109,18 @@ void pfade_dialog::pfade_ok_Click() {
     QStringList zeilen;
     for (int i = 0; i < lb_pfade->count(); ++i) zeilen << lb_pfade->item(i)->text();
     p.archiv.pfadliste = pfadliste_bauen(zeilen);
-    p.anzeige.dekodierter_eintrag = kein_eintrag;
-    p.anzeige.aktueller_eintrag = kein_eintrag;
+    const bool geaendert = p.archiv.pfadliste != kopie;
+    // Only a new list drops the page: the entry numbers are about to change. With the
+    // old list the page on screen stays, and with it the flashing and the rotation,
+    // which redraw the current entry.
+    if (geaendert) {
+        p.anzeige.dekodierter_eintrag = kein_eintrag;
+        p.anzeige.aktueller_eintrag = kein_eintrag;
+    }
     QDialog::accept();
     // A store that refuses the value keeps the list for this run; there is no message.
     schreiben(pfade_htt, QString::fromStdString(p.archiv.pfadliste));
     p.ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
-    const bool geaendert = p.archiv.pfadliste != kopie;
     if (geaendert) ablauf::auffrischen(p);
     emit pfade_uebernommen(geaendert);
 }

@@ -23,6 +23,9 @@ QString pfad_als_zeile(const QString& gewaehlt);
 inline constexpr const char* ordner_anweisung = "Eingabepfad für Teletexttafeln (*.htt) wählen:";
 inline constexpr const char* doppelt_meldung =
     "Der gewählte Pfad existiert bereits in der Liste!\rEr kann nicht ein zweites Mal hinzugefügt werden.";
+inline constexpr const char* semikolon_meldung =
+    "Der gewählte Pfad enthält ein Semikolon (;)!\rOrdner mit diesem Zeichen im Namen können nicht "
+    "hinzugefügt werden.";
 
 class pfade_dialog : public QDialog {
     Q_OBJECT

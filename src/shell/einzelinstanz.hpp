@@ -11,7 +11,7 @@
 namespace orvendo::shell {
 
 inline constexpr const char* zweite_instanz_meldung =
-    "Der Orvendo läuft bereits! Sie können ihn nicht ein zweites Mal starten.";
+    "Orvendo läuft bereits! Sie können es nicht ein zweites Mal starten.";
 
 // Lock file and socket name of the current user ("orvendo-<user>").
 QString instanz_name();

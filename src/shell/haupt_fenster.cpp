@@ -31,6 +31,7 @@
 #include "shell/seitenflaeche.hpp"
 #include "shell/seitenliste.hpp"
 #include "shell/tasten_abbildung.hpp"
+#include "shell/tray_wache.hpp"
 
 namespace orvendo::shell {
 
@@ -125,17 +126,27 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     });
     ohne_tray = !QSystemTrayIcon::isSystemTrayAvailable();
     if (!ohne_tray) {
-        Tray = new QSystemTrayIcon(programm_symbol(), this);
-        Tray->setObjectName(QStringLiteral("Tray"));
-        Tray->setToolTip(QStringLiteral("Orvendo"));
-        Tray->setContextMenu(traymenue);
-        connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason grund) {
-            if (grund == QSystemTrayIcon::DoubleClick) umschalten();
+        tray_einrichten();
+    } else {
+        auto* wache = new tray_wache(this);
+        connect(wache, &tray_wache::bereit, this, [this] {
+            tray_einrichten();
+            ohne_tray = false;
         });
-        Tray->show();
     }
 
     an_schirm_anpassen(true);
+}
+
+void haupt_fenster::tray_einrichten() {
+    Tray = new QSystemTrayIcon(programm_symbol(), this);
+    Tray->setObjectName(QStringLiteral("Tray"));
+    Tray->setToolTip(QStringLiteral("Orvendo"));
+    Tray->setContextMenu(traymenue);
+    connect(Tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason grund) {
+        if (grund == QSystemTrayIcon::DoubleClick) umschalten();
+    });
+    Tray->show();
 }
 
 void haupt_fenster::schirm_gewechselt() { an_schirm_anpassen(false); }
@@ -438,9 +449,9 @@ void haupt_fenster::menue_grau(menue_punkt punkt, bool grau) {
 
 void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
     QTimer* t = z == zeitgeber::tmr1 ? tmr1 : tmr2;
-    // A hidden window does not flash: pages drawn meanwhile (subpage steps, a
-    // refresh) must not start the flash timer again.
-    if (aktiv && z == zeitgeber::tmr1 && verborgen) return;
+    // A hidden window does not flash, nor one under the quit question: pages drawn
+    // meanwhile (subpage steps, a refresh) must not start the flash timer again.
+    if (aktiv && z == zeitgeber::tmr1 && (verborgen || frage_offen)) return;
     if (!aktiv) t->stop();
     else if (!t->isActive()) t->start();
 }
@@ -623,8 +634,8 @@ void haupt_fenster::closeEvent(QCloseEvent* e) {
 void haupt_fenster::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     // Without a notification area hiding minimises; the user brings the window back
-    // from the taskbar, and that is showing it.
-    if (e->type() == QEvent::WindowStateChange && ohne_tray && verborgen && isVisible() && !isMinimized()) {
+    // from the taskbar, and that is showing it. (Also when the area came meanwhile.)
+    if (e->type() == QEvent::WindowStateChange && verborgen && isVisible() && !isMinimized()) {
         verborgen = false;
         p->anzeige.blink_aktiv = true;
         zeitgeber_aktiv(zeitgeber::tmr1, true);

@@ -27,7 +27,7 @@ namespace orvendo::shell {
 class seitenflaeche;
 class seitenliste;
 
-inline constexpr const char* beenden_frage = "Wollen Sie den Orvendo wirklich beenden?";
+inline constexpr const char* beenden_frage = "Wollen Sie Orvendo wirklich beenden?";
 inline constexpr const char* lesefehler_meldung =
     "Registry-Einträge konnten nicht vollständig geladen werden.\n\nEs werden Standardwerte gesetzt.";
 // Widths of the page list: icon and page column with the scroll bar, and room for file names.
@@ -103,6 +103,7 @@ private slots:
 
 private:
     void menue_bauen();
+    void tray_einrichten();  // the icon in the notification area, with its menu
     QMargins rahmen_raender();
     void an_ort(QPoint rahmen_oben_links);  // the frame's top-left corner goes there
     void auswahl_folgen();  // selects the entry on screen in the list

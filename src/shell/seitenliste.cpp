@@ -13,9 +13,12 @@ seitenliste::seitenliste(QWidget* eltern) : QTreeWidget(eltern) {
 }
 
 void seitenliste::keyPressEvent(QKeyEvent* e) {
-    if (const int code = virtuelle_taste(e->key(), e->modifiers())) {
+    // Every key goes to the key handler first (any key ends the subpage rotation);
+    // the ones it does not take, with code 0, are then the list's own.
+    const int code = virtuelle_taste(e->key(), e->modifiers());
+    emit taste(code);
+    if (code) {
         e->accept();
-        emit taste(code);
         return;
     }
     QTreeWidgetItem* vorher = currentItem();

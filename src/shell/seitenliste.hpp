@@ -1,6 +1,7 @@
 #pragma once
-// The page list Liste: keeps the keyboard; the page keys go to the key handler, every
-// other key to the list itself, and a keyboard move to another item counts as a click.
+// The page list Liste: keeps the keyboard; every key goes to the key handler, every key
+// but the page keys then to the list itself, and a keyboard move to another item
+// counts as a click.
 #include <QTreeWidget>
 
 namespace orvendo::shell {
@@ -14,7 +15,7 @@ public:
     explicit seitenliste(QWidget* eltern = nullptr);
 
 signals:
-    void taste(int code);                     // virtual-key code of a page key
+    void taste(int code);                     // virtual-key code of a page key, 0 for any other
     void eintrag_gewaehlt(QTreeWidgetItem* item);
 
 protected:

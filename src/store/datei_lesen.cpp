@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <system_error>
 
+#include "store/dateiquelle.hpp"
 #include "store/dienstpakete.hpp"
 #include "store/hamming.hpp"
 #include "store/kopf.hpp"
@@ -110,6 +110,7 @@ private:
 lese_stand seite_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
                        std::span<const std::uint8_t> datei) {
     seitenleser leser(seite, caches, anzeige);
+    datei = datei.first(std::min(datei.size(), saetze_hoechstens * satz_laenge));
     std::size_t pos = 0;
     for (; datei.size() - pos >= satz_laenge; pos += satz_laenge) leser.satz(datensatz(datei.data() + pos, satz_laenge));
     return {leser.kopf_gelesen(), pos == datei.size()};
@@ -117,27 +118,25 @@ lese_stand seite_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zus
 
 lese_stand seite_aus_datei_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
                                  const std::string& pfad) {
-    // Only a regular file: a FIFO or device under a built subpage name would
-    // block the open or never end.
-    if (!datei_existiert(pfad)) return {};
-    std::ifstream datei(pfad_aus_text(pfad), std::ios::binary);
-    if (!datei) return {};
-    // A few hundred records at a time: a file of any size is read with a small buffer.
-    std::array<char, satz_laenge * 512> puffer;
+    dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
+    if (!datei.offen()) return {};
+    // A few dozen records at a time: a file is read with a small buffer.
+    std::array<std::uint8_t, satz_laenge * 64> puffer;
     seitenleser leser(seite, caches, anzeige);
     std::size_t rest = 0;
-    while (datei) {
-        datei.read(puffer.data() + rest, static_cast<std::streamsize>(puffer.size() - rest));
-        const std::size_t n = rest + static_cast<std::size_t>(datei.gcount());
+    for (;;) {
+        const std::size_t gewollt = puffer.size() - rest;
+        const std::size_t gelesen = datei.lesen(std::span(puffer).subspan(rest, gewollt));
+        const std::size_t n = rest + gelesen;
         std::size_t pos = 0;
-        for (; n - pos >= satz_laenge; pos += satz_laenge)
-            leser.satz(datensatz(reinterpret_cast<const std::uint8_t*>(puffer.data()) + pos, satz_laenge));
+        for (; n - pos >= satz_laenge; pos += satz_laenge) leser.satz(datensatz(puffer.data() + pos, satz_laenge));
         rest = n - pos;
         std::copy(puffer.begin() + static_cast<std::ptrdiff_t>(pos), puffer.begin() + static_cast<std::ptrdiff_t>(n),
                   puffer.begin());
+        if (gelesen < gewollt) break;  // the end of the file, or of what is read of it
     }
     // Shorter than one record, or ending inside a record: a read failure.
-    return {leser.kopf_gelesen(), !datei.bad() && rest == 0};
+    return {leser.kopf_gelesen(), !datei.fehler() && rest == 0};
 }
 
 }  // namespace orvendo::store

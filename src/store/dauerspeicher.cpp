@@ -33,15 +33,17 @@ void zeilen_cache_tafel::zeile_schreiben(int seite, int unterseite, int zeile,
 }
 
 void magazine_zuruecksetzen(std::array<magazin_daten, 9>& magazine) {
+    // The default colour tables of levels 2.5 and 3.5, as the 12-bit values the
+    // broadcast standard gives them.
     static constexpr std::array<farbe, 32> vorgabe_clut = {
-        rgb(0, 0, 0), rgb(255, 0, 0), rgb(0, 255, 0), rgb(255, 255, 0),
-        rgb(0, 0, 255), rgb(255, 0, 255), rgb(0, 255, 255), rgb(255, 255, 255),
-        rgb(0, 0, 0), rgb(127, 0, 0), rgb(0, 127, 0), rgb(127, 127, 0),
-        rgb(0, 0, 127), rgb(127, 0, 127), rgb(0, 127, 127), rgb(127, 127, 127),
-        rgb(0xFF, 0x00, 0x5F), rgb(0xFF, 0x7F, 0x00), rgb(0x00, 0xFF, 0x7F), rgb(0xFF, 0xFF, 0xBF),
-        rgb(0x00, 0xCF, 0xAF), rgb(0x5F, 0x00, 0x00), rgb(0x6F, 0x5F, 0x2F), rgb(0xCF, 0x7F, 0x7F),
-        rgb(0x3F, 0x3F, 0x3F), rgb(0xFF, 0x7F, 0x7F), rgb(0x7F, 0xFF, 0x7F), rgb(0xFF, 0xFF, 0x7F),
-        rgb(0x7F, 0x7F, 0xFF), rgb(0xFF, 0x7F, 0xFF), rgb(0x7F, 0xFF, 0xFF), rgb(0xDF, 0xDF, 0xDF),
+        farbe_12bit(0x000), farbe_12bit(0xF00), farbe_12bit(0x0F0), farbe_12bit(0xFF0),
+        farbe_12bit(0x00F), farbe_12bit(0xF0F), farbe_12bit(0x0FF), farbe_12bit(0xFFF),
+        farbe_12bit(0x000), farbe_12bit(0x700), farbe_12bit(0x070), farbe_12bit(0x770),
+        farbe_12bit(0x007), farbe_12bit(0x707), farbe_12bit(0x077), farbe_12bit(0x777),
+        farbe_12bit(0xF05), farbe_12bit(0xF70), farbe_12bit(0x0F7), farbe_12bit(0xFFB),
+        farbe_12bit(0x0CA), farbe_12bit(0x500), farbe_12bit(0x652), farbe_12bit(0xC77),
+        farbe_12bit(0x333), farbe_12bit(0xF77), farbe_12bit(0x7F7), farbe_12bit(0xFF7),
+        farbe_12bit(0x77F), farbe_12bit(0xF7F), farbe_12bit(0x7FF), farbe_12bit(0xDDD),
     };
     for (auto& m : magazine) {
         m = magazin_daten{};

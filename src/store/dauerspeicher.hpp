@@ -46,6 +46,8 @@ struct dauerspeicher {
     zeilen_cache_tafel zeilen_cache;
     std::array<std::array<int, 10>, 9> drcs_links{};  // [magazine][slot]; 8 GDRCS, 9 from X/27/4-5
     std::array<int, seiten_anzahl> mot_drcs{};        // magazine * 100 + decimal page
+    // Pages some page or MOT has named as a DRCS page, kept for the whole run.
+    std::array<bool, seiten_anzahl> drcs_ziel{};
     std::array<magazin_daten, 9> magazine{};
 };
 

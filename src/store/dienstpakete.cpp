@@ -39,8 +39,11 @@ void x27_lesen(seitenspeicher& s, dauerspeicher& caches, anzeige_zustand& a,
     } else if ((d == 4 && level >= level_25) || (d == 5 && level == level_35)) {
         s.art.komposit_da = true;
         auto tripel = [&paket](int t) { return hamming2418(paket[3 * t - 1], paket[3 * t], paket[3 * t + 1]); };
-        caches.drcs_links[static_cast<std::size_t>(m)][8] = drcs_link(tripel(5), m);  // global DRCS page
-        caches.drcs_links[static_cast<std::size_t>(m)][9] = drcs_link(tripel(7), m);  // the page's DRCS page
+        auto& links = caches.drcs_links[static_cast<std::size_t>(m)];
+        links[8] = drcs_link(tripel(5), m);  // global DRCS page
+        links[9] = drcs_link(tripel(7), m);  // the page's DRCS page
+        caches.drcs_ziel[static_cast<std::size_t>(links[8])] = true;
+        caches.drcs_ziel[static_cast<std::size_t>(links[9])] = true;
     }
 }
 
@@ -60,9 +63,10 @@ void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y) {
     } else if (y == 21) {
         for (int c = 0; c <= 28; c += 4) {
             const int magazin = magazin_ziffer(hamming84(z[static_cast<std::size_t>(c)]));
-            caches.drcs_links[static_cast<std::size_t>(m)][static_cast<std::size_t>(c / 4)] =
-                magazin * 256 + hamming84(z[static_cast<std::size_t>(c + 1)]) * 16 +
-                hamming84(z[static_cast<std::size_t>(c + 2)]);
+            const int ziel = magazin * 256 + hamming84(z[static_cast<std::size_t>(c + 1)]) * 16 +
+                             hamming84(z[static_cast<std::size_t>(c + 2)]);
+            caches.drcs_links[static_cast<std::size_t>(m)][static_cast<std::size_t>(c / 4)] = ziel;
+            caches.drcs_ziel[static_cast<std::size_t>(ziel)] = true;
         }
     }
 }
@@ -70,11 +74,14 @@ void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y) {
 void drcs_aehnlich_zaehlen(seiten_art& art, int b, int level) {
     if (level <= level_15 || (art.drcs_kennung != drcs_seite_kennung && b == 255)) art.drcs_kennung = 0;
     if (art.drcs_kennung != drcs_seite_kennung && ((b & 63) == 0 || (b & 63) == 63)) ++art.drcs_kennung;
+    ++art.zeilen_bytes;
+    if ((b & 0x40) != 0) ++art.muster_bytes;
 }
 
 bool x28_klassifizieren(seiten_art& art, int v) {
     const int f = v & 15, c = (v >> 4) & 7;
     auto setzen = [&art](bool objekt, bool mot, bool top, int drcs) {
+        art.funktion_gesendet = true;
         art.objekt_seite = objekt;
         art.mot_seite = mot;
         art.top_seite = top;
@@ -94,10 +101,28 @@ bool x28_klassifizieren(seiten_art& art, int v) {
     return !(f > 0 && ((v >> 8) & 0x3F) != 0);
 }
 
-void schluss_klassifizieren(seiten_art& art, seiten_werte& werte) {
+void schluss_klassifizieren(seiten_art& art, seiten_werte& werte, const dauerspeicher& caches, int seitennummer,
+                            int level) {
     if ((art.mot_seite || art.top_seite) && art.drcs_kennung != drcs_seite_kennung) {
         art.objekt_seite = false;
         art.drcs_kennung = 0;
+    }
+    // Many solid mosaics make many DRCS-like bytes, so quiz and art pages with a
+    // hex number would show as pattern data. A page is a DRCS page by what names
+    // it one: its own page function, a MOT or another page's DRCS link. The byte
+    // count decides only for a page without a page function whose rows are
+    // almost all pattern bytes, as a downloading page with nothing else is.
+    // Below level 2.5 there are no DRCS characters and no DRCS pages.
+    if (art.hex_seite && level >= level_25 && art.drcs_kennung != drcs_seite_kennung && !art.objekt_seite &&
+        !art.mot_seite && !art.top_seite) {
+        const bool benannt = seitennummer >= 0 && seitennummer < seiten_anzahl &&
+                             caches.drcs_ziel[static_cast<std::size_t>(seitennummer)];
+        const bool nur_muster = !art.funktion_gesendet && art.zeilen_bytes > 0 &&
+                                10 * art.muster_bytes >= 9 * art.zeilen_bytes;
+        if (benannt)
+            art.drcs_kennung = drcs_seite_kennung;
+        else if (!nur_muster)
+            art.drcs_kennung = 0;
     }
     if (art.drcs_kennung > 12) werte.panel_spalten = 0;  // DRCS pages are shown without a left panel
 }

@@ -25,7 +25,9 @@ void drcs_aehnlich_zaehlen(seiten_art& art, int b, int level);
 // packet is to be taken; false when it must be ignored.
 bool x28_klassifizieren(seiten_art& art, int tripel1);
 
-// After the last record.
-void schluss_klassifizieren(seiten_art& art, seiten_werte& werte);
+// After the last record. `seitennummer` is the page's own number; `caches` tells
+// whether another page or a MOT named it as a DRCS page.
+void schluss_klassifizieren(seiten_art& art, seiten_werte& werte, const dauerspeicher& caches, int seitennummer,
+                            int level);
 
 }  // namespace orvendo::store

@@ -31,6 +31,9 @@ struct seiten_art {
     bool mot_seite = false;
     bool top_seite = false;
     int drcs_kennung = 0;   // 9876 marks a DRCS page, else a count of DRCS-like bytes
+    bool funktion_gesendet = false;  // an X/28 packet named the page function
+    int zeilen_bytes = 0;   // row bytes read, and those of them with bit 6 set: a
+    int muster_bytes = 0;   // pattern transfer unit carries six pattern bits under bit 6
     bool fasttext_da = false;
     bool komposit_da = false;
     bool zeile24_zeigen = false;
@@ -57,7 +60,7 @@ struct seiten_werte {
     int zeilenfarbe_vorgabe = 0;  // default row colour, palette index
     int schwarzersatz = 0;        // black background colour substitution
     int vg_basis = 0, hg_basis = 0;
-    std::array<std::array<int, 3>, 16> farben{};  // C[0..15] red, green, blue, 0..240
+    std::array<std::array<int, 3>, 16> farben{};  // C[0..15] red, green, blue, widened to 0..255
 };
 
 struct seitenspeicher {

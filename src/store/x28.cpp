@@ -8,10 +8,10 @@ namespace orvendo::store {
 
 namespace {
 
-constexpr std::array<farbe, 8> voll = {rgb(0, 0, 0),     rgb(255, 0, 0),   rgb(0, 255, 0),   rgb(255, 255, 0),
-                                       rgb(0, 0, 255),   rgb(255, 0, 255), rgb(0, 255, 255), rgb(255, 255, 255)};
-constexpr std::array<farbe, 8> halb = {rgb(0, 0, 0),     rgb(127, 0, 0),   rgb(0, 127, 0),   rgb(127, 127, 0),
-                                       rgb(0, 0, 127),   rgb(127, 0, 127), rgb(0, 127, 127), rgb(127, 127, 127)};
+constexpr std::array<farbe, 8> voll = {farbe_12bit(0x000), farbe_12bit(0xF00), farbe_12bit(0x0F0), farbe_12bit(0xFF0),
+                                       farbe_12bit(0x00F), farbe_12bit(0xF0F), farbe_12bit(0x0FF), farbe_12bit(0xFFF)};
+constexpr std::array<farbe, 8> halb = {farbe_12bit(0x000), farbe_12bit(0x700), farbe_12bit(0x070), farbe_12bit(0x770),
+                                       farbe_12bit(0x007), farbe_12bit(0x707), farbe_12bit(0x077), farbe_12bit(0x777)};
 
 // (foreground base, background base) of each colour table remapping.
 constexpr int umbelegung[8][2] = {{0, 0}, {0, 20}, {0, 30}, {20, 20}, {20, 30}, {30, 20}, {30, 30}, {30, 40}};
@@ -74,7 +74,7 @@ void x28_lesen(seitenspeicher& s, std::array<farbe, palette_groesse>& palette,
             const int b = bit + i;
             n |= ((v[1 + b / 18] >> (b % 18)) & 1) << i;
         }
-        return 16 * n;
+        return kanal_breit(n);
     };
     for (int i = 0; i < 16; ++i)
         for (int k = 0; k < 3; ++k) w.farben[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = feld(28 + 12 * i + 4 * k);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <system_error>
 
+#include "update/netz_fehler.hpp"
+
 namespace orvendo::update {
 namespace {
 
@@ -77,7 +79,12 @@ abruf_ergebnis aus_dem_netz(const std::string& ort, const abruf_grenzen& grenzen
 
     const CURLcode ergebnis = curl_easy_perform(c);
     if (s.zu_gross || ergebnis == CURLE_FILESIZE_EXCEEDED) return {{}, zu_gross_text(grenzen.hoechstens)};
-    if (ergebnis != CURLE_OK) return {{}, fehlertext[0] ? fehlertext : curl_easy_strerror(ergebnis)};
+    if (ergebnis != CURLE_OK) {
+        netz_fehler f{ergebnis, 0, 0, fehlertext};
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &f.http_status);
+        curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &f.os_fehler);
+        return {{}, netz_fehler_text(f)};
+    }
     if (s.daten.empty()) return {{}, "leere Antwort"};
     return {std::move(s.daten), {}};
 }

@@ -4,9 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "common/befehlszeile.hpp"
 
 namespace orvendo::update {
 namespace fs = std::filesystem;
@@ -38,19 +36,7 @@ std::error_code schreiben_und_pruefen(const fs::path& ziel, std::string_view inh
 
 }  // namespace
 
-fs::path programm_datei_ermitteln() {
-    std::error_code fehler;
-#ifdef _WIN32
-    std::wstring name(32768, L'\0');
-    const DWORD n = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
-    if (n == 0 || n >= name.size()) return {};
-    name.resize(n);
-    const fs::path pfad = fs::canonical(fs::path(name), fehler);
-#else
-    const fs::path pfad = fs::canonical("/proc/self/exe", fehler);
-#endif
-    return fehler ? fs::path{} : pfad;
-}
+fs::path programm_datei_ermitteln() { return eigene_programm_datei(); }
 
 fs::path sicherungs_name(const fs::path& programm_datei, std::string_view version) {
     fs::path name = u8"Orvendo_";

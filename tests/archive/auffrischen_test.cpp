@@ -1,8 +1,13 @@
 // The refresh sequence, the watch-timer tick and the item click.
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "ablauf/auffrischen.hpp"
+#include "archive/refresh.hpp"
+#include "ablauf/bedienung.hpp"
+#include "navigation/tasten.hpp"
 #include "archiv_hilfe.hpp"
 
 namespace orvendo::test {
@@ -11,26 +16,45 @@ namespace {
 using ablauf::auffrischen;
 using ablauf::tmr2_Timer;
 
-// Sets the last-write time of a file to a local date and time.
-void schreibzeit_setzen(const fs::path& datei, const uhrzeit& u) {
-    std::tm t{};
-    t.tm_year = u.jahr - 1900;
-    t.tm_mon = u.monat - 1;
-    t.tm_mday = u.tag;
-    t.tm_hour = u.stunde;
-    t.tm_min = u.minute;
-    t.tm_sec = u.sekunde;
-    t.tm_isdst = -1;
-    const auto sys = std::chrono::system_clock::from_time_t(std::mktime(&t));
-    fs::last_write_time(datei, fs::file_time_type::clock::from_sys(sys));
+// A date and time in UTC as a moment.
+std::chrono::system_clock::time_point utc(const uhrzeit& u) {
+    using namespace std::chrono;
+    const sys_days tag = year(u.jahr) / month(static_cast<unsigned>(u.monat)) / day(static_cast<unsigned>(u.tag));
+    return time_point_cast<system_clock::duration>(tag + hours(u.stunde) + minutes(u.minute) + seconds(u.sekunde));
 }
+
+// Sets the last-write time of a file to a date and time in UTC.
+void schreibzeit_setzen(const fs::path& datei, const uhrzeit& u) {
+    fs::last_write_time(datei, fs::file_time_type::clock::from_sys(utc(u)));
+}
+
+// Local time of the tests that need one: Central European, summer time from the last
+// Sunday of March to the last Sunday of October, as a POSIX rule that needs no zone files.
+struct ortszeit_setzen {
+    std::string vorher;
+    bool hatte = false;
+    explicit ortszeit_setzen(const char* tz) {
+        if (const char* v = std::getenv("TZ")) vorher = v, hatte = true;
+        setzen(tz);
+    }
+    ~ortszeit_setzen() { hatte ? setzen(vorher.c_str()) : setzen(nullptr); }
+    static void setzen(const char* tz) {
+#ifdef _WIN32
+        _putenv_s("TZ", tz ? tz : "");
+        _tzset();
+#else
+        tz ? ::setenv("TZ", tz, 1) : ::unsetenv("TZ");
+        ::tzset();
+#endif
+    }
+};
 
 struct wacht_test : archiv_test {
     uhrzeit jetzt{2026, 6, 1, 12, 0, 0, 1};
     fs::path o;
     void SetUp() override {
         archiv_test::SetUp();
-        p->uhr = [this] { return jetzt; };
+        p->weltzeit = [this] { return utc(jetzt); };
         o = ordner("seiten");
         schreibzeit_setzen(schreiben(o, seite(0x100)), {2026, 5, 1, 8, 0, 0, 5});
         p->archiv.pfadliste = eintrag(o);
@@ -107,13 +131,29 @@ TEST_F(wacht_test, ANewerFileStartsOneRefreshWithinTenTicks) {
     }
 }
 
+TEST_F(wacht_test, AFileWrittenAfterTheClocksWentBackIsSeen) {
+    // On 25 October 2026 Central European clocks go from 03:00 summer time back to
+    // 02:00 at 01:00 UTC. The watch starts at 02:50 summer time (00:50 UTC); a file
+    // written twenty minutes later reads 02:10 on the local clock.
+    ortszeit_setzen mitteleuropa("CET-1CEST,M3.5.0,M10.5.0/3");
+    p->wache = archive::wacht_zustand{};
+    jetzt = {2026, 10, 25, 0, 50, 0, 0};
+    tmr2_Timer(*p);
+    const fs::path neu = schreiben(o, seite(0x200));
+    schreibzeit_setzen(neu, {2026, 10, 25, 1, 10, 0, 0});
+    const int vorher = suchlaeufe();
+    ticks(9);
+    EXPECT_EQ(suchlaeufe(), vorher + 1);
+    EXPECT_EQ(p->archiv.eintrag_anzahl, 2);
+}
+
 std::string viele(const std::string& text, int n) {
     std::string r;
     for (int i = 0; i < n; ++i) r += text;
     return r;
 }
 
-TEST_F(wacht_test, FolderCheckStopsAtAMissingFolderAndRefreshesForAFile) {
+TEST_F(wacht_test, FolderCheckSkipsAMissingFolderAndRefreshesForAFile) {
     const fs::path fehlt = wurzel / "fehlt";
     const fs::path datei = wurzel / "datei.bin";
     bauer::datei_schreiben(datei, seite(0x100));
@@ -122,7 +162,8 @@ TEST_F(wacht_test, FolderCheckStopsAtAMissingFolderAndRefreshesForAFile) {
         std::string pfadliste;
         int auffrischungen;  // refreshes in the first check
     } faelle[] = {
-        {"missing folder first: the next one is not looked at", eintrag(fehlt) + eintrag(o), 0},
+        {"missing folder first: the next one is still looked at", eintrag(fehlt) + eintrag(o), 1},
+        {"two missing folders around the new files", eintrag(fehlt) + eintrag(o) + eintrag(fehlt), 1},
         {"missing folder after the new files", eintrag(o) + eintrag(fehlt), 1},
         {"a file in the list refreshes at every check", eintrag(datei) + eintrag(o), 2},
         // a list full of files would otherwise cost one whole refresh per entry
@@ -168,7 +209,7 @@ TEST_F(archiv_test, SubpagesRotateOneStepPerInterval) {
         {"no subpages", 0, 0, {0, 0, 0}, 20},
         {"interval of 5 ticks", 2, 5, {1, 2, 0}, 5},
     };
-    p->uhr = [] { return uhrzeit{2099, 1, 1, 0, 0, 0, 4}; };  // no folder holds newer files
+    p->weltzeit = [] { return utc({2099, 1, 1, 0, 0, 0, 4}); };  // no folder holds newer files
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const fs::path o = ordner(f.name);
@@ -213,7 +254,28 @@ TEST_F(archiv_test, PageNotFoundMessageGoesAwayAtTheThirdTick) {
     EXPECT_EQ(p->anzeige.lbl1.breite, 32);
     EXPECT_EQ(p->anzeige.lbl1.text, " 123");
     EXPECT_EQ(ui.lbl1.text, " 123");
-    EXPECT_EQ(p->wache.meldung_takte, 0);
+    EXPECT_EQ(p->anzeige.meldung_takte, 0);
+}
+
+TEST_F(archiv_test, PageNotFoundMessageShownAgainAfterADigitLastsThreeTicks) {
+    p->seite.kopf.tafel_nummer = "123";
+    auto tippen = [this](std::initializer_list<int> tasten) {
+        for (int t : tasten) ablauf::Liste_KeyDown(*p, t, 0);
+    };
+    tippen({'5', '0', '0'});  // no page 500
+    tmr2_Timer(*p);
+    tmr2_Timer(*p);
+    ASSERT_EQ(p->anzeige.lbl1.breite, 320);
+    tippen({'5'});  // cuts the message short
+    ASSERT_EQ(p->anzeige.lbl1.breite, 32);
+    tippen({'0', '0'});  // and brings it back
+    ASSERT_EQ(ui.lbl1.breite, 320);
+    tmr2_Timer(*p);
+    tmr2_Timer(*p);
+    EXPECT_EQ(ui.lbl1.breite, 320) << "the new message gets its own three ticks";
+    tmr2_Timer(*p);
+    EXPECT_EQ(ui.lbl1.breite, 32);
+    EXPECT_EQ(ui.lbl1.text, " 123");
 }
 
 TEST_F(archiv_test, ItemClickReadsTheEntryNumberFromTheItemText) {

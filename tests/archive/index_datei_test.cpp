@@ -2,6 +2,11 @@
 // must neither crash nor hang nor hide the good lines.
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <csignal>
+#endif
+
 #include "archive/index_datei.hpp"
 #include "archiv_hilfe.hpp"
 
@@ -50,6 +55,76 @@ TEST_F(archiv_test, TheCopyInMemoryServesWhenTheIndexFileIsGone) {
     EXPECT_EQ(*zeilen, (std::vector<std::string>{"x/a.htt", "y/b.htt"}));
     archive::index_loeschen(p->archiv);
     EXPECT_FALSE(archive::index_lesen(p->archiv).has_value());
+}
+
+#ifndef _WIN32
+// Writing the new index fails half way (a file size limit that holds for root
+// too, and no per-user folder to fall back on): the index file of the last scan
+// stays whole, and the new lines serve from memory.
+TEST_F(archiv_test, AFailedIndexWriteLeavesTheLastIndexWhole) {
+    const std::vector<std::string> alt = {"a/P10000000000.htt"};
+    archive::index_schreiben(p->archiv, alt);
+    ASSERT_EQ(p->archiv.index_datei, index_pfad());
+    bauer::datei_schreiben(wurzel / "keinordner", seite(0x100));
+    setenv("XDG_DATA_HOME", (wurzel / "keinordner" / "daten").c_str(), 1);
+    const std::vector<std::string> neu(200, std::string(60, 'n'));
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = vorher;
+    eng.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+
+    archive::index_schreiben(p->archiv, neu);
+
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal_vorher);
+    EXPECT_EQ(archive::zeilen_lesen(index_pfad()), alt);
+    EXPECT_EQ(std::distance(fs::directory_iterator(p->archiv.programm_ordner), fs::directory_iterator()), 1);
+    EXPECT_TRUE(p->archiv.nur_kopie);
+    EXPECT_EQ(archive::index_lesen(p->archiv), neu);
+}
+#endif
+
+// The index file is a cache that anyone who may write its folder can edit. Read
+// back, it names only page files straight inside the folders of the list.
+TEST_F(archiv_test, IndexLinesOutsideTheListedFoldersAreSkipped) {
+    const fs::path a = ordner("a"), b = ordner("b"), fremd = ordner("fremd");
+    ordner("a/unter");
+    const std::string sep(1, fs::path::preferred_separator);
+    p->archiv.pfadliste = eintrag(a) + eintrag(b);
+    const struct {
+        std::string zeile;
+        bool bleibt;
+    } faelle[] = {
+        {(a / "P10000000000.htt").string(), true},
+        {(b / "P20000000000.HTT").string(), true},
+        {(fremd / "P10000000000.htt").string(), false},
+        {(a / "unter" / "P10000000000.htt").string(), false},
+        {(a / ".." / "fremd" / "P10000000000.htt").string(), false},
+        {(a / "geheim.txt").string(), false},
+        {a.string() + "P10000000000.htt", false},  // the folder a without its separator
+        {a.string() + sep, false},
+        {"P10000000000.htt", false},  // the working folder is not in the list
+        {"/etc/passwd", false},
+        {"", false},
+    };
+    std::vector<std::string> erwartet;
+    {
+        std::ofstream f(index_pfad(), std::ios::binary | std::ios::trunc);
+        for (const auto& fall : faelle) {
+            f << fall.zeile << "\r\n";
+            if (fall.bleibt) erwartet.push_back(fall.zeile);
+        }
+    }
+    const auto zeilen = archive::index_lesen(p->archiv);
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ(*zeilen, erwartet);
+
+    // The working folder, an empty entry, takes bare names only.
+    p->archiv.pfadliste = ";";
+    EXPECT_TRUE(archive::in_den_ordnern("P10000000000.htt", p->archiv.pfadliste));
+    EXPECT_FALSE(archive::in_den_ordnern("unter" + sep + "P10000000000.htt", p->archiv.pfadliste));
 }
 
 }  // namespace

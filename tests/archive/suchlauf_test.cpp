@@ -111,7 +111,7 @@ TEST_F(suchlauf_beispiel, FinishEnablesTheListChoosesTheStartEntryAndRestartsTim
         SCOPED_TRACE(seite);
         EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, s1, 1, 0), 'S');
     }
-    EXPECT_EQ(p->caches.magazine[1].magazin_clut[17], rgb(0xFF, 0x7F, 0x00));
+    EXPECT_EQ(p->caches.magazine[1].magazin_clut[17], rgb(0xFF, 0x77, 0x00));
     ASSERT_GE(ui.protokoll.size(), 4u);
     EXPECT_EQ(ui.protokoll.front(), "tmr1 aus");
     EXPECT_EQ(ui.protokoll[ui.protokoll.size() - 2], "tmr1 an");
@@ -256,16 +256,42 @@ TEST_F(archiv_test, ListingStopsWhenTheEntryTablesAreFull) {
     EXPECT_EQ(ui.protokoll.back(), "tmr2 an");
 }
 
-TEST_F(archiv_test, MoreFilesThanAScanTakesEndsItAndTheTimersRunAgain) {
-    const fs::path o = ordner("zuviele");
-    const fs::path vorlage = schreiben(wurzel, seite(0x123, 1));
-    vervielfachen(vorlage, o, static_cast<int>(archive::suchlauf_dateien_max) + 1);
-    p->archiv.pfadliste = eintrag(o);
-    suchlauf(*p);
-    EXPECT_EQ(p->archiv.eintrag_anzahl, 0);
-    EXPECT_TRUE(ui.liste.empty());
-    EXPECT_FALSE(ui.liste_ist_aktiv);
-    EXPECT_EQ(ui.protokoll.back(), "tmr2 an");
+// More files than one scan collects used to end the scan with an empty list.
+// The first suchlauf_dateien_max files are collected and listed as far as the
+// tables go; the files found are all counted, for the full-list message.
+TEST_F(archiv_test, MoreFilesThanAScanTakesStillListWhatFits) {
+    struct fall {
+        const char* name;
+        int erster, zweiter;  // files in the first and the second folder of the list
+    };
+    const int grenze = static_cast<int>(archive::suchlauf_dateien_max);
+    const fall faelle[] = {
+        {"one folder, one file too many", grenze + 1, 0},
+        {"small folder first, big one after", 6000, 60000},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(wurzel / "erster");
+        fs::remove_all(wurzel / "zweiter");
+        const fs::path a = ordner("erster"), b = ordner("zweiter");
+        const fs::path vorlage_a = schreiben(wurzel, seite(0x123, 1), "a.htt");
+        const fs::path vorlage_b = schreiben(wurzel, seite(0x123, 1), "b.htt");
+        vervielfachen(vorlage_a, a, f.erster);
+        vervielfachen(vorlage_b, b, f.zweiter);
+        p->archiv.pfadliste = eintrag(a) + eintrag(b);
+        suchlauf(*p);
+        EXPECT_EQ(p->archiv.eintrag_anzahl, eintraege_max);
+        EXPECT_EQ(ui.liste.size(), static_cast<std::size_t>(eintraege_max));
+        // same page everywhere: the keys tie and the paths decide, the first folder first
+        EXPECT_EQ(p->archiv.eintrag_datei[0].rfind((a / "").string(), 0), 0u);
+        EXPECT_TRUE(ui.liste_ist_aktiv);
+        EXPECT_EQ(p->archiv.dateien_gefunden, static_cast<std::size_t>(f.erster + f.zweiter));
+        // the index holds the collected files, no more
+        const auto zeilen = archive::index_lesen(p->archiv);
+        ASSERT_TRUE(zeilen.has_value());
+        EXPECT_EQ(zeilen->size(), archive::suchlauf_dateien_max);
+        EXPECT_EQ(ui.protokoll.back(), "tmr2 an");
+    }
 }
 
 TEST_F(suchlauf_beispiel, NothingInThePageFoldersIsWrittenOrDeleted) {

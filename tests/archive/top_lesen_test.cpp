@@ -149,6 +149,20 @@ TEST_F(top_test, HandEditedIndexWithGarbageAndMissingFiles) {
     EXPECT_EQ(titel(0x123), "Gefunden    ");
 }
 
+// A page table outside the listed folders, written into the index by someone
+// else, is not read.
+TEST_F(top_test, APageTableNamedByTheIndexOutsideTheFoldersIsNotRead) {
+    const fs::path fremd = ordner("fremd");
+    const fs::path btt = schreiben(fremd, btt_datei(0x1F0, {{0x123, 6}}, {}));
+    {
+        std::ofstream f(index_pfad(), std::ios::binary);
+        f << btt.string() << "\r\n";
+    }
+    archive::top_lesen(p->top, p->archiv, p->ui);
+    EXPECT_EQ(p->top.top_btt_seite, "000");
+    EXPECT_EQ(typ(0x123), 0);
+}
+
 TEST_F(archiv_test, WithoutAnIndexTheTablesKeepTheirResetValues) {
     p->top.top_btt_seite = "1F0";
     p->top.top_titel[5] = "Alt";

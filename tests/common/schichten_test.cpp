@@ -1,6 +1,6 @@
 // The layers of the source tree include only their own folder or lower ones:
 // common < store < compose < render < archive, navigation, update < ablauf <
-// settings < shell. Tools and tests may use every layer.
+// katalog, settings < shell. Tools and tests may use every layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, int> rang = {
     {"common", 0}, {"store", 1},  {"compose", 2}, {"render", 3},   {"archive", 4},
-    {"navigation", 4}, {"update", 4}, {"ablauf", 5}, {"settings", 6}, {"shell", 7},
+    {"navigation", 4}, {"update", 4}, {"ablauf", 5}, {"katalog", 6}, {"settings", 6}, {"shell", 7},
 };
 
 // Every include of a project header that leaves its folder for one of the same

@@ -315,7 +315,7 @@ TEST_F(P, PassivesObjektGibtAttributeNurSeinenZeichen) {
     for (int c : {10, 11, 13}) {
         EXPECT_EQ(z->vordergrund(c, 5), 7) << c;
         EXPECT_EQ(z->hintergrund(c, 5), 0) << c;
-        EXPECT_EQ(z->blinken(c, 5), 2) << c;
+        EXPECT_EQ(z->blinken(c, 5), 0) << c;
     }
     // The last object definition of the passes leaves the character pass its priority.
     EXPECT_EQ(z->erweiterung_rang, 3.0);

@@ -126,7 +126,7 @@ TEST(stufe1_aufbauen, raw_pages_keep_white_text_without_attributes) {
             EXPECT_EQ(s.zellen->hintergrund(c, 3), 0);
             EXPECT_EQ(s.zellen->doppelhoch(c, 3), 2);
             EXPECT_EQ(s.zellen->verdeckt(c, 3), 2);
-            EXPECT_EQ(s.zellen->blinken(c, 3), 2);
+            EXPECT_EQ(s.zellen->blinken(c, 3), 0);
         }
     }
 }
@@ -136,7 +136,7 @@ TEST(stufe1_aufbauen, rows_above_the_highest_and_beyond_24_are_left_alone) {
     s.seite->zeile_bis = 4;
     stufe1_aufbauen(*s.zellen, *s.seite, level_35);
     EXPECT_EQ(s.zellen->vordergrund(1, 5), 7);
-    EXPECT_EQ(s.zellen->blinken(1, 5), 2);
+    EXPECT_EQ(s.zellen->blinken(1, 5), 0);
     EXPECT_EQ(s.zellen->zeichen_rang(0, 5), -1.0);
 
     seite_im_speicher weit("\x01" "A", 24);

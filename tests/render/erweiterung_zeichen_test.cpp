@@ -2,6 +2,8 @@
 // where, and in which colours, checked on the framebuffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "render/drcs_zeichen.hpp"
@@ -303,6 +305,47 @@ TEST_F(Z, BlinkendeZeichen) {
         zeigen(0, 3);
         ASSERT_EQ(p->anzeige.blink_phase, f.phase);
         EXPECT_TRUE(linie(10, 5, zeile_g2, f.farbe));
+    }
+}
+
+// Cells the level 1 pass never composes (rows past the page's last, side-panel
+// columns) are steady for the characters placed on them unless an enhancement
+// makes them flash, also while other cells of the page flash.
+TEST_F(Z, ZeichenAusserhalbDerSeiteBlinkenNurAufAnweisung) {
+    struct fall {
+        const char* name;
+        std::vector<int> tripel_werte;
+        bool panel;
+        int spalte, zeile;
+        bool blinkt;
+    } faelle[] = {
+        {"in the composed rows", {ap(10, 5), tripel(10, 0x0F, 0x23)}, false, 10, 5, false},
+        {"past the last row", {ap(10, 10), tripel(10, 0x0F, 0x23)}, false, 10, 10, false},
+        {"in the left side panel", {ap(0, 5), tripel(zeile_adresse(0) + 1, 0x10, 60), tripel(0, 0x0F, 0x23)}, true, -12, 6,
+         false},
+        {"past the last row, told to flash", {ap(10, 10), tripel(10, 0x07, 1), tripel(10, 0x0F, 0x23)}, false, 10, 10, true},
+    };
+    for (const auto& f : faelle) {
+        bauer::seitendatei d(kopf_fuer(0x150));
+        d.zeile(1, "\x08" "blinkt");
+        d.zeile(6, "bis Zeile 6");
+        std::array<int, 13> t{};
+        t.fill(bauer::fuell_tripel);
+        std::copy(f.tripel_werte.begin(), f.tripel_werte.end(), t.begin());
+        d.x26(0, t);
+        if (f.panel) {
+            bauer::darstellung x28;
+            x28.panel_links = true;  // 16 columns
+            d.x28(0, bauer::darstellung_tripel(x28));
+        }
+        lesen(d, level_25, 2);
+        ASSERT_TRUE(p->anzeige.blink_aktiv);
+        for (const int phase : {0, 2, 3, 5}) {
+            SCOPED_TRACE(testing::Message() << f.name << ", phase " << phase);
+            p->anzeige.blink_phase = (phase + 5) % 6;  // the driver advances it by one
+            zeigen(0, 3);
+            EXPECT_EQ(linie(f.spalte, f.zeile, zeile_g2), !f.blinkt || phase < 3);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "store/treiber_hilfe.hpp"
 #include "testschrift.hpp"
@@ -148,6 +150,43 @@ TEST_F(Zeichnen, double_width_depends_on_level_and_column) {
     EXPECT_EQ(pixel(39, 3, 7, 9), pal(7)) << "column 39 uses the normal-width font";
 }
 
+// Column 39 has no room for a double-width cell: it is drawn at normal width, but
+// at its own height and with what it holds, whatever rows above it had. Row 1 is the
+// first row of the page, so no fill of a row above paints its cells ahead.
+TEST_F(Zeichnen, double_width_cell_in_column_39_draws_what_it_holds_at_its_own_height) {
+    struct fall {
+        const char* name;
+        char groesse, inhalt;  // codes of columns 38 and 39
+        bool deutsch;
+        int zeile;
+        int code;              // read back from column 39; a control code shows as a space
+        bool hoch;
+    } faelle[] = {
+        {"control code", 0x0E, 0x01, false, 1, 0x20, false},
+        {"control code under a double-height row", 0x0E, 0x01, false, 5, 0x20, false},
+        {"character", 0x0E, 'Z', false, 5, 'Z', false},
+        {"double size character", 0x0F, 'Z', false, 5, 'Z', true},
+        {"national option character", 0x0E, '}', true, 5, 16 * 1 + 11, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::fill(p->bild.pixel.begin(), p->bild.pixel.end(), rgb(1, 2, 3));
+        std::string zeile(38, ' ');
+        zeile += f.groesse;
+        zeile += f.inhalt;
+        auto k = kopf_fuer(0x100);
+        k.c14 = f.deutsch;
+        seitendatei d(k);
+        // Double height in row 2 must not make column 39 of row 5 tall.
+        if (f.zeile == 5) d.zeile(2, "\x0d" "Hoch");
+        lesen(d.zeile(f.zeile, zeile).zeile(8, "unten"), level_15);
+        EXPECT_EQ(zelle_lesen(*p, 39, f.zeile).code, f.code);
+        EXPECT_EQ(pixel(39, f.zeile, 1, 5), pal(0)) << "the cell's background";
+        EXPECT_EQ(pixel(39, f.zeile, 7, 9), f.code != 0x20 && !f.hoch ? pal(7) : pal(0)) << "bottom of a glyph one row high";
+        EXPECT_EQ(pixel(39, f.zeile, 7, 19), pal(f.hoch ? 7 : 0)) << "bottom of a glyph two rows high";
+    }
+}
+
 TEST_F(Zeichnen, national_option_character_is_drawn_over_the_g0_glyph) {
     auto k = kopf_fuer(0x100);
     k.c14 = true;  // German
@@ -268,6 +307,69 @@ TEST_F(Zeichnen, non_decimal_page_maps_mosaics_from_the_byte_without_parity) {
             EXPECT_EQ(zelle_lesen(*p, f.spalte, 3).vg, pal(f.spalte == 9 ? 7 : 3));
         }
         EXPECT_EQ(pixel(5, 3, 1, 5), pal(3)) << "0x7F in mosaic mode is the full block";
+    }
+}
+
+// A Double Height code with no character after it (in column 39, or cancelled at
+// once by Normal Size) still makes the row below the lower half of its row, as a
+// level 1 decoder shows it: boxes are carried down a row this way. The row below is
+// not drawn and repeats the backgrounds of the row; the row after it is drawn.
+TEST_F(Zeichnen, double_height_code_without_characters_makes_the_row_below_a_lower_half) {
+    std::string spalte39 = "\x04\x1d\x07\x09\x09" "Kasten";  // text from column 5 as below
+    spalte39.resize(39, ' ');
+    spalte39 += '\x0d';
+    struct fall {
+        const char* name;
+        std::string zeile5;
+        bool zeile6;        // row 6 is sent, with text of its own
+        bool blinken_oben;  // a flashing cell earlier on the page
+        int zeile_bis;      // last row of the page
+    } faelle[] = {
+        {"code in column 39", spalte39, true, false, 7},
+        {"row below not sent", spalte39, false, false, 7},
+        {"after a flashing row", spalte39, true, true, 7},
+        {"last row of the page", spalte39, false, false, 5},
+        {"Normal Size right after the code", "\x04\x1d\x0d\x0c\x07" "Kasten", true, false, 7},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::fill(p->bild.pixel.begin(), p->bild.pixel.end(), rgb(1, 2, 3));
+        seitendatei d(kopf_fuer(0x100));
+        if (f.blinken_oben) d.zeile(2, "\x08" "blinkt");
+        d.zeile(5, f.zeile5);
+        if (f.zeile6) d.zeile(6, "\x01\x1d" "XXXXXXXXXXXXXXXXXXXXXXXX");
+        if (f.zeile_bis == 7) d.zeile(7, "\x02" "danach");
+        lesen(d, level_15);
+        EXPECT_EQ(zelle_lesen(*p, 5, 5).code, 'K');
+        EXPECT_EQ(pixel(0, 6, 3, 5), pal(0));
+        for (const int c : {1, 2, 10, 38, 39}) {
+            EXPECT_EQ(pixel(c, 6, 3, 5), pal(4)) << "column " << c << " repeats the blue box";
+            EXPECT_EQ(zelle_lesen(*p, c, 6).code, 0) << "column " << c << " of row 6 is not drawn";
+        }
+        if (f.zeile_bis == 7) {
+            EXPECT_EQ(zelle_lesen(*p, 1, 7).code, 'd') << "the row after the lower half is drawn";
+            EXPECT_EQ(zelle_lesen(*p, 1, 7).vg, pal(2));
+        }
+        EXPECT_EQ(pixel(5, 8, 3, 5), pal(0)) << "the background pass paints the rows below";
+    }
+}
+
+// Each cell fills the lower half below it in its own background, also once a
+// flashing cell has been met; the fill of an earlier cell must not run on.
+TEST_F(Zeichnen, lower_half_takes_each_cells_background_past_flashing_cells) {
+    struct fall {
+        const char* name;
+        std::string_view zeile8;
+        std::vector<std::pair<int, int>> erwartet;  // column, palette index in row 9
+    } faelle[] = {
+        {"flash code first", "\x08\x17\x1d\x0d\x01" "Blinkt", {{0, 0}, {1, 0}, {2, 7}, {3, 7}, {4, 7}, {20, 7}}},
+        {"flash between two backgrounds", "\x01\x1d\x08\x04\x1d\x0d" "Hoch", {{0, 0}, {1, 1}, {3, 1}, {4, 4}, {5, 4}, {30, 4}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        lesen(seitendatei(kopf_fuer(0x100)).zeile(8, f.zeile8), level_15);
+        ASSERT_TRUE(p->anzeige.blink_aktiv);
+        for (const auto& [spalte, index] : f.erwartet) EXPECT_EQ(pixel(spalte, 9, 3, 5), pal(index)) << "column " << spalte;
     }
 }
 

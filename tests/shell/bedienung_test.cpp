@@ -359,6 +359,47 @@ TEST_F(bedienung, ordner_dialog_ok_mit_aenderung_baut_das_archiv_neu) {
     EXPECT_EQ(QDir(zweiter).entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(bedienung, ordner_dialog_ok_ohne_aenderung_laesst_die_seite_stehen) {
+    tippen("150");  // typed: the list's chosen entry is still page 100
+    ASSERT_EQ(auf_schirm(), "150");
+    const int eintrag = haupt->prog().anzeige.angezeigter_eintrag;
+    const std::string erste = haupt->prog().seite.kopf.unterseite_code;
+    aktion(QStringLiteral("menue_4"))->trigger();
+    auto* d = haupt->findChild<QDialog*>(QStringLiteral("pfade"));
+    ASSERT_NE(d, nullptr);
+    d->findChild<QPushButton*>(QStringLiteral("pfade_ok"))->click();
+
+    // The flash timer redraws the entry on screen (as it does while a page flashes),
+    // the watch timer rotates its subpages.
+    haupt->prog().anzeige.blink_aktiv = true;
+    QMetaObject::invokeMethod(finden<QTimer>("tmr1"), "timeout", Qt::DirectConnection);
+    EXPECT_EQ(auf_schirm(), "150");
+    EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, eintrag);
+    for (int i = 0; i < 21; ++i) ablauf::tmr2_Timer(haupt->prog());
+    EXPECT_EQ(auf_schirm(), "150");
+    EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, eintrag);
+    EXPECT_NE(haupt->prog().seite.kopf.unterseite_code, erste) << "the rotation goes on";
+    EXPECT_EQ(lbl1(), " 150");
+}
+
+TEST_F(bedienung, jede_taste_setzt_die_unterseiten_zurueck) {
+    // The page keys and the keys the list keeps for itself alike.
+    const struct {
+        const char* name;
+        Qt::Key taste;
+    } faelle[] = {{"letter", Qt::Key_A}, {"space", Qt::Key_Space}, {"shift", Qt::Key_Shift}, {"escape", Qt::Key_Escape},
+                  {"down", Qt::Key_Down}, {"page key", Qt::Key_F5}};
+    auto& a = haupt->prog().anzeige;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        a.unterseite_zaehler = 2;
+        a.rotation_takte = 15;
+        taste(f.taste);
+        EXPECT_EQ(a.unterseite_zaehler, 0);
+        EXPECT_EQ(a.rotation_takte, 0);
+    }
+}
+
 TEST_F(bedienung, ordner_die_fehlen_oder_dateien_sind) {
     // The stored list names a folder that is gone, a file and a real folder.
     QFile datei(tmp.filePath(QStringLiteral("eine_datei")));

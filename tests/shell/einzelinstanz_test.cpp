@@ -27,7 +27,7 @@ TEST_F(einzelinstanz_test, zweiter_start_wird_abgewiesen_und_weckt_den_ersten) {
     shell::einzelinstanz zweite(name);
     EXPECT_TRUE(shell::zweiten_start_abweisen(zweite));
     ASSERT_EQ(probe.meldungen.size(), 1u);
-    EXPECT_EQ(probe.meldungen[0].text, shell::zweite_instanz_meldung);
+    EXPECT_EQ(probe.meldungen[0].text, "Orvendo läuft bereits! Sie können es nicht ein zweites Mal starten.");
     EXPECT_EQ(probe.meldungen[0].titel, "Achtung!");
     EXPECT_EQ(probe.meldungen[0].s, symbol::stopp);
     QTRY_VERIFY(h.fenster_sichtbar());

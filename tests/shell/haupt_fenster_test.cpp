@@ -13,6 +13,7 @@
 
 #include "fenster_hilfe.hpp"
 #include "shell/seitenflaeche.hpp"
+#include "shell/tray_wache.hpp"
 #include "ablauf/liste_mausklick.hpp"
 
 namespace orvendo::test {
@@ -124,7 +125,7 @@ TEST_F(haupt_fenster_test, beenden_mit_nein_und_ja) {
     probe.antworten.push_back(antwort::nein);
     aktion(&h, QStringLiteral("menue_1"))->trigger();
     ASSERT_EQ(probe.meldungen.size(), 1u);
-    EXPECT_EQ(probe.meldungen[0].text, shell::beenden_frage);
+    EXPECT_EQ(probe.meldungen[0].text, "Wollen Sie Orvendo wirklich beenden?");
     EXPECT_EQ(probe.meldungen[0].titel, "Frage");
     EXPECT_EQ(probe.meldungen[0].s, symbol::frage);
     EXPECT_EQ(probe.meldungen[0].k, knoepfe::ja_nein);
@@ -145,6 +146,27 @@ TEST_F(haupt_fenster_test, beenden_mit_nein_und_ja) {
     EXPECT_FALSE(tmr1->isActive());
     EXPECT_EQ(beendet.count(), 1);
     EXPECT_EQ(gespeicherter_wert().toString(), QString::fromStdString(archiv_liste()));
+}
+
+TEST_F(haupt_fenster_test, blinken_ruht_solange_die_frage_offen_ist) {
+    seite(0x100, 0, "\x08blinkt");
+    gespeichert(archiv_liste());
+    shell::haupt_fenster& h = starten();
+    QTimer* tmr1 = finden<QTimer>("tmr1");
+    ASSERT_TRUE(tmr1->isActive());
+    bool waehrend = true;
+    probe.waehrend_meldung = [&] {
+        // Under the question the watch timer goes on: a subpage step redraws the page,
+        // a folder check rebuilds the archive.
+        h.prog().anzeige.rotation_takte = 100;
+        ablauf::tmr2_Timer(h.prog());
+        ablauf::auffrischen(h.prog());
+        waehrend = tmr1->isActive();
+    };
+    probe.antworten.push_back(antwort::nein);
+    h.beenden();
+    EXPECT_FALSE(waehrend);
+    EXPECT_TRUE(tmr1->isActive());
 }
 
 TEST_F(haupt_fenster_test, beenden_speichert_beim_benutzer_auch_wenn_systemweit_gelesen) {
@@ -219,7 +241,34 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     probe.antworten.push_back(antwort::nein);
     tray->actions()[2]->trigger();
     EXPECT_EQ(probe.meldungen.size(), 1u);
-    EXPECT_EQ(probe.meldungen[0].text, shell::beenden_frage);
+    EXPECT_EQ(probe.meldungen[0].text, "Wollen Sie Orvendo wirklich beenden?");
+}
+
+TEST_F(haupt_fenster_test, ein_spaeter_infobereich_bekommt_das_symbol) {
+    shell::haupt_fenster& h = starten();
+    auto* wache = h.findChild<shell::tray_wache*>(QStringLiteral("tray_wache"));
+    if (!wache) GTEST_SKIP() << "this platform has a notification area from the start";
+    ASSERT_EQ(h.findChild<QSystemTrayIcon*>(QStringLiteral("Tray")), nullptr);
+    bool da = false;
+    wache->verfuegbar = [&] { return da; };
+    wache->pruefen();
+    EXPECT_EQ(h.findChild<QSystemTrayIcon*>(QStringLiteral("Tray")), nullptr);
+
+    da = true;  // the panel has started
+    wache->pruefen();
+    auto* tray = h.findChild<QSystemTrayIcon*>(QStringLiteral("Tray"));
+    ASSERT_NE(tray, nullptr);
+    EXPECT_TRUE(tray->isVisible());
+    EXPECT_EQ(tray->contextMenu(), finden<QMenu>("traymenue"));
+    wache->pruefen();  // the area stays: no second icon
+    EXPECT_EQ(h.findChildren<QSystemTrayIcon*>().size(), 1);
+
+    // Hiding now goes to the notification area instead of the taskbar.
+    h.verbergen();
+    EXPECT_FALSE(h.isVisible());
+    EXPECT_FALSE(h.isMinimized());
+    emit tray->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(h.fenster_sichtbar());
 }
 
 TEST_F(haupt_fenster_test, kernaufrufe_erreichen_die_steuerelemente) {

@@ -94,6 +94,28 @@ TEST_F(pfade_dialog_test, hinzufuegen_doppelt_entfernen_und_ok) {
     EXPECT_TRUE(finden<QTimer>("tmr2")->isActive());
 }
 
+TEST_F(pfade_dialog_test, ordner_mit_semikolon_wird_abgewiesen) {
+    gespeichert("eins" + s.toStdString() + ";");
+    starten();
+    ASSERT_TRUE(oeffnen());
+    for (const QString& name : {QStringLiteral("a;b"), QStringLiteral(";vorn"), QStringLiteral("hinten;")}) {
+        SCOPED_TRACE(name.toStdString());
+        probe.meldungen.clear();
+        probe.ordner.push_back(tmp.filePath(name));
+        input->click();
+        ASSERT_EQ(probe.meldungen.size(), 1u);
+        EXPECT_EQ(probe.meldungen[0].text,
+                  "Der gewählte Pfad enthält ein Semikolon (;)!\rOrdner mit diesem Zeichen im Namen können nicht "
+                  "hinzugefügt werden.");
+        EXPECT_EQ(probe.meldungen[0].titel, "Achtung!");
+        EXPECT_EQ(probe.meldungen[0].s, symbol::warnung);
+        EXPECT_EQ(zeilen(), (QStringList{"eins" + s}));
+    }
+    ok->click();
+    schliessen_abwarten();
+    EXPECT_EQ(haupt->prog().archiv.pfadliste, "eins" + s.toStdString() + ";");
+}
+
 TEST_F(pfade_dialog_test, ok_ohne_aenderung_speichert_und_baut_nicht_neu) {
     seite(0x100);
     gespeichert(archiv_liste(), QSettings::SystemScope);

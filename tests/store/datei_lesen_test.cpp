@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/dateiquelle.hpp"
 #include "store/hamming.hpp"
 #include "treiber_hilfe.hpp"
 
@@ -181,19 +182,39 @@ TEST_F(DateiLesen, AtMost49PacketsAreKept) {
 // out as in a file read at once.
 TEST_F(DateiLesen, LongFilesAreReadAcrossBlocks) {
     seitendatei lang(kopf_fuer(0x140));
-    for (int i = 0; i < 1500; ++i) lang.zeile(1 + i % 24, std::string("Zeile ") + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) lang.zeile(1 + i % 24, std::string("Zeile ") + std::to_string(i));
     lang.zeile(7, "Letzte");
     lesen(lang);
     EXPECT_EQ(std::string(p->seite.zeilen[7].begin(), p->seite.zeilen[7].begin() + 6), "Letzte");
-    EXPECT_EQ(std::string(p->seite.zeilen[6].begin(), p->seite.zeilen[6].begin() + 10), "Zeile 1493");
+    EXPECT_EQ(std::string(p->seite.zeilen[6].begin(), p->seite.zeilen[6].begin() + 9), "Zeile 989");
     EXPECT_EQ(ui.bild_gezeigt, 1);
 
     seitendatei abgeschnitten(kopf_fuer(0x141));
-    for (int i = 0; i < 1500; ++i) abgeschnitten.zeile(1 + i % 24, "x");
-    abgeschnitten.abschneiden(45 * 1400 + 20);
+    for (int i = 0; i < 1000; ++i) abgeschnitten.zeile(1 + i % 24, "x");
+    abgeschnitten.abschneiden(45 * 900 + 20);
     ui.bild_gezeigt = 0;
     lesen(abgeschnitten);
     EXPECT_EQ(ui.bild_gezeigt, 0);  // the failure rule: nothing drawn
+}
+
+// A page holds a few dozen packets; the records after the most a page file is read
+// for are not part of it: they neither change the page nor make a cut record at
+// the far end a read failure. In memory and from the file alike.
+TEST_F(DateiLesen, RecordsAfterThoseAPageCanHoldAreNotRead) {
+    seitendatei d(kopf_fuer(0x150));
+    d.zeile(7, "Vorn");
+    while (d.bytes().size() < store::saetze_hoechstens * store::satz_laenge) d.zeile(8, "Fuellung");
+    d.zeile(7, "Hinten").x26(0, {tripel(1, 2, 3)});
+    d.abschneiden(static_cast<int>(d.bytes().size()) - 10);
+
+    lesen(d);
+    EXPECT_EQ(ui.bild_gezeigt, 1);
+    EXPECT_EQ(std::string(p->seite.zeilen[7].begin(), p->seite.zeilen[7].begin() + 4), "Vorn");
+    EXPECT_EQ(p->seite.pakete_anzahl, 0);
+
+    const auto bytes = d.bytes();
+    EXPECT_TRUE(store::seite_lesen(p->seite, p->caches, p->anzeige, bytes));
+    EXPECT_EQ(std::string(p->seite.zeilen[7].begin(), p->seite.zeilen[7].begin() + 4), "Vorn");
 }
 
 TEST_F(DateiLesen, AddressBytesGiveMagazineAndRow) {

@@ -15,6 +15,7 @@
 
 #include "render/zeichenflaeche.hpp"
 #include "store/dateiname.hpp"
+#include "store/dateiquelle.hpp"
 #include "treiber_hilfe.hpp"
 
 namespace orvendo::test {
@@ -353,7 +354,8 @@ TEST_F(Treiber, RandomBytesNeverBreakTheDriver) {
                 p->anzeige.unterseite_zaehler = 0;
                 p->anzeige.rotation_intervall = 0;
                 zeigen(e, modus);
-                const bool ganz = laenge >= 45 && laenge % 45 == 0;
+                // what follows the records of a page is not read, a cut record there included
+                const bool ganz = laenge >= 45 && (laenge % 45 == 0 || laenge >= store::saetze_hoechstens * 45);
                 ASSERT_EQ(p->anzeige.aktueller_eintrag, ganz || modus != 4 ? e : kein_eintrag)
                     << "round " << runde << ", " << laenge << " bytes, level " << level << ", mode " << modus;
                 ASSERT_LE(p->seite.pakete_anzahl, 49);

@@ -22,10 +22,10 @@ TEST_F(X28, MagazineStoreFromM29ReachesLaterPagesOfTheMagazine) {
     EXPECT_EQ(p->caches.magazine[3].magazin_g0, 0x21);
 
     lesen(seitendatei(kopf_fuer(0x301)), level_25);
-    EXPECT_EQ(p->anzeige.palette[30], rgb(240, 0, 0));
-    EXPECT_EQ(p->anzeige.palette[47], rgb(0, 160, 240));
+    EXPECT_EQ(p->anzeige.palette[30], rgb(255, 0, 0));
+    EXPECT_EQ(p->anzeige.palette[47], rgb(0, 170, 255));
     lesen(seitendatei(kopf_fuer(0x401)), level_25);
-    EXPECT_NE(p->anzeige.palette[30], rgb(240, 0, 0));  // another magazine keeps its defaults
+    EXPECT_NE(p->anzeige.palette[30], rgb(255, 0, 0));  // another magazine keeps its defaults
 }
 
 TEST_F(X28, Level15ClassifiesButTakesNoPresentationData) {
@@ -53,10 +53,10 @@ TEST_F(X28, DesignationFourRedefinesClut0And1OnlyAtLevel35) {
     for (int level : {level_25, level_35}) {
         SCOPED_TRACE(level);
         lesen(seitendatei(kopf_fuer(0x100)).x28(4, darstellung_tripel(x)), level);
-        EXPECT_EQ(p->anzeige.palette[1] == rgb(16, 32, 48), level == level_35);
-        EXPECT_EQ(p->anzeige.palette[21] == rgb(240, 240, 240), level == level_35);
+        EXPECT_EQ(p->anzeige.palette[1] == rgb(17, 34, 51), level == level_35);
+        EXPECT_EQ(p->anzeige.palette[21] == rgb(255, 255, 255), level == level_35);
     }
-    EXPECT_EQ(p->anzeige.palette[1], rgb(16, 32, 48));
+    EXPECT_EQ(p->anzeige.palette[1], rgb(17, 34, 51));
 }
 
 TEST_F(X28, PanelsColoursAndRemapping) {
@@ -99,11 +99,27 @@ TEST_F(X28, EverySixteenColoursLandInThePalette) {
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
         const auto& c = p->seite.werte.farben[i];
-        EXPECT_EQ(c[0], 16 * i);
-        EXPECT_EQ(c[1], 16 * (15 - i));
-        EXPECT_EQ(c[2], 16 * ((i * 7) & 15));
+        EXPECT_EQ(c[0], 17 * i);
+        EXPECT_EQ(c[1], 17 * (15 - i));
+        EXPECT_EQ(c[2], 17 * ((i * 7) & 15));
         EXPECT_EQ(p->anzeige.palette[i < 8 ? 30 + i : 32 + i], rgb(c[0], c[1], c[2]));
     }
+}
+
+TEST_F(X28, FullWhiteIsTheSameFromEveryColourSource) {
+    // A redefined colour table, the level 1 colours and the default tables widen
+    // the 4-bit channels alike: F is 255, 7 is 119.
+    darstellung x;
+    x.farben[7] = 0xFFF;   // CLUT 2 entry 7
+    x.farben[9] = 0x777;   // CLUT 3 entry 1
+    lesen(seitendatei(kopf_fuer(0x100)).x28(0, darstellung_tripel(x)), level_25);
+    EXPECT_EQ(p->anzeige.palette[37], rgb(255, 255, 255));
+    EXPECT_EQ(p->anzeige.palette[37], p->anzeige.palette[7]);
+    EXPECT_EQ(p->anzeige.palette[41], rgb(119, 119, 119));
+    EXPECT_EQ(p->anzeige.palette[41], p->anzeige.palette[27]) << "half-intensity white of CLUT 1";
+    lesen(seitendatei(kopf_fuer(0x100)), level_35);
+    EXPECT_EQ(p->anzeige.palette[7], rgb(255, 255, 255));
+    EXPECT_EQ(p->anzeige.palette[30], rgb(255, 0, 85)) << "default CLUT 2 entry 0 is F05";
 }
 
 TEST_F(X28, ClassificationByPageFunction) {
@@ -145,7 +161,7 @@ TEST_F(X28, DrcsLikeBytesRemoveTheLeftPanel) {
     // 13 bytes whose low six bits are all 0 or all 1, no 0xFF after the first.
     std::array<std::uint8_t, 40> z{};
     z.fill(0x41);
-    for (int i = 0; i < 13; ++i) z[i] = (i % 2) ? 0xBF : 0x40;
+    for (int i = 0; i < 13; ++i) z[i] = (i % 2) ? 0x7F : 0x40;
     struct fall {
         const char* name;
         int level, spalten;
@@ -171,6 +187,68 @@ TEST_F(X28, DrcsPageKeepsItsMarkWhateverBytesFollow) {
     lesen(seitendatei(kopf_fuer(0x1FE)).x28(0, darstellung_tripel(x)).roh(3, z), level_35);
     EXPECT_EQ(p->seite.art.drcs_kennung, 9876);
     EXPECT_EQ(p->seite.werte.panel_spalten, 0);
+}
+
+// A DRCS link triplet of X/27/4: units in bits 6-9, magazine offset 11-13, tens 14-17.
+int drcs_link_tripel(int magazin_bits, int zehner, int einer) { return einer << 6 | magazin_bits << 11 | zehner << 14; }
+
+TEST_F(X28, ADrcsPageIsOneByWhatNamesItNotByItsSolidMosaics) {
+    // A quiz page with a hex number: rows of solid mosaics (0x7F) between mosaic
+    // colour codes and spaces make far more than 12 DRCS-like bytes.
+    std::array<std::uint8_t, 40> quiz{};
+    quiz.fill(0x7F);
+    quiz[0] = 0x17;
+    for (int c = 20; c < 40; ++c) quiz[c] = 0x20;
+    // A downloading page: nothing but pattern bytes (bit 6 set, six pattern bits).
+    std::array<std::uint8_t, 40> muster{};
+    for (int c = 0; c < 40; ++c) muster[c] = (c % 3) ? 0x40 : 0x7F;
+    darstellung funktion_null;  // X/28/0 naming a basic page
+    struct fall {
+        const char* name;
+        const std::array<std::uint8_t, 40>* zeile;
+        bool x28_funktion_null;
+        bool verlinkt;  // another page's X/27/4 names 2B0 as its DRCS page
+        int level;
+        bool drcs;
+    } faelle[] = {
+        {"solid mosaics alone", &quiz, false, false, level_25, false},
+        {"solid mosaics, named by a link", &quiz, false, true, level_25, true},
+        {"pattern bytes alone", &muster, false, false, level_35, true},
+        {"pattern bytes, but a page function says basic page", &muster, true, false, level_35, false},
+        {"pattern bytes at level 1.5", &muster, false, false, level_15, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p->caches.drcs_ziel.fill(false);
+        if (f.verlinkt) {
+            std::array<int, 13> t{};
+            t.fill(fuell_tripel);
+            t[6] = drcs_link_tripel(0, 0xB, 0);  // same magazine, page 2B0
+            lesen(seitendatei(kopf_fuer(0x200)).x27(4, t), f.level);
+        }
+        seitendatei d(kopf_fuer(0x2B0));
+        if (f.x28_funktion_null) d.x28(0, darstellung_tripel(funktion_null));
+        for (int y = 1; y <= 10; ++y) d.roh(y, *f.zeile);
+        lesen(d, f.level);
+        EXPECT_EQ(p->seite.art.drcs_kennung > 12, f.drcs) << p->seite.art.drcs_kennung;
+        EXPECT_EQ(p->seite.werte.panel_spalten == 0, f.drcs);
+    }
+}
+
+TEST_F(X28, TheMotsDrcsPagesCountAsDrcsPages) {
+    std::array<std::uint8_t, 40> z21{};
+    for (auto& b : z21) b = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0));
+    // First DRCS slot of magazine 2: page 2B0.
+    z21[0] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(2));
+    z21[1] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0xB));
+    z21[2] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0));
+    lesen(seitendatei(kopf_fuer(0x2FE)).roh(21, z21), level_25);
+    std::array<std::uint8_t, 40> quiz{};
+    quiz.fill(0x7F);
+    lesen(seitendatei(kopf_fuer(0x2B0)).roh(1, quiz), level_25);
+    EXPECT_EQ(p->seite.art.drcs_kennung, 9876);
+    lesen(seitendatei(kopf_fuer(0x2B1)).roh(1, quiz).roh(2, std::array<std::uint8_t, 40>{}), level_25);
+    EXPECT_EQ(p->seite.art.drcs_kennung, 0) << "a page the MOT does not name, with control codes in its rows";
 }
 
 TEST_F(X28, AnyM29StoresTheCurrentValues) {

@@ -264,8 +264,8 @@ TEST_F(TtiSeiten, RegionNamesTheCharacterSetWithoutTouchingTheColours) {
     p->anzeige.ttx_level = level_25;
     zeigen(e[0], 1);
     EXPECT_EQ(p->seite.bez.g0_code, 0x37);
-    EXPECT_EQ(p->anzeige.palette[30], rgb(240, 0, 80)) << "colour table 2 keeps its first colour";
-    EXPECT_EQ(p->anzeige.palette[47], rgb(208, 208, 208)) << "colour table 3 keeps its last colour";
+    EXPECT_EQ(p->anzeige.palette[30], rgb(255, 0, 85)) << "colour table 2 keeps its first colour";
+    EXPECT_EQ(p->anzeige.palette[47], rgb(221, 221, 221)) << "colour table 3 keeps its last colour";
 }
 
 }  // namespace

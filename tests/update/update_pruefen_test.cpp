@@ -217,16 +217,18 @@ const versions_fall versions_faelle[] = {
     {"kurzes_html", {200, "<h1>2</h1>"}, erwartet::aktuell},
     {"binaer", {200, "\x7f" "ELF\x02\x01\x01"}, erwartet::aktuell},
     {"leer", {200, ""}, erwartet::unerreichbar, "leere Antwort"},
-    {"nicht_gefunden", {404, "1.45.0101"}, erwartet::unerreichbar, "404"},
-    {"serverfehler", {500, "1.45.0101"}, erwartet::unerreichbar, "500"},
+    // libcurl's English text follows the German one
+    {"nicht_gefunden", {404, "1.45.0101"}, erwartet::unerreichbar, "(Datei auf dem Server nicht gefunden, HTTP-Status 404: "},
+    {"serverfehler", {500, "1.45.0101"}, erwartet::unerreichbar, "(Fehler auf dem Server, HTTP-Status 500: "},
     {"abgeschnitten", {200, "1.45", 100}, erwartet::unerreichbar},
     {"riesig_ohne_laenge", {200, "1.45.0101", 0, std::size_t{64} << 20}, erwartet::unerreichbar, "größer als 4096"},
     {"riesig_mit_laenge", {200, std::string(8192, '1')}, erwartet::unerreichbar, "größer als 4096"},
     // A redirect may not turn the address into a local file.
-    {"umleitung_auf_datei", {302, "", 0, 0, 0, "Location: file:///etc/hostname\r\n"}, erwartet::unerreichbar},
-    {"langsam", {200, "1.45.0101", 0, 0, 3000}, erwartet::unerreichbar, "", ort::server, 300},
+    {"umleitung_auf_datei", {302, "", 0, 0, 0, "Location: file:///etc/hostname\r\n"}, erwartet::unerreichbar,
+     "(Adresse oder Weiterleitung mit nicht erlaubtem Protokoll: "},
+    {"langsam", {200, "1.45.0101", 0, 0, 3000}, erwartet::unerreichbar, "(Zeitüberschreitung: ", ort::server, 300},
     {"nicht_eingestellt", {}, erwartet::unerreichbar, "keine Adresse eingestellt", ort::nicht_eingestellt},
-    {"verbindung_abgelehnt", {}, erwartet::unerreichbar, "", ort::gesperrter_port},
+    {"verbindung_abgelehnt", {}, erwartet::unerreichbar, "(Verbindung abgelehnt: ", ort::gesperrter_port},
     {"datei_fehlt", {}, erwartet::unerreichbar, "", ort::fehlende_datei},
     {"datei_riesig", {}, erwartet::unerreichbar, "größer als 4096", ort::grosse_datei},
 };

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/befehlszeile.hpp"
 #include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #include "store/bezeichnung.hpp"
@@ -93,16 +95,17 @@ void seite_zeigen(programm& p, const std::string& datei) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> argumente = argumente_utf8(argc, argv);
     stille_oberflaeche ui;
     auto p = std::make_unique<programm>(ui);
     store::magazine_zuruecksetzen(p->caches.magazine);
     p->anzeige.ttx_level = level_35;
     int fehler = 0, dateien = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string datei = argv[i];
+    for (std::size_t i = 1; i < argumente.size(); ++i) {
+        const std::string& datei = argumente[i];
         // "--level 1.0" (1.5, 2.5, 3.5) decodes the files after it at that level.
-        if (datei == "--level" && i + 1 < argc) {
-            const std::string stufe = argv[++i];
+        if (datei == "--level" && i + 1 < argumente.size()) {
+            const std::string& stufe = argumente[++i];
             const char* stufen[] = {"1.0", "1.5", "2.5", "3.5"};
             for (int l = 0; l < 4; ++l)
                 if (stufe == stufen[l]) p->anzeige.ttx_level = l;

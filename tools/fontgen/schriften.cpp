@@ -4,9 +4,15 @@
 
 #include "mosaik.hpp"
 #include "render/schrift.hpp"
-#include "zeichensaetze.hpp"
+#include "render/zeichensaetze.hpp"
 
 namespace orvendo::schriftbau {
+
+using render::g0_saetze;
+using render::g2_saetze;
+using render::kein_zeichen;
+using render::nationale_zeichen;
+using render::zeichensatz;
 
 namespace {
 

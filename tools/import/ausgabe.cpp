@@ -2,9 +2,12 @@
 
 #include <fstream>
 
+#include "archive/pfade.hpp"
+
 namespace orvendo::einlesen {
 
 namespace fs = std::filesystem;
+using orvendo::text_aus_pfad;
 
 schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, const fs::path& ordner,
                                   const std::string& kennung, bool ueberschreiben) {
@@ -14,12 +17,12 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
         fs::create_directories(ordner, ec);
         if (ec) {
             r.kode = ende_kode::ausgabe;
-            r.fehler = "Ausgabeordner " + ordner.string() + " lässt sich nicht anlegen: " + ec.message();
+            r.fehler = "Ausgabeordner " + text_aus_pfad(ordner) + " lässt sich nicht anlegen: " + ec.message();
             return r;
         }
     } else if (!fs::is_directory(ordner, ec)) {
         r.kode = ende_kode::ausgabe;
-        r.fehler = ordner.string() + " ist kein Ordner";
+        r.fehler = text_aus_pfad(ordner) + " ist kein Ordner";
         return r;
     }
     // Writability is tried with a probe file, as permissions alone do not tell (ACLs, read-only media).
@@ -28,7 +31,7 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
         std::ofstream o(probe, std::ios::binary);
         if (!o || !(o << 'x') || !o.flush()) {
             r.kode = ende_kode::ausgabe;
-            r.fehler = "In den Ausgabeordner " + ordner.string() + " lässt sich nicht schreiben";
+            r.fehler = "In den Ausgabeordner " + text_aus_pfad(ordner) + " lässt sich nicht schreiben";
             return r;
         }
     }
@@ -37,7 +40,7 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
     if (!ueberschreiben) {
         for (const auto& s : seiten) {
             const fs::path ziel = ordner / datei_name(s, kennung);
-            if (fs::exists(ziel, ec)) r.vorhanden.push_back(ziel.string());
+            if (fs::exists(ziel, ec)) r.vorhanden.push_back(text_aus_pfad(ziel));
         }
         if (!r.vorhanden.empty()) {
             r.kode = ende_kode::vorhanden;
@@ -52,7 +55,7 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
         o.close();
         if (!o) {
             r.kode = ende_kode::ausgabe;
-            r.fehler = ziel.string() + " lässt sich nicht schreiben";
+            r.fehler = text_aus_pfad(ziel) + " lässt sich nicht schreiben";
             return r;
         }
         ++r.geschrieben;

@@ -11,11 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "archive/pfade.hpp"
 #include "ausgabe.hpp"
+#include "common/befehlszeile.hpp"
 #include "einlesen.hpp"
 
 namespace fs = std::filesystem;
 using namespace orvendo::einlesen;
+using orvendo::pfad_aus_text;
+using orvendo::text_aus_pfad;
 
 namespace {
 
@@ -47,7 +51,7 @@ constexpr const char* hilfe =
     "beschreibbar; 4 Zieldateien vorhanden, nichts geschrieben (--overwrite).\n";
 
 bool passende_endung(const fs::path& p) {
-    std::string e = p.extension().string();
+    std::string e = text_aus_pfad(p.extension());
     for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return e == ".t42" || e == ".ts" || e == ".tti" || e == ".ttix";
 }
@@ -66,18 +70,20 @@ std::optional<int> zahl_lesen(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> argumente = orvendo::argumente_utf8(argc, argv);
+    const int anzahl = static_cast<int>(argumente.size());
     einlese_optionen opt;
     bool ueberschreiben = false, leise = false;
     std::string kennung = "_ovd";
     std::vector<std::string> namen;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+    for (int i = 1; i < anzahl; ++i) {
+        const std::string& a = argumente[static_cast<std::size_t>(i)];
         auto wert = [&](const char* was) -> std::optional<std::string> {
-            if (i + 1 >= argc) {
+            if (i + 1 >= anzahl) {
                 std::cerr << "orvendo-import: " << a << " braucht " << was << "\n";
                 return std::nullopt;
             }
-            return std::string(argv[++i]);
+            return argumente[static_cast<std::size_t>(++i)];
         };
         if (a == "--help" || a == "-h") {
             std::cout << hilfe;
@@ -128,7 +134,7 @@ int main(int argc, char** argv) {
         std::cerr << "orvendo-import: Eingabe und Ausgabeordner fehlen\n" << hilfe;
         return ende_kode::aufruf;
     }
-    const fs::path ordner = namen.back();
+    const fs::path ordner = pfad_aus_text(namen.back());
     namen.pop_back();
 
     // Inputs: files as named, folders searched for the known extensions.
@@ -136,16 +142,17 @@ int main(int argc, char** argv) {
     bool eingabe_fehlt = false;
     for (const auto& n : namen) {
         std::error_code ec;
-        if (fs::is_directory(n, ec)) {
+        const fs::path eingabe = pfad_aus_text(n);
+        if (fs::is_directory(eingabe, ec)) {
             std::vector<fs::path> gefunden;
-            for (auto it = fs::recursive_directory_iterator(n, fs::directory_options::skip_permission_denied, ec);
+            for (auto it = fs::recursive_directory_iterator(eingabe, fs::directory_options::skip_permission_denied, ec);
                  !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
                 if (it->is_regular_file(ec) && passende_endung(it->path())) gefunden.push_back(it->path());
             std::sort(gefunden.begin(), gefunden.end());
             if (gefunden.empty()) std::cerr << "orvendo-import: " << n << ": keine Eingabedateien im Ordner\n";
             dateien.insert(dateien.end(), gefunden.begin(), gefunden.end());
-        } else if (fs::exists(n, ec)) {
-            dateien.emplace_back(n);
+        } else if (fs::exists(eingabe, ec)) {
+            dateien.push_back(eingabe);
         } else {
             std::cerr << "orvendo-import: " << n << ": nicht gefunden\n";
             eingabe_fehlt = true;
@@ -197,7 +204,7 @@ int main(int argc, char** argv) {
     std::cerr << "Eingaben: " << b.dateien << " gelesen";
     if (b.dateien_fehler) std::cerr << ", davon " << b.dateien_fehler << " mit Fehlern";
     std::cerr << "\nSeiten: " << seitennummern.size() << ", Unterseiten: " << seiten.size() << " (aus "
-              << imp.sammlung().kopien() << " Übertragungen), " << s.geschrieben << " Dateien in " << ordner.string()
+              << imp.sammlung().kopien() << " Übertragungen), " << s.geschrieben << " Dateien in " << text_aus_pfad(ordner)
               << "\n";
     if (b.strom.pakete)
         std::cerr << "Pakete: " << b.strom.pakete << " gelesen, " << b.verworfen() << " verworfen (Adresse unlesbar "

@@ -9,7 +9,7 @@
 // framebuffer, so a change to one page changes its own lines only. With --vergleich
 // the lines are compared with FILE instead of printed: the differing ones are
 // listed and the exit code is 1.
-// The index file of the scan goes to a temporary folder, never beside the pages.
+// The index file of the scan goes to a temporary folder of the user's own, never beside the pages.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "ablauf/auffrischen.hpp"
+#include "archive/refresh.hpp"
+#include "common/eigener_ordner.hpp"
 #include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #include "render/zeichenflaeche.hpp"
@@ -123,7 +125,14 @@ int main(int argc, char** argv) {
     const fs::path programm_ordner = fs::weakly_canonical(fs::path(argv[0]), f).parent_path();
     p->bild.schriften.ordner = schriften.empty() ? programm_ordner / "fonts" : schriften;
     store::magazine_zuruecksetzen(p->caches.magazine);
-    const fs::path index = fs::temp_directory_path(f) / ("orvendo-bildsummen-" + std::to_string(std::random_device{}()));
+    // A folder of the user's own: in the shared temporary folder another user could
+    // have put a link at the name.
+    const auto eigen = common::eigener_ordner();
+    if (!eigen) {
+        std::fputs("orvendo-bildsummen: no folder of your own for the page index\n", stderr);
+        return 1;
+    }
+    const fs::path index = *eigen / ("bildsummen-" + std::to_string(std::random_device{}()));
     fs::create_directories(index, f);
     p->archiv.programm_ordner = index;
     p->archiv.pfadliste = (ordner / "").string() + ";";

@@ -112,6 +112,24 @@ std::vector<musterseite> alle_musterseiten() {
         seiten.push_back({"groessen", d});
     }
     {
+        // Double Height codes with nothing after them carry a box into the row below;
+        // a flashing cell before a double-height run.
+        seitendatei d(kopf_fuer(0x108));
+        auto spalte39 = [](std::string z) {
+            z.resize(39, ' ');
+            return z + DblH;
+        };
+        d.zeile(1, s({c(AlW), "Kaesten ueber zwei Zeilen:"}))
+            .zeile(3, spalte39(s({c(AlB), c(NewB), c(AlW), "Zeile 3, Code in Spalte 39"})))
+            .zeile(4, s({c(AlR), c(NewB), "verdeckt von Zeile 3"}))
+            .zeile(5, spalte39(s({c(AlC), c(NewB), c(AlB), "Zeile 5 ", c(Flsh), "blinkt", c(Stdy), " ", c(AlR), c(NewB)})))
+            .zeile(8, s({c(Flsh), c(MoW), c(NewB), c(DblH), c(AlR), "Blinkt doppelt hoch"}))
+            .zeile(11, s({c(AlG), c(NewB), c(DblH), c(Nrml), c(AlB), "Normal nach Doppelt hoch"}))
+            .zeile(12, "verdeckt von Zeile 11")
+            .zeile(13, s({c(AlY), "Zeile 13"}));
+        seiten.push_back({"kasten_zwei_zeilen", d});
+    }
+    {
         seitendatei d(kopf_fuer(0x104));
         d.zeile(1, s({c(AlW), "Blinken:"}))
             .zeile(2, s({c(AlY), c(Flsh), "Dieser Text blinkt", c(Stdy), " dieser nicht"}))

@@ -1,9 +1,10 @@
-// orvendo-render FILE -o PAGE.png [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
+// orvendo-render FILE -o PAGE.png|.bmp|.ppm [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
 //                [--reveal|--conceal] [--steuerzeichen] [--zoom N] [--archive FOLDER]
 //                [--fonts DIR]
 // Shows one page file through the display driver, as a click in the page list
-// would, and writes the page area (x 184-631, y 0-249) as a PNG, scaled by N with
-// nearest neighbour. With --archive the folder is refreshed first, so that DRCS and
+// would, and writes the page area (x 184-631, y 0-249) as a picture, scaled by N with
+// nearest neighbour. The name's extension picks the format; PNG only where the
+// program was built with libpng. With --archive the folder is refreshed first, so that DRCS and
 // magazine data of the other pages are known. Fonts come from --fonts, else from the
 // fonts folder beside the program.
 #include <charconv>
@@ -15,10 +16,17 @@
 #include <system_error>
 #include <vector>
 
+#include "archive/pfade.hpp"
 #include "ablauf/auffrischen.hpp"
+#include "archive/refresh.hpp"
+#include "bild_schreiben.hpp"
+#include "common/befehlszeile.hpp"
+#include "common/eigener_ordner.hpp"
 #include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
+#ifdef ORVENDO_MIT_PNG
 #include "png_schreiben.hpp"
+#endif
 #include "render/glyphen.hpp"
 #include "store/dauerspeicher.hpp"
 #include "ablauf/liste_mausklick.hpp"
@@ -27,7 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace orvendo;
-
+using orvendo::pfad_aus_text;
+using orvendo::text_aus_pfad;
 
 struct optionen {
     fs::path datei, ausgabe, archiv, schriften;
@@ -38,12 +47,49 @@ struct optionen {
     int zoom = 1;
 };
 
-int benutzung() {
-    std::fputs("usage: orvendo-render FILE -o PAGE.png [--level 1.0|1.5|2.5|3.5] [--phase 0-5]\n"
+#ifdef ORVENDO_MIT_PNG
+constexpr bool mit_png = true;
+#else
+constexpr bool mit_png = false;
+#endif
+
+void hilfe_zeigen(std::FILE* aus) {
+    std::fputs("usage: orvendo-render FILE -o PICTURE [--level 1.0|1.5|2.5|3.5] [--phase 0-5]\n"
                "                      [--reveal|--conceal] [--steuerzeichen] [--zoom N]\n"
                "                      [--archive FOLDER] [--fonts DIR]\n",
-               stderr);
+               aus);
+    std::fputs(mit_png ? "PICTURE ends in .png, .bmp or .ppm; that picks the format.\n"
+                       : "PICTURE ends in .bmp or .ppm (uncompressed, the same pixels); this build has\n"
+                         "no PNG output, it was made without libpng.\n",
+               aus);
+}
+
+int benutzung() {
+    hilfe_zeigen(stderr);
     return 2;
+}
+
+enum class bildart { png, bmp, ppm, unbekannt };
+
+bildart art_von(const fs::path& datei) {
+    std::string endung = text_aus_pfad(datei.extension());
+    for (char& c : endung)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (endung == ".png" && mit_png) return bildart::png;
+    if (endung == ".bmp") return bildart::bmp;
+    if (endung == ".ppm") return bildart::ppm;
+    return bildart::unbekannt;
+}
+
+bool bild_schreiben(const fs::path& datei, int breite, int hoehe, const std::vector<farbe>& bild) {
+    switch (art_von(datei)) {
+#ifdef ORVENDO_MIT_PNG
+        case bildart::png: return werkzeug::png_schreiben(datei, breite, hoehe, bild);
+#endif
+        case bildart::bmp: return werkzeug::bmp_schreiben(datei, breite, hoehe, bild);
+        case bildart::ppm: return werkzeug::ppm_schreiben(datei, breite, hoehe, bild);
+        default: return false;
+    }
 }
 
 bool zahl(std::string_view text, int& wert, int von, int bis) {
@@ -54,12 +100,13 @@ bool zahl(std::string_view text, int& wert, int von, int bis) {
     return true;
 }
 
-bool lesen(int argc, char** argv, optionen& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        auto wert = [&]() -> std::string_view { return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view(); };
+bool lesen(const std::vector<std::string>& argumente, optionen& o) {
+    const std::size_t n = argumente.size();
+    for (std::size_t i = 1; i < n; ++i) {
+        const std::string_view a = argumente[i];
+        auto wert = [&]() -> std::string_view { return i + 1 < n ? std::string_view(argumente[++i]) : std::string_view(); };
         if (a == "-o") {
-            o.ausgabe = std::string(wert());
+            o.ausgabe = pfad_aus_text(wert());
         } else if (a == "--level") {
             const std::string_view l = wert();
             if (l == "1.0") o.level = level_10;
@@ -78,16 +125,16 @@ bool lesen(int argc, char** argv, optionen& o) {
         } else if (a == "--zoom") {
             if (!zahl(wert(), o.zoom, 1, 16)) return false;
         } else if (a == "--archive") {
-            o.archiv = std::string(wert());
+            o.archiv = pfad_aus_text(wert());
         } else if (a == "--fonts") {
-            o.schriften = std::string(wert());
+            o.schriften = pfad_aus_text(wert());
         } else if (!a.empty() && a[0] != '-' && o.datei.empty()) {
-            o.datei = std::string(a);
+            o.datei = pfad_aus_text(a);
         } else {
             return false;
         }
     }
-    return !o.datei.empty() && !o.ausgabe.empty();
+    return !o.datei.empty() && !o.ausgabe.empty() && art_von(o.ausgabe) != bildart::unbekannt;
 }
 
 // The entry of the page file: the one the refresh found, or a new one after them.
@@ -101,9 +148,9 @@ int eintrag_fuer(programm& p, const fs::path& datei) {
     }
     if (a.eintrag_anzahl >= eintraege_max) return kein_eintrag;
     const int n = a.eintrag_anzahl++;
-    a.eintrag_datei[static_cast<std::size_t>(n)] = gesucht.string();
+    a.eintrag_datei[static_cast<std::size_t>(n)] = text_aus_pfad(gesucht);
     // The label's first three characters are the page number; the name's are too.
-    const std::string name = datei.filename().string();
+    const std::string name = text_aus_pfad(datei.filename());
     a.eintrag_tafel[static_cast<std::size_t>(n)] = name.size() >= 4 ? name.substr(1, 3) : "100";
     return n;
 }
@@ -126,29 +173,43 @@ void etikett_zeichnen(programm& p, const etikett& e) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> argumente = argumente_utf8(argc, argv);
+    for (std::size_t i = 1; i < argumente.size(); ++i)
+        if (argumente[i] == "--help" || argumente[i] == "-h") {
+            hilfe_zeigen(stdout);
+            return 0;
+        }
     optionen o;
-    if (!lesen(argc, argv, o)) return benutzung();
+    if (!lesen(argumente, o)) return benutzung();
 
     stille_oberflaeche ui;
     auto p = std::make_unique<programm>(ui);
     std::error_code f;
-    const fs::path programm_ordner = fs::weakly_canonical(fs::path(argv[0]), f).parent_path();
+    fs::path programm = eigene_programm_datei();
+    if (programm.empty()) programm = fs::weakly_canonical(pfad_aus_text(argumente[0]), f);
+    const fs::path programm_ordner = programm.parent_path();
     p->bild.schriften.ordner = o.schriften.empty() ? programm_ordner / "fonts" : o.schriften;
     store::magazine_zuruecksetzen(p->caches.magazine);
     p->anzeige.ttx_level = o.level;
 
     if (!o.archiv.empty()) {
-        // The page index of the scan goes to a folder of our own, not beside the pages.
-        const fs::path index = fs::temp_directory_path(f) / "orvendo-render";
+        // The page index of the scan goes to a folder of the user's own, neither
+        // beside the pages nor in the shared temporary folder.
+        const auto eigen = common::eigener_ordner();
+        if (!eigen) {
+            std::fputs("orvendo-render: no folder of your own for the page index\n", stderr);
+            return 1;
+        }
+        const fs::path index = *eigen / "render";
         fs::create_directories(index, f);
         p->archiv.programm_ordner = index;
-        p->archiv.pfadliste = (fs::absolute(o.archiv, f) / "").string() + ";";
+        p->archiv.pfadliste = text_aus_pfad(fs::absolute(o.archiv, f) / "") + ";";
         ablauf::auffrischen(*p);
     }
 
     const int eintrag = eintrag_fuer(*p, o.datei);
     if (eintrag == kein_eintrag || !fs::is_regular_file(o.datei, f)) {
-        std::fprintf(stderr, "orvendo-render: cannot read %s\n", o.datei.string().c_str());
+        std::fprintf(stderr, "orvendo-render: cannot read %s\n", text_aus_pfad(o.datei).c_str());
         return 1;
     }
     p->anzeige.steuerzeichen = o.steuerzeichen;
@@ -160,7 +221,7 @@ int main(int argc, char** argv) {
     // The driver notes the entry it decoded; a file it refused (too short, ending
     // inside a record) leaves nothing to show, and no picture is written for it.
     if (p->anzeige.dekodierter_eintrag != eintrag) {
-        std::fprintf(stderr, "orvendo-render: %s is not a page file the viewer shows\n", o.datei.string().c_str());
+        std::fprintf(stderr, "orvendo-render: %s is not a page file the viewer shows\n", text_aus_pfad(o.datei).c_str());
         return 1;
     }
     // A full draw shows phase 3; another phase is one flash redraw away.
@@ -176,8 +237,8 @@ int main(int argc, char** argv) {
         for (int x = 0; x < breite; ++x)
             bild[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)] =
                 render::pixel_lesen(p->bild, seite_x0 + x / o.zoom, seite_y0 + y / o.zoom);
-    if (!werkzeug::png_schreiben(o.ausgabe, breite, hoehe, bild)) {
-        std::fprintf(stderr, "orvendo-render: cannot write %s\n", o.ausgabe.string().c_str());
+    if (!bild_schreiben(o.ausgabe, breite, hoehe, bild)) {
+        std::fprintf(stderr, "orvendo-render: cannot write %s\n", text_aus_pfad(o.ausgabe).c_str());
         return 1;
     }
     return 0;

@@ -1,8 +1,8 @@
-#include "zeichensaetze.hpp"
+#include "render/zeichensaetze.hpp"
 
 // Written from the character set tables of the teletext standard. Each literal is
 // one column of 16 codes (0x20, 0x30, ... 0x70), so a position is easy to find.
-namespace orvendo::schriftbau {
+namespace orvendo::render {
 
 namespace {
 
@@ -144,4 +144,4 @@ const std::array<std::u32string_view, 16> nationale_zeichen{
     U"#¤ŢÂŞĂÎıţâşăî",    // 15 Rumanian
 };
 
-}  // namespace orvendo::schriftbau
+}  // namespace orvendo::render

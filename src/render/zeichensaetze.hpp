@@ -1,10 +1,11 @@
 #pragma once
-// The teletext character sets as Unicode, codes 0x20-0x7F in teletext code order.
+// The teletext character sets as Unicode, codes 0x20-0x7F in teletext code order:
+// the font generator draws the glyphs from them, the page text reads them back.
 // kein_zeichen marks a position the set leaves empty (drawn blank).
 #include <array>
 #include <string_view>
 
-namespace orvendo::schriftbau {
+namespace orvendo::render {
 
 inline constexpr char32_t kein_zeichen = U'\uFFFF';
 
@@ -27,4 +28,4 @@ inline constexpr std::array<int, 13> nationale_positionen{0x23, 0x24, 0x40, 0x5B
 // unused subset numbers carry the English characters.
 extern const std::array<std::u32string_view, 16> nationale_zeichen;
 
-}  // namespace orvendo::schriftbau
+}  // namespace orvendo::render

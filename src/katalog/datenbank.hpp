@@ -1,0 +1,119 @@
+#pragma once
+// The catalogue database: one SQLite file with the page table and its full-text
+// index. Opening creates the schema, and a file that is not a catalogue (garbage,
+// another schema version, a damaged file) is replaced by an empty one: the
+// catalogue is a cache of the page folders and can always be built again.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvendo::katalog {
+
+// The catalogue file of the program: in the per-user data folder, beside the
+// page index file when that is kept there too; never inside a page folder.
+inline constexpr const char* katalog_name = "katalog.sqlite";
+std::filesystem::path katalog_datei();
+
+// How long a writer waits for another program that holds the file.
+inline constexpr int warte_ms = 5000;
+
+// A failure a person may have to act on (read-only file, full disk, held by
+// another program); text is a German message for the user.
+struct db_fehler {
+    int kode = 0;  // SQLite result code
+    std::string text;
+};
+
+class anweisung;
+
+class datenbank {
+public:
+    // Opens (and if need be creates or rebuilds) the catalogue at datei; ":memory:"
+    // gives one in memory. Check fehler() afterwards.
+    explicit datenbank(const std::filesystem::path& datei, int warten_ms = warte_ms);
+    ~datenbank();
+    datenbank(const datenbank&) = delete;
+    datenbank& operator=(const datenbank&) = delete;
+
+    bool offen() const { return db_ != nullptr; }
+    const std::optional<db_fehler>& fehler() const { return fehler_; }
+    bool neu_angelegt() const { return neu_angelegt_; }  // empty after create or rebuild
+
+    sqlite3* roh() { return db_; }
+
+    // Runs SQL without parameters (schema, transactions); false and fehler() set
+    // when it fails.
+    bool ausfuehren(const char* sql);
+    void fehler_merken(int kode);
+    void fehler_vergessen() { fehler_.reset(); }
+
+private:
+    bool oeffnen(const std::filesystem::path& datei);
+    int warten_ms_;
+    bool schema_anlegen();
+    sqlite3* db_ = nullptr;
+    std::optional<db_fehler> fehler_;
+    bool neu_angelegt_ = false;
+};
+
+// A prepared statement with bound parameters; all user input goes through bind,
+// never into the SQL text.
+class anweisung {
+public:
+    anweisung(datenbank& db, const char* sql);
+    ~anweisung();
+    anweisung(const anweisung&) = delete;
+    anweisung& operator=(const anweisung&) = delete;
+
+    bool bereit() const { return st_ != nullptr; }
+    anweisung& binden(int stelle, std::int64_t wert);
+    anweisung& binden(int stelle, std::string_view text);       // TEXT
+    anweisung& binden_blob(int stelle, std::string_view bytes); // BLOB
+    anweisung& binden_null(int stelle);
+
+    // One step: true while a row is there. Errors are recorded in the database.
+    bool zeile();
+    // Runs to its end (INSERT, UPDATE, DELETE); false on an error.
+    bool fertig();
+    void zuruecksetzen();
+
+    std::int64_t ganz(int spalte) const;
+    std::string text(int spalte) const;  // TEXT or BLOB bytes
+    bool ist_null(int spalte) const;
+    int letzter_kode() const { return kode_; }
+
+private:
+    datenbank& db_;
+    sqlite3_stmt* st_ = nullptr;
+    int kode_ = 0;
+};
+
+// A write transaction that waits for other writers (BEGIN IMMEDIATE) and rolls
+// back unless committed.
+class schreib_vorgang {
+public:
+    explicit schreib_vorgang(datenbank& db);
+    ~schreib_vorgang();
+    bool begonnen() const { return begonnen_; }
+    bool abschliessen();
+
+private:
+    datenbank& db_;
+    bool begonnen_ = false;
+};
+
+// Removes the catalogue file with its journal files (to build it anew).
+void katalog_entfernen(const std::filesystem::path& datei);
+
+// True for the result codes of a file that is no (longer a) sound database.
+bool ist_beschaedigt(int kode);
+
+// A German message for an SQLite failure the user should know about.
+std::string fehler_text(int kode);
+
+}  // namespace orvendo::katalog

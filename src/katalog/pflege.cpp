@@ -1,0 +1,226 @@
+#include "katalog/pflege.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <thread>
+#include <unordered_map>
+
+#include <sqlite3.h>
+
+#include "katalog/ordner_lauf.hpp"
+#include "katalog/seite_erfassen.hpp"
+#include "katalog/sendezeit.hpp"
+
+namespace orvendo::katalog {
+
+namespace {
+
+// Files read between two commits: small enough that a search or another writer
+// waits only briefly, large enough that committing costs little.
+constexpr std::size_t block_groesse = 512;
+
+struct bekannt {
+    std::int64_t id = 0, groesse = 0, dateizeit = 0;
+    std::string quelle, unterordner;
+    bool gesehen = false;
+};
+
+struct aufgabe {
+    const gefundene_datei* datei;
+    std::int64_t alte_id;  // 0: new
+};
+
+std::string volltext_zeilen(const seiten_daten& d) {
+    std::string t;
+    for (std::size_t i = 0; i < d.zeilen.size(); ++i) {
+        if (i) t += '\n';
+        t += d.zeilen[i];
+    }
+    return t;
+}
+
+bool unter_einem(const std::string& pfad, const std::vector<std::string>& ordner) {
+    for (const std::string& o : ordner)
+        if (pfad.size() > o.size() && pfad.compare(0, o.size(), o) == 0 && (o.ends_with('/') || pfad[o.size()] == '/'))
+            return true;
+    return false;
+}
+
+struct schreiber {
+    datenbank& db;
+    anweisung neu{db,
+                  "INSERT INTO seiten(pfad, quelle, unterordner, groesse, dateizeit, seite, unterseite, kopf, titel, "
+                  "inhalt, sendezeit) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"};
+    anweisung aendern{db,
+                      "UPDATE seiten SET quelle = ?2, unterordner = ?3, groesse = ?4, dateizeit = ?5, seite = ?6, "
+                      "unterseite = ?7, kopf = ?8, titel = ?9, inhalt = ?10, sendezeit = ?11 WHERE id = ?1"};
+    anweisung umziehen{db, "UPDATE seiten SET quelle = ?2, unterordner = ?3 WHERE id = ?1"};
+    anweisung text_neu{db, "INSERT INTO volltext(rowid, kopf, text) VALUES(?1, ?2, ?3)"};
+    anweisung text_weg{db, "DELETE FROM volltext WHERE rowid = ?1"};
+    anweisung seite_weg{db, "DELETE FROM seiten WHERE id = ?1"};
+
+    bool bereit() const {
+        return neu.bereit() && aendern.bereit() && umziehen.bereit() && text_neu.bereit() && text_weg.bereit() &&
+               seite_weg.bereit();
+    }
+
+    bool eintragen(const gefundene_datei& f, std::int64_t alte_id, const seiten_daten& d) {
+        const std::int64_t zeit = sendezeit(f.unterordner, d.kopf, f.dateizeit);
+        anweisung& a = alte_id ? aendern : neu;
+        if (alte_id) a.binden(1, alte_id);
+        else a.binden_blob(1, f.pfad);
+        a.binden_blob(2, f.quelle)
+            .binden_blob(3, f.unterordner)
+            .binden(4, f.groesse)
+            .binden(5, f.dateizeit)
+            .binden(6, static_cast<std::int64_t>(d.seite))
+            .binden(7, static_cast<std::int64_t>(d.unterseite))
+            .binden(8, std::string_view(d.kopf))
+            .binden(9, std::string_view(d.titel))
+            .binden(10, std::string_view(d.inhalt))
+            .binden(11, zeit);
+        if (!a.fertig()) return false;
+        const std::int64_t id = alte_id ? alte_id : sqlite3_last_insert_rowid(db.roh());
+        if (alte_id && !text_weg.binden(1, id).fertig()) return false;
+        return text_neu.binden(1, id).binden(2, std::string_view(d.kopf)).binden(3, volltext_zeilen(d)).fertig();
+    }
+
+    bool entfernen(std::int64_t id) { return text_weg.binden(1, id).fertig() && seite_weg.binden(1, id).fertig(); }
+};
+
+pflege_ergebnis mit_fehler(datenbank& db, pflege_ergebnis e) {
+    if (db.fehler()) {
+        e.beschaedigt = ist_beschaedigt(db.fehler()->kode);
+        e.fehler = db.fehler();
+    }
+    return e;
+}
+
+}  // namespace
+
+pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
+    pflege_ergebnis e;
+    if (!db.offen()) {
+        e.fehler = db.fehler() ? db.fehler() : std::optional<db_fehler>(db_fehler{SQLITE_CANTOPEN, fehler_text(SQLITE_CANTOPEN)});
+        return e;
+    }
+    db.fehler_vergessen();
+    auto abgebrochen = [&] { return auftrag.abbrechen && auftrag.abbrechen->load(std::memory_order_relaxed); };
+
+    const lauf_ergebnis lauf = ordner_laufen(auftrag.quellen, auftrag.abbrechen);
+    if (abgebrochen()) {
+        e.abgebrochen = true;
+        return e;
+    }
+
+    std::unordered_map<std::string, bekannt> alt;
+    {
+        anweisung alle(db, "SELECT id, pfad, groesse, dateizeit, quelle, unterordner FROM seiten");
+        while (alle.zeile())
+            alt.emplace(alle.text(1), bekannt{alle.ganz(0), alle.ganz(2), alle.ganz(3), alle.text(4), alle.text(5)});
+        if (db.fehler()) return mit_fehler(db, e);
+    }
+
+    std::vector<aufgabe> zu_lesen;
+    std::vector<std::pair<std::int64_t, const gefundene_datei*>> umzuege;
+    for (const gefundene_datei& f : lauf.dateien) {
+        const auto it = alt.find(f.pfad);
+        if (it == alt.end()) {
+            zu_lesen.push_back({&f, 0});
+            ++e.zaehlung.neu;
+            continue;
+        }
+        bekannt& b = it->second;
+        if (b.gesehen) continue;  // the same file through a second listed folder
+        b.gesehen = true;
+        if (b.groesse != f.groesse || b.dateizeit != f.dateizeit) {
+            zu_lesen.push_back({&f, b.id});
+            ++e.zaehlung.geaendert;
+        } else {
+            ++e.zaehlung.unveraendert;
+            if (b.quelle != f.quelle || b.unterordner != f.unterordner) umzuege.emplace_back(b.id, &f);
+        }
+    }
+    const std::set<std::string> quellen(auftrag.quellen.begin(), auftrag.quellen.end());
+    std::vector<std::int64_t> weg;
+    for (const auto& [pfad, b] : alt) {
+        if (b.gesehen) continue;
+        if (!auftrag.nur_diese_quellen && !quellen.contains(b.quelle)) continue;  // another folder's entry
+        if (unter_einem(pfad, lauf.unlesbar)) continue;  // unknown: the folder could not be read
+        weg.push_back(b.id);
+    }
+    e.zaehlung.entfernt = weg.size();
+
+    schreiber s{db};
+    if (!s.bereit()) return mit_fehler(db, e);
+
+    if (!weg.empty() || !umzuege.empty()) {
+        schreib_vorgang v(db);
+        if (!v.begonnen()) return mit_fehler(db, e);
+        for (const std::int64_t id : weg)
+            if (!s.entfernen(id)) return mit_fehler(db, e);
+        for (const auto& [id, f] : umzuege)
+            if (!s.umziehen.binden(1, id).binden_blob(2, f->quelle).binden_blob(3, f->unterordner).fertig())
+                return mit_fehler(db, e);
+        if (!v.abschliessen()) return mit_fehler(db, e);
+    }
+
+    // Reading is the slow part: several readers, each with a page store of its own;
+    // the writing stays on this thread.
+    unsigned faeden = auftrag.lese_faeden ? auftrag.lese_faeden : std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    faeden = static_cast<unsigned>(std::min<std::size_t>(faeden, std::max<std::size_t>(1, zu_lesen.size() / 64 + 1)));
+    std::vector<std::unique_ptr<seiten_leser>> leser;
+    for (unsigned i = 0; i < faeden && !zu_lesen.empty(); ++i) leser.push_back(std::make_unique<seiten_leser>());
+
+    pflege_fortschritt fort{0, zu_lesen.size()};
+    if (auftrag.fortschritt) auftrag.fortschritt(fort);
+    std::vector<seiten_daten> daten(block_groesse);
+    for (std::size_t anfang = 0; anfang < zu_lesen.size(); anfang += block_groesse) {
+        if (abgebrochen()) {
+            e.abgebrochen = true;
+            return e;
+        }
+        const std::size_t n = std::min(block_groesse, zu_lesen.size() - anfang);
+        std::atomic<std::size_t> naechste{0};
+        auto arbeiten = [&](seiten_leser& l) {
+            for (std::size_t i; (i = naechste.fetch_add(1)) < n;) daten[i] = l.lesen(zu_lesen[anfang + i].datei->pfad);
+        };
+        if (leser.size() == 1) {
+            arbeiten(*leser[0]);
+        } else {
+            std::vector<std::thread> t;
+            for (auto& l : leser) t.emplace_back(arbeiten, std::ref(*l));
+            for (auto& x : t) x.join();
+        }
+        schreib_vorgang v(db);
+        if (!v.begonnen()) return mit_fehler(db, e);
+        for (std::size_t i = 0; i < n; ++i)
+            if (!s.eintragen(*zu_lesen[anfang + i].datei, zu_lesen[anfang + i].alte_id, daten[i])) return mit_fehler(db, e);
+        if (!v.abschliessen()) return mit_fehler(db, e);
+        fort.erledigt += n;
+        if (auftrag.fortschritt) auftrag.fortschritt(fort);
+    }
+    return e;
+}
+
+bool seite_eintragen(datenbank& db, const gefundene_datei& datei, const seiten_daten& daten) {
+    schreiber s{db};
+    return s.bereit() && s.eintragen(datei, 0, daten);
+}
+
+pflege_ergebnis katalog_pflegen(const std::filesystem::path& datei, const pflege_auftrag& auftrag) {
+    pflege_ergebnis e;
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        {
+            datenbank db(datei);
+            e = katalog_pflegen(db, auftrag);
+        }
+        if (!e.beschaedigt) return e;
+        // Damaged while in use: it holds nothing the folders cannot give again.
+        katalog_entfernen(datei);
+    }
+    return e;
+}
+
+}  // namespace orvendo::katalog

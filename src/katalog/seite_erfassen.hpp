@@ -1,0 +1,47 @@
+#pragma once
+// What the catalogue keeps of one page file: page and subpage, the header's own
+// text, a title, a hash of the display rows and the rows as Unicode text. The
+// file is read by the page store's own reading, as the display driver reads it.
+#include <array>
+#include <memory>
+#include <string>
+
+namespace orvendo {
+struct programm;
+struct stille_oberflaeche;
+}  // namespace orvendo
+
+namespace orvendo::katalog {
+
+struct seiten_daten {
+    int seite = 0;         // 0x100..0x8FF; 0 when the file holds no header
+    int unterseite = 0;    // S1 + 16 * S2, as the page list counts
+    std::string kopf;      // header text, columns 8..39, trailing blanks dropped
+    std::string titel;     // first row with text, blanks squeezed
+    std::string inhalt;    // hash of display rows 1..24, 16 hexadecimal digits
+    std::array<std::string, 24> zeilen;  // rows 1..24 as UTF-8, trailing blanks dropped
+};
+
+// Reads page files one after the other; one reader per thread (it holds the
+// page store and caches of its own).
+class seiten_leser {
+public:
+    seiten_leser();
+    ~seiten_leser();
+    seiten_leser(const seiten_leser&) = delete;
+    seiten_leser& operator=(const seiten_leser&) = delete;
+
+    // Any bytes are taken as read; a file that cannot be opened or holds no
+    // complete header record gives page 0 and no text.
+    seiten_daten lesen(const std::string& pfad);
+
+private:
+    std::unique_ptr<stille_oberflaeche> ui_;
+    std::unique_ptr<programm> p_;
+};
+
+// The title of a page from its rows: the first with any text, runs of blanks
+// squeezed to one.
+std::string titel_aus_zeilen(const std::array<std::string, 24>& zeilen);
+
+}  // namespace orvendo::katalog

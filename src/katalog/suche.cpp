@@ -1,0 +1,144 @@
+#include "katalog/suche.hpp"
+
+#include <map>
+#include <optional>
+
+namespace orvendo::katalog {
+
+namespace {
+
+constexpr char marke_an = '\x01', marke_aus = '\x02';
+
+constexpr const char* seiten_spalten =
+    "s.id, s.pfad, s.quelle, s.unterordner, s.seite, s.unterseite, s.kopf, s.titel, s.inhalt, s.sendezeit";
+
+katalog_seite seite_lesen(const anweisung& a) {
+    katalog_seite s;
+    s.id = a.ganz(0);
+    s.pfad = a.text(1);
+    s.quelle = a.text(2);
+    s.unterordner = a.text(3);
+    s.seite = static_cast<int>(a.ganz(4));
+    s.unterseite = static_cast<int>(a.ganz(5));
+    s.kopf = a.text(6);
+    s.titel = a.text(7);
+    s.inhalt = a.text(8);
+    s.sendezeit = a.ganz(9);
+    return s;
+}
+
+// The lines of a highlighted column as rows with their marked ranges. A hit may
+// run over a line end (a phrase from the end of one row into the next): then
+// both rows are marked.
+void zeilen_zerlegen(const std::string& markiert, int erste_zeile, std::vector<treffer_zeile>& aus) {
+    treffer_zeile z;
+    z.zeile = erste_zeile;
+    bool drin = false;
+    std::size_t anfang = 0;
+    auto abschliessen = [&] {
+        if (drin) z.markiert.emplace_back(anfang, z.text.size());
+        if (!z.markiert.empty()) aus.push_back(z);
+        z = treffer_zeile{};
+        anfang = 0;
+    };
+    for (const char c : markiert) {
+        if (c == marke_an) {
+            drin = true;
+            anfang = z.text.size();
+        } else if (c == marke_aus) {
+            if (drin) z.markiert.emplace_back(anfang, z.text.size());
+            drin = false;
+        } else if (c == '\n') {
+            const bool weiter = drin;
+            const int naechste = z.zeile + 1;
+            abschliessen();
+            z.zeile = naechste;
+            drin = weiter;
+        } else {
+            z.text += c;
+        }
+    }
+    abschliessen();
+}
+
+std::vector<treffer_zeile> markierte_zeilen(datenbank& db, std::int64_t id, const std::string& ausdruck) {
+    std::vector<treffer_zeile> zeilen;
+    anweisung a(db,
+                "SELECT highlight(volltext, 0, char(1), char(2)), highlight(volltext, 1, char(1), char(2)) "
+                "FROM volltext WHERE volltext MATCH ?1 AND rowid = ?2");
+    a.binden(1, std::string_view(ausdruck)).binden(2, id);
+    if (a.zeile()) {
+        zeilen_zerlegen(a.text(0), 0, zeilen);
+        zeilen_zerlegen(a.text(1), 1, zeilen);
+    }
+    return zeilen;
+}
+
+}  // namespace
+
+std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::string_view anfrage, reihenfolge r,
+                                                          std::size_t hoechstens) {
+    auto uebersetzt = anfrage_uebersetzen(anfrage);
+    if (auto* f = std::get_if<anfrage_fehler>(&uebersetzt)) return *f;
+    const std::string ausdruck = std::get<std::string>(uebersetzt);
+
+    // First the pages in their order, then the rows of only those: marking the hits
+    // of every matching page would cost most of the time for common words.
+    const std::string sql = std::string("SELECT ") + seiten_spalten +
+                            " FROM volltext JOIN seiten s ON s.id = volltext.rowid WHERE volltext MATCH ?1 ORDER BY " +
+                            (r == reihenfolge::neueste_zuerst ? "s.sendezeit DESC, s.seite, s.unterseite, s.pfad"
+                                                              : "s.seite, s.unterseite, s.sendezeit DESC, s.pfad") +
+                            " LIMIT ?2";
+    std::vector<treffer> ergebnis;
+    {
+        anweisung a(db, sql.c_str());
+        a.binden(1, std::string_view(ausdruck)).binden(2, hoechstens == alle_treffer ? -1 : static_cast<std::int64_t>(hoechstens));
+        while (a.zeile()) ergebnis.push_back({seite_lesen(a), {}});
+    }
+    for (treffer& t : ergebnis) t.zeilen = markierte_zeilen(db, t.seite.id, ausdruck);
+    return ergebnis;
+}
+
+std::vector<treffer_zeile> treffer_in_seite(datenbank& db, std::int64_t id, std::string_view anfrage) {
+    auto uebersetzt = anfrage_uebersetzen(anfrage);
+    if (!std::holds_alternative<std::string>(uebersetzt)) return {};
+    return markierte_zeilen(db, id, std::get<std::string>(uebersetzt));
+}
+
+std::vector<katalog_seite> geschichte(datenbank& db, int seite) {
+    std::vector<katalog_seite> fassungen;
+    const std::string sql = std::string("SELECT ") + seiten_spalten +
+                            " FROM seiten s WHERE s.seite = ?1 ORDER BY s.sendezeit, s.unterseite, s.pfad";
+    anweisung a(db, sql.c_str());
+    a.binden(1, static_cast<std::int64_t>(seite));
+    while (a.zeile()) fassungen.push_back(seite_lesen(a));
+    return fassungen;
+}
+
+std::optional<katalog_seite> seite_von_pfad(datenbank& db, std::string_view pfad) {
+    const std::string sql = std::string("SELECT ") + seiten_spalten + " FROM seiten s WHERE s.pfad = ?1";
+    anweisung a(db, sql.c_str());
+    a.binden_blob(1, pfad);
+    if (a.zeile()) return seite_lesen(a);
+    return std::nullopt;
+}
+
+std::vector<std::vector<std::size_t>> gleiche_gruppieren(const std::vector<katalog_seite>& fassungen) {
+    std::vector<std::vector<std::size_t>> gruppen;
+    std::map<std::pair<int, std::string>, std::size_t> gruppe_von;
+    for (std::size_t i = 0; i < fassungen.size(); ++i) {
+        // the same rows of another subpage are another page
+        const auto schluessel = std::make_pair(fassungen[i].unterseite, fassungen[i].inhalt);
+        const auto [it, neu] = gruppe_von.emplace(schluessel, gruppen.size());
+        if (neu) gruppen.emplace_back();
+        gruppen[it->second].push_back(i);
+    }
+    return gruppen;
+}
+
+std::int64_t seiten_anzahl(datenbank& db) {
+    anweisung a(db, "SELECT count(*) FROM seiten");
+    return a.zeile() ? a.ganz(0) : 0;
+}
+
+}  // namespace orvendo::katalog

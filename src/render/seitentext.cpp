@@ -1,0 +1,303 @@
+#include "render/seitentext.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "render/zeichensaetze.hpp"
+
+namespace orvendo::render {
+
+namespace {
+
+constexpr char32_t ersatz = U'\uFFFD';
+
+const zeichensatz& satz_suchen(const auto& saetze, std::string_view familie) {
+    for (const auto& s : saetze)
+        if (s.name == familie) return s;
+    return saetze[0];  // Latin
+}
+
+char32_t aus_satz(const zeichensatz& s, int code) {
+    if (code < 0x20 || code > 0x7F) return kein_zeichen;
+    return s.zeichen[static_cast<std::size_t>(code - 0x20)];
+}
+
+// A character of a set, or a blank where the set leaves its position empty.
+void zeichen_setzen(text_zelle& t, char32_t c) {
+    if (c == kein_zeichen || c == U' ') {
+        t.art = text_art::leer;
+        t.zeichen = U' ';
+    } else {
+        t.art = text_art::text;
+        t.zeichen = c;
+    }
+}
+
+void unabbildbar(text_zelle& t, text_art art) {
+    t.art = art;
+    t.zeichen = ersatz;
+}
+
+text_zelle zelle_lesen(const ebenen_zelle& e, const zeichenebene& ebene) {
+    text_zelle t;
+    t.getrennt = e.getrennt;
+    t.verdeckt = e.verdeckt;
+    t.doppelhoch = e.doppelhoch;
+    t.doppelbreit = e.doppelbreit;
+    t.untere_haelfte = e.untere_haelfte;
+    t.rechte_haelfte = e.rechte_haelfte;
+    t.blinkt = e.blinkt;
+    t.vordergrund = e.vordergrund;
+    t.hintergrund = e.hintergrund;
+    switch (e.satz) {
+        case zeichen_satz::leer:
+            break;
+        case zeichen_satz::g0:
+            zeichen_setzen(t, aus_satz(satz_suchen(g0_saetze, ebene.g0_familie), e.code));
+            break;
+        case zeichen_satz::latein: {
+            zeichen_setzen(t, aus_satz(g0_saetze[0], e.code));
+            const char32_t marke = e.marke >= 0 && e.marke <= 15 ? aus_satz(g2_saetze[0], 0x40 + e.marke) : kein_zeichen;
+            if (t.art == text_art::text && marke != kein_zeichen) t.marke = marke;
+            break;
+        }
+        case zeichen_satz::national: {
+            const int n = e.code / 16, k = e.code % 16;
+            if (k < 13) zeichen_setzen(t, nationale_zeichen[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]);
+            else unabbildbar(t, text_art::unabbildbar);
+            break;
+        }
+        case zeichen_satz::mosaik:
+            t.art = text_art::mosaik;
+            t.muster = static_cast<std::uint8_t>(e.code & 0x3F);
+            t.zeichen = sextant(t.muster);
+            break;
+        case zeichen_satz::g2: {
+            const std::string& familie = ebene.g2_familie;
+            // The euro sign takes the place of 0x56 in three of the G2 sets.
+            if (e.code == 0x56 && (familie == "Latin" || familie == "Cyrillic" || familie == "Greek"))
+                zeichen_setzen(t, U'€');
+            else
+                zeichen_setzen(t, aus_satz(satz_suchen(g2_saetze, familie), e.code));
+            break;
+        }
+        case zeichen_satz::g3:
+        case zeichen_satz::steuerzeichen:
+            unabbildbar(t, text_art::unabbildbar);
+            break;
+        case zeichen_satz::drcs:
+            unabbildbar(t, text_art::drcs);
+            break;
+    }
+    return t;
+}
+
+// What a cell shows as text: its character and mark, or a space while its content
+// is hidden or belongs to the character above.
+bool sichtbar(const text_zelle& z, const text_optionen& o) {
+    return z.art != text_art::leer && !z.untere_haelfte && (o.verdecktes_zeigen || !z.verdeckt);
+}
+
+void zelle_anhaengen(std::string& s, const text_zelle& z) {
+    utf8_anhaengen(s, z.zeichen);
+    if (z.marke != 0) utf8_anhaengen(s, z.marke);
+}
+
+void rechts_kuerzen(std::string& s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+std::string farbe_css(const std::array<farbe, palette_groesse>& palette, int index) {
+    const farbe f = palette[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<unsigned>(f & 0xFF),
+                  static_cast<unsigned>((f >> 8) & 0xFF), static_cast<unsigned>((f >> 16) & 0xFF));
+    return text;
+}
+
+void html_zeichen(std::string& s, char32_t c) {
+    switch (c) {
+        case U'&': s += "&amp;"; break;
+        case U'<': s += "&lt;"; break;
+        case U'>': s += "&gt;"; break;
+        case U'"': s += "&quot;"; break;
+        default: utf8_anhaengen(s, c);
+    }
+}
+
+// The six cells of a mosaic as background layers in the foreground colour.
+std::string mosaik_regel(int muster) {
+    static constexpr const char* orte[6] = {"0 0", "100% 0", "0 50%", "100% 50%", "0 100%", "100% 100%"};
+    std::string bilder, lagen;
+    for (int i = 0; i < 6; ++i) {
+        if (!(muster >> i & 1)) continue;
+        if (!bilder.empty()) {
+            bilder += ',';
+            lagen += ',';
+        }
+        bilder += "linear-gradient(var(--f),var(--f))";
+        lagen += orte[i];
+    }
+    return ".m" + std::to_string(muster) + "{background-image:" + bilder + ";background-position:" + lagen + "}\n";
+}
+
+}  // namespace
+
+char32_t sextant(std::uint8_t muster) {
+    muster &= 0x3F;
+    if (muster == 0) return U' ';
+    if (muster == 63) return U'\u2588';  // full block
+    if (muster == 21) return U'\u258C';  // left half block: the three left cells
+    if (muster == 42) return U'\u2590';  // right half block
+    // Sextant-n names the cells set (1 top left ... 6 bottom right); the two halves
+    // above are left out of the run.
+    const int index = muster - 1 - (muster > 21 ? 1 : 0) - (muster > 42 ? 1 : 0);
+    return static_cast<char32_t>(0x1FB00 + index);
+}
+
+seitentext seitentext_lesen(const zeichenebene& ebene) {
+    seitentext t;
+    for (int r = 0; r < seitentext::zeilen; ++r)
+        for (int c = 0; c < seitentext::spalten; ++c) t(c, r) = zelle_lesen(ebene(c, r), ebene);
+    return t;
+}
+
+std::string als_text(const seitentext& t, const text_optionen& o) {
+    std::string s;
+    for (int r = 0; r < seitentext::zeilen; ++r) {
+        std::string zeile;
+        for (int c = 0; c < seitentext::spalten; ++c) {
+            const text_zelle& z = t(c, r);
+            if (z.rechte_haelfte) continue;
+            if (sichtbar(z, o))
+                zelle_anhaengen(zeile, z);
+            else
+                zeile += ' ';
+        }
+        rechts_kuerzen(zeile);
+        s += zeile;
+        s += '\n';
+    }
+    return s;
+}
+
+std::string als_suchtext(const seitentext& t) {
+    std::string s;
+    for (int r = 0; r < seitentext::zeilen; ++r) {
+        std::string zeile;
+        for (int c = 0; c < seitentext::spalten; ++c) {
+            const text_zelle& z = t(c, r);
+            if (z.rechte_haelfte) continue;
+            if (z.art == text_art::text && !z.untere_haelfte) {
+                zelle_anhaengen(zeile, z);
+            } else if (!zeile.empty() && zeile.back() != ' ') {
+                zeile += ' ';
+            }
+        }
+        rechts_kuerzen(zeile);
+        if (zeile.empty()) continue;
+        if (!s.empty()) s += '\n';
+        s += zeile;
+    }
+    return s;
+}
+
+std::string als_html(const seitentext& t, const std::array<farbe, palette_groesse>& palette,
+                     const text_optionen& o, const std::string& titel) {
+    std::array<bool, 64> muster_da{};
+    for (const text_zelle& z : t.zellen)
+        if (z.art == text_art::mosaik && sichtbar(z, o)) muster_da[z.muster] = true;
+
+    std::string s =
+        "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    for (const char c : titel) html_zeichen(s, static_cast<unsigned char>(c) < 0x80 ? static_cast<char32_t>(c) : U'?');
+    s += "</title>\n<style>\n"
+         "body{background:#202020;margin:1em}\n"
+         ".seite{display:inline-block;font-family:monospace;font-size:20px;line-height:25px;white-space:pre;"
+         "unicode-bidi:bidi-override;direction:ltr;background:#000}\n"
+         ".z{height:25px}\n"
+         ".c{display:inline-block;width:1ch;height:25px;vertical-align:top}\n"
+         ".w{width:2ch}\n"
+         ".h{transform:scaleY(2);transform-origin:top;position:relative}\n"
+         ".w>span{display:inline-block;transform:scaleX(2);transform-origin:left}\n"
+         ".m{color:transparent;background-repeat:no-repeat;background-size:50% 33.4%}\n";
+    for (int m = 1; m < 64; ++m)
+        if (muster_da[static_cast<std::size_t>(m)]) s += mosaik_regel(m);
+    s += "</style>\n</head>\n<body>\n<div class=\"seite\">\n";
+
+    for (int r = 0; r < seitentext::zeilen; ++r) {
+        s += "<div class=\"z\">";
+        int c = 0;
+        while (c < seitentext::spalten) {
+            const text_zelle& z = t(c, r);
+            if (z.rechte_haelfte) {
+                ++c;
+                continue;
+            }
+            const bool zeigen = sichtbar(z, o);
+            const std::string vg = farbe_css(palette, z.vordergrund), hg = farbe_css(palette, z.hintergrund);
+            const bool mosaik = zeigen && z.art == text_art::mosaik;
+            const bool einzeln = mosaik || (zeigen && (z.doppelhoch || z.doppelbreit));
+            if (einzeln) {
+                s += "<span class=\"c";
+                if (z.doppelbreit) s += " w";
+                if (z.doppelhoch) s += " h";
+                if (mosaik) s += " m m" + std::to_string(z.muster) + "\" aria-hidden=\"true\" style=\"--f:" + vg;
+                else s += "\" style=\"color:" + vg;
+                s += ";background-color:" + hg + "\">";
+                if (z.doppelbreit && !mosaik) s += "<span>";
+                html_zeichen(s, z.zeichen);
+                if (z.marke != 0 && !mosaik) utf8_anhaengen(s, z.marke);
+                if (z.doppelbreit && !mosaik) s += "</span>";
+                s += "</span>";
+                ++c;
+                continue;
+            }
+            // A run of cells of plain size in one colour pair.
+            s += "<span style=\"color:" + vg + ";background-color:" + hg + "\">";
+            while (c < seitentext::spalten) {
+                const text_zelle& n = t(c, r);
+                if (n.rechte_haelfte) {
+                    ++c;
+                    continue;
+                }
+                const bool n_zeigen = sichtbar(n, o);
+                if (n.vordergrund != z.vordergrund || n.hintergrund != z.hintergrund ||
+                    (n_zeigen && (n.art == text_art::mosaik || n.doppelhoch || n.doppelbreit)))
+                    break;
+                if (n_zeigen) {
+                    html_zeichen(s, n.zeichen);
+                    if (n.marke != 0) utf8_anhaengen(s, n.marke);
+                } else {
+                    s += ' ';
+                }
+                ++c;
+            }
+            s += "</span>";
+        }
+        s += "</div>\n";
+    }
+    s += "</div>\n</body>\n</html>\n";
+    return s;
+}
+
+void utf8_anhaengen(std::string& s, char32_t c) {
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace orvendo::render

@@ -1,0 +1,38 @@
+#pragma once
+// Opening a page file for reading. Page files are outside input: a FIFO or a
+// device put in the place of one must neither block the open nor deliver bytes
+// without end, and a file far longer than any page is not read through.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace orvendo::store {
+
+// The most records any step reads from one page file. A page has 32 rows and four
+// kinds of service packets with 16 designation codes each; a file with many times
+// that many records can only repeat them, and whatever follows is not read.
+inline constexpr std::size_t saetze_hoechstens = 1024;
+
+class dateiquelle {
+public:
+    // Opens without waiting for a writer and keeps the file only when the opened
+    // object is a regular file. At most `hoechstens` bytes are ever read from it.
+    dateiquelle(const std::filesystem::path& datei, std::size_t hoechstens);
+    ~dateiquelle();
+    dateiquelle(const dateiquelle&) = delete;
+    dateiquelle& operator=(const dateiquelle&) = delete;
+
+    bool offen() const { return fd_ >= 0; }
+    // Fills `ziel` as far as the file and the limit allow; the number of bytes read.
+    // Fewer than asked for means the end (or a failure, see fehler()).
+    std::size_t lesen(std::span<std::uint8_t> ziel);
+    bool fehler() const { return fehler_; }
+
+private:
+    int fd_ = -1;
+    std::size_t rest_ = 0;
+    bool fehler_ = false;
+};
+
+}  // namespace orvendo::store

@@ -1,0 +1,264 @@
+#include "katalog/pflege.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "katalog/suche.hpp"
+#include "seitenbauer/seitenbauer.hpp"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace orvendo::katalog {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct pflege_test : ::testing::Test {
+    fs::path wurzel;
+    fs::path archiv;   // the page folders
+    fs::path katalog;  // the database file, outside them
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("orvendo_katalog_") + info->name();
+#ifndef _WIN32
+        name += "_" + std::to_string(::getpid());
+#endif
+        wurzel = fs::temp_directory_path() / name;
+        fs::remove_all(wurzel);
+        archiv = wurzel / "archiv";
+        fs::create_directories(archiv);
+        katalog = wurzel / "daten" / katalog_name;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(wurzel / "archiv" / "gesperrt", fs::perms::owner_all, ec);
+        fs::remove_all(wurzel, ec);
+    }
+
+    fs::path page(const fs::path& ordner, int nummer, int s1, const std::string& text,
+                  const std::string& name = {}) {
+        fs::create_directories(ordner);
+        bauer::kopf k;
+        k.seitennummer = nummer;
+        k.s1 = s1;
+        k.text = "ORVENDO " + std::to_string(nummer) + " 12:34:56";
+        bauer::seitendatei d(k);
+        d.zeile(1, text);
+        const fs::path p = ordner / (name.empty() ? bauer::dateiname(nummer, s1, 0) : name);
+        bauer::datei_schreiben(p, d);
+        return p;
+    }
+
+    pflege_ergebnis pflegen(std::vector<std::string> quellen = {}) {
+        pflege_auftrag a;
+        a.quellen = quellen.empty() ? std::vector<std::string>{archiv.string()} : quellen;
+        return katalog_pflegen(katalog, a);
+    }
+
+    // path -> (source, subfolder, page, subpage)
+    std::map<std::string, std::tuple<std::string, std::string, int, int>> bestand() {
+        datenbank db(katalog);
+        std::map<std::string, std::tuple<std::string, std::string, int, int>> b;
+        anweisung a(db, "SELECT pfad, quelle, unterordner, seite, unterseite FROM seiten");
+        while (a.zeile())
+            b[a.text(0)] = {a.text(1), a.text(2), static_cast<int>(a.ganz(3)), static_cast<int>(a.ganz(4))};
+        return b;
+    }
+};
+
+void erwarte_zaehlung(const pflege_ergebnis& e, std::size_t neu, std::size_t geaendert, std::size_t entfernt,
+                      std::size_t unveraendert) {
+    EXPECT_FALSE(e.fehler.has_value()) << e.fehler->text;
+    EXPECT_EQ(e.zaehlung.neu, neu);
+    EXPECT_EQ(e.zaehlung.geaendert, geaendert);
+    EXPECT_EQ(e.zaehlung.entfernt, entfernt);
+    EXPECT_EQ(e.zaehlung.unveraendert, unveraendert);
+}
+
+TEST_F(pflege_test, OnlyNewAndChangedFilesAreReadAndRemovedOnesLeave) {
+    const fs::path a = page(archiv / "ard" / "1997-03-17", 0x100, 1, "Alt");
+    const fs::path b = page(archiv / "ard" / "1997-03-18", 0x100, 1, "Alt");
+    const fs::path c = page(archiv, 0x1F0, 2, "Tabelle");
+    erwarte_zaehlung(pflegen(), 3, 0, 0, 0);
+    auto jetzt = bestand();
+    ASSERT_EQ(jetzt.size(), 3u);
+    EXPECT_EQ(jetzt[a.string()], std::make_tuple(archiv.string(), std::string("ard/1997-03-17"), 0x100, 1));
+    EXPECT_EQ(jetzt[c.string()], std::make_tuple(archiv.string(), std::string(), 0x1F0, 2));
+
+    erwarte_zaehlung(pflegen(), 0, 0, 0, 3);
+
+    // changed: same name, other content and time
+    page(archiv / "ard" / "1997-03-18", 0x100, 3, "Neu und länger", b.filename().string());
+    fs::last_write_time(b, fs::last_write_time(b) + std::chrono::seconds(5));
+    erwarte_zaehlung(pflegen(), 0, 1, 0, 2);
+    EXPECT_EQ(std::get<3>(bestand()[b.string()]), 3);
+
+    // removed, and renamed (the old name leaves, the new one comes)
+    fs::remove(a);
+    const fs::path c2 = archiv / "umbenannt.htt";
+    fs::rename(c, c2);
+    erwarte_zaehlung(pflegen(), 1, 0, 2, 1);
+    jetzt = bestand();
+    EXPECT_EQ(jetzt.count(a.string()), 0u);
+    EXPECT_EQ(jetzt.count(c.string()), 0u);
+    EXPECT_EQ(std::get<2>(jetzt[c2.string()]), 0x1F0);
+}
+
+TEST_F(pflege_test, FoldersOutsideTheRunKeepTheirEntriesAndAMissingFolderLosesItsOwn) {
+    const fs::path zweit = wurzel / "zweit";
+    page(archiv, 0x100, 1, "Eins");
+    page(zweit, 0x200, 1, "Zwei");
+    erwarte_zaehlung(pflegen({archiv.string(), zweit.string()}), 2, 0, 0, 0);
+    // a run over one folder leaves the other's entries alone
+    erwarte_zaehlung(pflegen({archiv.string()}), 0, 0, 0, 1);
+    EXPECT_EQ(bestand().size(), 2u);
+    // the folder is gone: so are its files
+    fs::remove_all(zweit);
+    erwarte_zaehlung(pflegen({archiv.string(), zweit.string()}), 0, 0, 1, 1);
+    EXPECT_EQ(bestand().size(), 1u);
+    // the window keeps the catalogue to its folder list
+    page(zweit, 0x200, 1, "Zwei");
+    erwarte_zaehlung(pflegen({archiv.string(), zweit.string()}), 1, 0, 0, 1);
+    pflege_auftrag nur;
+    nur.quellen = {zweit.string()};
+    nur.nur_diese_quellen = true;
+    erwarte_zaehlung(katalog_pflegen(katalog, nur), 0, 0, 1, 1);
+}
+
+#ifndef _WIN32
+TEST_F(pflege_test, LinkLoopsAndSecondWaysInAreWalkedOnce) {
+    page(archiv / "a" / "b", 0x100, 1, "Tief");
+    fs::create_directory_symlink("../..", archiv / "a" / "b" / "zurueck");  // loop to the top
+    fs::create_directory_symlink(archiv / "a", archiv / "auch_a");           // a second way in
+    fs::create_symlink(archiv / "fehlt", archiv / "tot.htt");                 // dangling
+    const pflege_ergebnis e = pflegen();
+    erwarte_zaehlung(e, 1, 0, 0, 0);
+}
+
+TEST_F(pflege_test, NamesThatAreNoUtf8AreCataloguedAsTheyAre) {
+    const std::string name = "P\xff\xfe-kaputt.htt";
+    const fs::path p = page(archiv, 0x234, 1, "Seltsam", name);
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
+    auto jetzt = bestand();
+    ASSERT_EQ(jetzt.count(p.string()), 1u);
+    EXPECT_EQ(std::get<2>(jetzt[p.string()]), 0x234);
+    EXPECT_EQ(anzeige_text(p.filename().string()), "P\xEF\xBF\xBD\xEF\xBF\xBD-kaputt.htt");
+    erwarte_zaehlung(pflegen(), 0, 0, 0, 1);
+}
+
+TEST_F(pflege_test, AnUnreadableFolderKeepsWhatTheCatalogueKnowsOfIt) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    const fs::path gesperrt = archiv / "gesperrt";
+    page(gesperrt, 0x100, 1, "Drin");
+    page(archiv, 0x200, 1, "Draussen");
+    erwarte_zaehlung(pflegen(), 2, 0, 0, 0);
+    fs::permissions(gesperrt, fs::perms::none);
+    erwarte_zaehlung(pflegen(), 0, 0, 0, 1);
+    EXPECT_EQ(bestand().size(), 2u);
+}
+#endif
+
+TEST_F(pflege_test, PageFilesOfAnyContentAreTakenAsRead) {
+    auto roh = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(archiv / name, std::ios::binary) << bytes;
+    };
+    roh("leer.htt", "");
+    roh("kurz.htt", std::string(10, '\x15'));
+    roh("muell.htt", std::string(4000, '\xff'));
+    bauer::kopf k;
+    k.seitennummer = 0x345;
+    bauer::seitendatei d(k);
+    d.zeile(1, "Abgeschnitten").abschneiden(45 + 20);
+    bauer::datei_schreiben(archiv / "halb.htt", d);
+    const pflege_ergebnis e = pflegen();
+    erwarte_zaehlung(e, 4, 0, 0, 0);
+    auto jetzt = bestand();
+    EXPECT_EQ(std::get<2>(jetzt[(archiv / "leer.htt").string()]), 0);   // no header, no page
+    EXPECT_EQ(std::get<2>(jetzt[(archiv / "halb.htt").string()]), 0x345);
+    erwarte_zaehlung(pflegen(), 0, 0, 0, 4);
+}
+
+TEST_F(pflege_test, AGarbageOrForeignDatabaseFileIsRebuilt) {
+    page(archiv, 0x100, 1, "Eins");
+    fs::create_directories(katalog.parent_path());
+    struct fall {
+        const char* name;
+        std::string inhalt;
+    };
+    const fall faelle[] = {
+        {"garbage", std::string(5000, 'x')},
+        {"cut SQLite header", std::string("SQLite format 3\0\x10\0", 19) + std::string(100, '\0')},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::ofstream(katalog, std::ios::binary | std::ios::trunc) << f.inhalt;
+        erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
+        erwarte_zaehlung(pflegen(), 0, 0, 0, 1);
+    }
+    // another layout of an older program: same
+    {
+        datenbank db(katalog);
+        ASSERT_TRUE(db.ausfuehren("UPDATE meta SET wert = '0' WHERE name = 'schema'"));
+    }
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
+}
+
+TEST_F(pflege_test, AWriterWaitsForAnotherAndGivesUpWithAMessage) {
+    page(archiv, 0x100, 1, "Eins");
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
+    page(archiv, 0x200, 1, "Zwei");
+    datenbank andere(katalog);
+    ASSERT_TRUE(andere.ausfuehren("BEGIN IMMEDIATE"));
+    {
+        datenbank db(katalog, 50);
+        pflege_auftrag a;
+        a.quellen = {archiv.string()};
+        const pflege_ergebnis e = katalog_pflegen(db, a);
+        ASSERT_TRUE(e.fehler.has_value());
+        EXPECT_NE(e.fehler->text.find("anderen Orvendo"), std::string::npos) << e.fehler->text;
+        EXPECT_FALSE(e.beschaedigt);
+    }
+    ASSERT_TRUE(andere.ausfuehren("COMMIT"));
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 1);
+}
+
+#ifndef _WIN32
+TEST_F(pflege_test, AReadOnlyCatalogueIsAMessage) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes every file";
+    page(archiv, 0x100, 1, "Eins");
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
+    page(archiv, 0x200, 1, "Zwei");
+    fs::permissions(katalog, fs::perms::owner_read);
+    fs::permissions(katalog.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const pflege_ergebnis e = pflegen();
+    fs::permissions(katalog.parent_path(), fs::perms::owner_all);
+    fs::permissions(katalog, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(e.fehler.has_value());
+    EXPECT_NE(e.fehler->text.find("nicht geschrieben"), std::string::npos) << e.fehler->text;
+}
+#endif
+
+TEST_F(pflege_test, NothingIsWrittenIntoThePageFolders) {
+    page(archiv / "x", 0x100, 1, "Eins");
+    page(archiv, 0x200, 1, "Zwei");
+    auto liste = [&] {
+        std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> l;
+        for (const auto& e : fs::recursive_directory_iterator(archiv))
+            l[e.path().string()] = {e.is_regular_file() ? e.file_size() : 0, e.last_write_time()};
+        return l;
+    };
+    const auto vorher = liste();
+    pflegen();
+    pflegen();
+    EXPECT_EQ(liste(), vorher);
+    EXPECT_TRUE(fs::exists(katalog));
+}
+
+}  // namespace
+}  // namespace orvendo::katalog

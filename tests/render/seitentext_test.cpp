@@ -1,0 +1,188 @@
+// The page text: pages made by the builder, shown through the driver, read back from
+// the character plane as UTF-8 lines, search text and HTML.
+#include "render/seitentext.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/treiber_hilfe.hpp"
+
+namespace orvendo::test {
+namespace {
+
+using namespace std::literals;
+using bauer::seitendatei;
+using bauer::tripel;
+
+constexpr int zeile_adresse(int r) { return r == 24 ? 40 : 40 + r; }
+constexpr int ap(int c, int r) { return tripel(zeile_adresse(r), 0x04, c); }
+
+std::vector<std::string> zeilen_von(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = text.find('\n', a)) != std::string::npos; a = e + 1) z.push_back(text.substr(a, e - a));
+    return z;
+}
+
+seitendatei mit_bezeichnung(int g0_code, int zweit_code = 0) {
+    bauer::darstellung x28;
+    x28.g0_code = g0_code;
+    x28.zweit_code = zweit_code;
+    seitendatei d(kopf_fuer(0x100));
+    d.x28(0, bauer::darstellung_tripel(x28));
+    return d;
+}
+
+struct Seitentext : treiber_test {
+    render::seitentext zeigen_und_lesen(const seitendatei& d, int level = level_25) {
+        lesen(d, level);
+        return render::seitentext_lesen(p->zeichen_ebene);
+    }
+};
+
+TEST_F(Seitentext, rows_as_utf8_text) {
+    struct fall {
+        const char* name;
+        std::function<seitendatei()> seite;
+        int level;
+        bool verdecktes_zeigen;
+        std::vector<std::pair<int, std::string>> zeilen;  // row, expected line
+    } faelle[] = {
+        {"German national option characters from the header's C bits",
+         [] {
+             auto k = kopf_fuer(0x100);
+             k.c14 = true;
+             return seitendatei(k).zeile(3, "[\\]{|}~@#");
+         },
+         level_10, true, {{3, "ÄÖÜäöüß§#"}}},
+        {"English subset at the same positions", [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "[\\]{|}~@#"); },
+         level_10, true, {{3, "←½→¼‖¾÷@£"}}},
+        {"escape switches to the second subset and back",
+         [] { return mit_bezeichnung(1, 4).zeile(3, "}\x1b}\x1b}"); }, level_25, true, {{3, "ü û ü"}}},
+        {"Cyrillic page", [] { return mit_bezeichnung(0x24).zeile(3, "abc"); }, level_25, true, {{3, "абц"}}},
+        {"contiguous and separated mosaics, blast-through capital",
+         [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "\x17\x7f\x21\x60 \x35\x1a\x7f\x6aZ"); }, level_10, true,
+         {{3, " █\U0001FB00\U0001FB1E ▌ █▐Z"}}},
+        {"held mosaic stands in for a control code",
+         [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "\x17\x1e\x7f\x11\x7f"); }, level_10, true,
+         {{3, "  ██\xe2\x96\x88"}}},
+        {"double height written once, the row below left blank",
+         [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "\x0dHOCH").zeile(4, "UNTEN").zeile(5, "DANACH"); },
+         level_10, true, {{3, " HOCH"}, {4, ""}, {5, "DANACH"}}},
+        {"double width written once per character; its right half covers the size code",
+         [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "\x0e" "B R E I T\x0c" "ok"); }, level_25, true,
+         {{3, " BREITok"}}},
+        {"concealed text shown", [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "ja\x18geheim\x07offen"); },
+         level_10, true, {{3, "ja geheim offen"}}},
+        {"concealed text hidden", [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "ja\x18geheim\x07offen"); },
+         level_10, false, {{3, "ja        offen"}}},
+        {"diacritical mark, G2 and DRCS characters placed by triplets",
+         [] {
+             return seitendatei(kopf_fuer(0x100))
+                 .zeile(5, "..........")
+                 .x26(0, {ap(1, 5), tripel(1, 0x18, 'a'), tripel(2, 0x0F, 0x23), tripel(3, 0x0F, 0x56),
+                          tripel(4, 0x0D, 0x41), tripel(5, 0x12, 'e'), tripel(6, 0x0B, 0x30)});
+         },
+         level_25, true, {{5, ".a\u0308£€\uFFFDe\u0301\uFFFD..."}}},
+        {"header row: page number and the header text",
+         [] {
+             auto k = kopf_fuer(0x123);
+             k.text = "TEST-TEXT   ";
+             return seitendatei(k);
+         },
+         level_10, true, {{0, " 123    TEST-TEXT"}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p = std::make_unique<programm>(ui);
+        store::magazine_zuruecksetzen(p->caches.magazine);
+        p->uhr = [] { return uhrzeit{2026, 12, 18, 12, 0, 0, 5}; };
+        const auto zeilen = zeilen_von(render::als_text(zeigen_und_lesen(f.seite(), f.level), {f.verdecktes_zeigen}));
+        ASSERT_EQ(zeilen.size(), 25u);
+        for (const auto& [r, erwartet] : f.zeilen) EXPECT_EQ(zeilen[static_cast<std::size_t>(r)], erwartet) << "row " << r;
+    }
+}
+
+TEST_F(Seitentext, cells_keep_their_kind_and_flags) {
+    const auto t = zeigen_und_lesen(seitendatei(kopf_fuer(0x100))
+                                        .zeile(3, "\x01rot\x19\x16\x7f\x1a\x7f\x18x")
+                                        .zeile(6, "\x0d\x02gross"),
+                                    level_10);
+    EXPECT_EQ(t(1, 3).art, render::text_art::text);
+    EXPECT_EQ(t(1, 3).vordergrund, 1);
+    EXPECT_EQ(t(6, 3).art, render::text_art::mosaik);
+    EXPECT_EQ(t(6, 3).muster, 63);
+    EXPECT_FALSE(t(6, 3).getrennt);
+    EXPECT_TRUE(t(8, 3).getrennt);
+    EXPECT_EQ(t(8, 3).vordergrund, 6);
+    EXPECT_TRUE(t(10, 3).verdeckt);
+    EXPECT_FALSE(t(1, 3).verdeckt);
+    EXPECT_TRUE(t(2, 6).doppelhoch);
+    EXPECT_TRUE(t(2, 7).untere_haelfte);
+    EXPECT_FALSE(t(2, 8).untere_haelfte);
+}
+
+TEST(Sextant, every_pattern_has_its_own_character_in_the_unicode_order) {
+    EXPECT_EQ(render::sextant(0), U' ');
+    EXPECT_EQ(render::sextant(63), U'\u2588');
+    EXPECT_EQ(render::sextant(21), U'\u258C');
+    EXPECT_EQ(render::sextant(42), U'\u2590');
+    EXPECT_EQ(render::sextant(1), U'\U0001FB00');   // sextant-1
+    EXPECT_EQ(render::sextant(20), U'\U0001FB13');  // sextant-35
+    EXPECT_EQ(render::sextant(22), U'\U0001FB14');  // sextant-235
+    EXPECT_EQ(render::sextant(62), U'\U0001FB3B');  // sextant-23456
+    std::vector<char32_t> gesehen;
+    for (int m = 0; m < 64; ++m) gesehen.push_back(render::sextant(static_cast<std::uint8_t>(m)));
+    std::sort(gesehen.begin(), gesehen.end());
+    EXPECT_EQ(std::adjacent_find(gesehen.begin(), gesehen.end()), gesehen.end());
+}
+
+TEST_F(Seitentext, search_text_leaves_mosaics_and_blank_lines_out) {
+    const auto t = zeigen_und_lesen(seitendatei(kopf_fuer(0x100))
+                                        .zeile(2, "\x17\x7f\x7f\x07Wetter\x17\x7f\x07  morgen")
+                                        .zeile(4, "\x17\x7f\x7f\x7f")
+                                        .zeile(5, "\x18Quiz\x07  Antwort"),
+                                    level_10);
+    EXPECT_EQ(render::als_suchtext(t), "100\nWetter morgen\nQuiz Antwort");
+}
+
+TEST_F(Seitentext, html_keeps_colours_and_mosaics_and_reads_as_text) {
+    const auto t = zeigen_und_lesen(seitendatei(kopf_fuer(0x100))
+                                        .zeile(3, "\x01Rot & <blau>\x14\x35\x7f")
+                                        .zeile(4, "\x0dHoch")
+                                        .zeile(6, "\x18geheim"),
+                                    level_10);
+    const std::string html = render::als_html(t, p->anzeige.palette, {false}, "Tafel 100");
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<title>Tafel 100</title>"), std::string::npos);
+    EXPECT_NE(html.find("color:#ff0000;background-color:#000000\">Rot &amp; &lt;blau&gt;"), std::string::npos);
+    // Mosaics: drawn from background layers in the foreground colour, hidden from screen readers.
+    EXPECT_NE(html.find("class=\"c m m21\" aria-hidden=\"true\" style=\"--f:#0000ff;"), std::string::npos);
+    EXPECT_NE(html.find("class=\"c m m63\" aria-hidden=\"true\""), std::string::npos);
+    EXPECT_NE(html.find(".m21{"), std::string::npos);
+    EXPECT_EQ(html.find(".m1{"), std::string::npos) << "only the patterns used";
+    EXPECT_NE(html.find("class=\"c h\" style=\"color:#ffffff;background-color:#000000\">H"), std::string::npos);
+    EXPECT_EQ(html.find("geheim"), std::string::npos);
+    EXPECT_NE(render::als_html(t, p->anzeige.palette, {true}).find("geheim"), std::string::npos);
+}
+
+TEST_F(Seitentext, unreadable_planes_give_spaces_not_faults) {
+    render::zeichenebene e;
+    e(0, 1).satz = render::zeichen_satz::national;
+    e(0, 1).code = 0xFF;  // position 15 of subset 15: no such character
+    e(1, 1).satz = render::zeichen_satz::latein;
+    e(1, 1).code = 0x05;
+    e(1, 1).marke = 99;
+    e(2, 1).satz = render::zeichen_satz::g0;
+    e(2, 1).code = 'x';
+    e.g0_familie = "Klingonisch";
+    const auto zeilen = zeilen_von(render::als_text(render::seitentext_lesen(e)));
+    EXPECT_EQ(zeilen[1], "\uFFFD x");
+}
+
+}  // namespace
+}  // namespace orvendo::test

@@ -1,0 +1,154 @@
+// orvendo-catalog: the archive catalogue from the command line.
+//   orvendo-catalog update DB FOLDER...   bring DB up to date for these folders
+//   orvendo-catalog search DB QUERY       one line per row with a hit, newest first
+//   orvendo-catalog history DB PAGE       one line per version of a page, oldest first
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "archive/pfade.hpp"
+#include "common/befehlszeile.hpp"
+#include "katalog/pflege.hpp"
+#include "katalog/suche.hpp"
+
+namespace fs = std::filesystem;
+using namespace orvendo::katalog;
+
+namespace {
+
+constexpr int ok = 0, nichts_gefunden = 1, aufruf_fehler = 2, katalog_fehler = 3;
+
+constexpr const char* hilfe =
+    "Aufruf: orvendo-catalog update KATALOG ORDNER...\n"
+    "        orvendo-catalog search KATALOG SUCHE\n"
+    "        orvendo-catalog history KATALOG SEITE\n"
+    "\n"
+    "update   bringt den Katalog für diese Ordner (mit Unterordnern) auf den Stand der\n"
+    "         Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind.\n"
+    "search   eine Zeile je Treffer: Pfad, Seite, Unterseite, Zeile, Zeilentext (Tabulator\n"
+    "         dazwischen), neueste zuerst. Wörter, \"Wortgruppen\" und Wortanfänge* werden\n"
+    "         ohne Rücksicht auf Groß- und Kleinschreibung und Akzente gesucht.\n"
+    "history  eine Zeile je Fassung der Seite (drei Hex-Ziffern, z. B. 1F0): Pfad,\n"
+    "         Unterseite, Datum und Uhrzeit der Kopfzeile, Inhaltsprüfsumme; älteste zuerst.\n"
+    "\n"
+    "Rückgabewerte: 0 erledigt bzw. gefunden; 1 nichts gefunden; 2 Aufruf oder Suche\n"
+    "fehlerhaft; 3 der Katalog kann nicht gelesen oder geschrieben werden.\n";
+
+std::string hex(int wert, int stellen) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%0*X", stellen, wert);
+    return text;
+}
+
+// A tab or line break inside a field would end it.
+std::string feld(std::string s) {
+    for (char& c : s)
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    return s;
+}
+
+std::string ordner_argument(const std::string& arg) {
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(arg), ec);
+    if (ec) p = fs::path(arg);
+    std::string s = p.lexically_normal().string();
+    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+    return s;
+}
+
+// An existing catalogue for reading; the commands that only read create none.
+bool katalog_vorhanden(const fs::path& datei) {
+    std::error_code ec;
+    if (fs::is_regular_file(datei, ec)) return true;
+    std::cerr << "orvendo-catalog: Katalog " << datei.string() << " nicht gefunden (zuerst update aufrufen)\n";
+    return false;
+}
+
+int update(const fs::path& datei, const std::vector<std::string>& args) {
+    pflege_auftrag auftrag;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        const std::string ordner = ordner_argument(args[i]);
+        std::error_code ec;
+        if (!fs::is_directory(ordner, ec))
+            std::cerr << "orvendo-catalog: " << args[i] << " ist kein Ordner; seine Einträge werden entfernt\n";
+        auftrag.quellen.push_back(ordner);
+    }
+    const pflege_ergebnis e = katalog_pflegen(datei, auftrag);
+    const auto& z = e.zaehlung;
+    std::cout << "neu\t" << z.neu << "\ngeändert\t" << z.geaendert << "\nentfernt\t" << z.entfernt
+              << "\nunverändert\t" << z.unveraendert << "\n";
+    if (e.fehler) {
+        std::cerr << "orvendo-catalog: " << e.fehler->text << "\n";
+        return katalog_fehler;
+    }
+    return ok;
+}
+
+int search(const fs::path& datei, const std::string& anfrage) {
+    if (!katalog_vorhanden(datei)) return katalog_fehler;
+    datenbank db(datei);
+    const auto ergebnis = suchen(db, anfrage, reihenfolge::neueste_zuerst, alle_treffer);
+    if (const auto* f = std::get_if<anfrage_fehler>(&ergebnis)) {
+        std::cerr << "orvendo-catalog: " << f->text << "\n";
+        return aufruf_fehler;
+    }
+    if (db.fehler()) {
+        std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
+        return katalog_fehler;
+    }
+    bool gefunden = false;
+    for (const treffer& t : std::get<std::vector<treffer>>(ergebnis))
+        for (const treffer_zeile& z : t.zeilen) {
+            gefunden = true;
+            std::cout << t.seite.pfad << '\t' << hex(t.seite.seite, 3) << '\t' << hex(t.seite.unterseite, 2) << '\t'
+                      << z.zeile << '\t' << feld(z.text) << '\n';
+        }
+    return gefunden ? ok : nichts_gefunden;
+}
+
+int history(const fs::path& datei, const std::string& seite_text) {
+    int seite = 0;
+    bool gut = seite_text.size() == 3;
+    for (const char c : seite_text) {
+        const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (d < 0) gut = false;
+        seite = seite * 16 + d;
+    }
+    if (!gut || seite < 0x100 || seite > 0x8FF) {
+        std::cerr << "orvendo-catalog: Seite " << seite_text << " ist keine Seitennummer (100 bis 8FF)\n";
+        return aufruf_fehler;
+    }
+    if (!katalog_vorhanden(datei)) return katalog_fehler;
+    datenbank db(datei);
+    const auto fassungen = geschichte(db, seite);
+    if (db.fehler()) {
+        std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
+        return katalog_fehler;
+    }
+    for (const katalog_seite& f : fassungen)
+        std::cout << f.pfad << '\t' << hex(f.unterseite, 2) << '\t' << feld(f.kopf) << '\t' << f.inhalt << '\n';
+    return fassungen.empty() ? nichts_gefunden : ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args = orvendo::argumente_utf8(argc, argv);
+    const std::size_t n = args.size();
+    const std::string befehl = n > 1 ? args[1] : "";
+    if (befehl == "--help" || befehl == "-h") {
+        std::cout << hilfe;
+        return ok;
+    }
+    const bool passt = (befehl == "update" && n >= 4) || ((befehl == "search" || befehl == "history") && n == 4);
+    if (!passt) {
+        std::cerr << hilfe;
+        return aufruf_fehler;
+    }
+    const fs::path datei = orvendo::pfad_aus_text(args[2]);
+    if (befehl == "update") return update(datei, args);
+    if (befehl == "search") return search(datei, args[3]);
+    return history(datei, args[3]);
+}

@@ -96,6 +96,7 @@ void suchlauf(programm& p) {
     ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
 
     suchen_und_auflisten(p.archiv, p.top, ui);
+    ++p.archiv.suchlaeufe;
 
     // Finish: every entry once through the display driver.
     auto& a = p.archiv;

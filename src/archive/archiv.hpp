@@ -14,13 +14,18 @@ namespace orvendo::archive {
 
 inline constexpr std::size_t suchlauf_dateien_max = 65536;  // files one scan collects
 
+// One slot behind the listed entries: a page file shown from the catalogue that
+// the list does not hold (a full list, or a file outside the folder list). The
+// display driver shows it like any entry; the scan never fills it.
+inline constexpr int fremd_eintrag = eintraege_max;
+
 struct archiv_tafeln {
     std::string pfadliste;   // each folder with its trailing separator, followed by ";"
     std::filesystem::path programm_ordner;  // where the index file goes
 
-    std::vector<std::string> eintrag_datei = std::vector<std::string>(eintraege_max);
-    std::vector<std::string> eintrag_tafel = std::vector<std::string>(eintraege_max);
-    std::vector<bool> eintrag_mot = std::vector<bool>(eintraege_max);
+    std::vector<std::string> eintrag_datei = std::vector<std::string>(eintraege_max + 1);
+    std::vector<std::string> eintrag_tafel = std::vector<std::string>(eintraege_max + 1);
+    std::vector<bool> eintrag_mot = std::vector<bool>(eintraege_max + 1);
     int eintrag_anzahl = 0;
     std::array<int, seiten_anzahl> tafel_eintrag = [] {
         std::array<int, seiten_anzahl> a{};
@@ -32,6 +37,7 @@ struct archiv_tafeln {
     // Page files the last scan found in the folders, also those beyond what the
     // scan collects and the tables hold: the list is full when it shows fewer.
     std::size_t dateien_gefunden = 0;
+    unsigned suchlaeufe = 0;  // scans run so far: the catalogue follows each one
 
     // Where the last scan wrote the index file, and the lines it wrote; the copy
     // alone serves when no folder could take the file (nur_kopie).

@@ -4,10 +4,15 @@
 // Position, origin modifier, local objects, termination); they differ only in what
 // they do with the triplets, which the walker hands to a small set of hooks.
 //
+// Objects may invoke objects of a higher type (an active object adaptive and passive
+// ones, an adaptive object passive ones); the walk keeps a small stack of return
+// points, one per enclosing object, with that object's origin and type.
+//
 // Triplets are taken without error correction, so an invocation pointer can lead
-// back to its own triplet or before it. Each invoking triplet is followed at most
-// once per walk, and a walk ends after a fixed number of steps far above the
-// 38 x 13 triplets one straight pass needs.
+// back to its own triplet or before it. At page level each invoking triplet is
+// followed at most once per walk (inside objects the rising types bound the
+// nesting), and a walk ends after a fixed number of steps far above the 38 x 13
+// triplets one straight pass needs.
 #include <array>
 #include <cstdint>
 
@@ -18,6 +23,8 @@ namespace orvendo::compose {
 
 inline constexpr int tripel_saetze = 38, tripel_je_satz = 13;
 inline constexpr int lauf_schritte_max = 4096;
+// Active, adaptive, passive: at most two objects wait under the innermost one.
+inline constexpr int rueckpunkte_max = 2;
 
 struct tripel_teile {
     int adresse = 0;  // D1-D6: 0-39 column, 40-63 row
@@ -70,6 +77,14 @@ struct lauf_haken {
     void spalte(const tripel_teile&, const tripel_lauf&) {}      // column triplet, Active Position set
     void objekt_schluss(const tripel_lauf&) {}                   // an object closes, before the reset
     void fremdes_objekt(const tripel_teile&, const tripel_lauf&) {}  // invocation of a POP/GPOP object
+    void objekt_zurueck(const tripel_lauf&) {}  // an inner object closed: back in the enclosing one
+};
+
+// What an object invoked from inside another keeps of the enclosing one.
+struct rueckpunkt {
+    int satz = 0, tripel = 0;  // the enclosing object's own invoking triplet
+    position gemerkt, ursprung, objekt_anfang;
+    int aufruf_typ = 0, definition_typ = 0;
 };
 
 template <class H>
@@ -77,6 +92,8 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
     int s = seite.art.objekt_seite ? 0 : 21, t = 0;
     const int ende_s = seite.tripel_ende_satz, ende_t = seite.tripel_ende_tripel;
     std::array<bool, tripel_saetze * tripel_je_satz> gefolgt{};
+    std::array<rueckpunkt, rueckpunkte_max> stapel{};
+    int tiefe = 0;
 
     // Sequential step after (ps, pt); false when the walk ends there.
     auto danach = [&](int ps, int pt) {
@@ -121,19 +138,34 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                 if (v.adresse == 63) l.aktiv = {};
                 break;
             case 0x10:
-                l.gemerkt = l.aktiv;
+                // Inside an object the saved position is the object's own origin, which
+                // its addresses stay relative to.
+                if (!l.im_objekt) l.gemerkt = l.aktiv;
                 l.ursprung = {v.daten, v.adresse - 40};
                 break;
             case 0x11: case 0x12: case 0x13: {
-                st.aufruf_typ = v.modus & 3;
+                const int typ = v.modus & 3;
                 const int quelle = (v.adresse >> 3) & 3;
                 const int zeiger = (v.adresse & 3) * 128 + v.daten;
+                // From inside an object only a higher type is followed; as the types
+                // rise, no object can come back to itself this way.
+                const bool verschachtelt = l.im_objekt && st.rueckkehr_offen;
+                if (verschachtelt) {
+                    if (quelle != 1 || typ <= st.aufruf_typ || tiefe >= rueckpunkte_max) {
+                        if (quelle != 1) haken.fremdes_objekt(v, l);
+                        break;
+                    }
+                    stapel[static_cast<std::size_t>(tiefe++)] = {st.rueck_satz, st.rueck_tripel, l.gemerkt,
+                                                                 l.ursprung,   st.objekt_anfang, st.aufruf_typ,
+                                                                 st.definition_typ};
+                }
+                st.aufruf_typ = typ;
                 st.gerade_aufgerufen = false;
                 l.gemerkt = l.aktiv;
                 if (quelle != 1) {
                     haken.fremdes_objekt(v, l);
-                } else if (!gefolgt[s * tripel_je_satz + t]) {
-                    gefolgt[s * tripel_je_satz + t] = true;
+                } else if (verschachtelt || !gefolgt[s * tripel_je_satz + t]) {
+                    if (!verschachtelt) gefolgt[s * tripel_je_satz + t] = true;
                     st.rueck_satz = s;
                     st.rueck_tripel = t;
                     st.gerade_aufgerufen = true;
@@ -189,10 +221,26 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
             case weiter::sprung:
                 if (s >= tripel_saetze) return;
                 break;
-            case weiter::rueckkehr:
-                st.rueckkehr_offen = false;
-                if (!danach(st.rueck_satz, st.rueck_tripel)) return;
+            case weiter::rueckkehr: {
+                const int rs = st.rueck_satz, rt = st.rueck_tripel;
+                if (tiefe > 0) {
+                    // Back inside the enclosing object, which still waits for its return.
+                    const rueckpunkt& r = stapel[static_cast<std::size_t>(--tiefe)];
+                    st.rueck_satz = r.satz;
+                    st.rueck_tripel = r.tripel;
+                    st.aufruf_typ = r.aufruf_typ;
+                    st.definition_typ = r.definition_typ;
+                    st.objekt_anfang = r.objekt_anfang;
+                    l.gemerkt = r.gemerkt;
+                    l.ursprung = r.ursprung;
+                    l.im_objekt = true;
+                    haken.objekt_zurueck(l);
+                } else {
+                    st.rueckkehr_offen = false;
+                }
+                if (!danach(rs, rt)) return;
                 break;
+            }
             case weiter::ende:
                 return;
         }

@@ -128,6 +128,15 @@ lauf_ergebnis ordner_laufen(const std::vector<std::string>& quellen, const std::
     return ergebnis;
 }
 
+std::string quelle_von(const fs::path& ordner) {
+    std::error_code ec;
+    fs::path p = fs::absolute(ordner.empty() ? fs::path(".") : ordner, ec);
+    if (ec) p = ordner;
+    std::string s = native_bytes(p.lexically_normal());
+    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+    return s;
+}
+
 std::string anzeige_text(std::string_view bytes) {
     std::string aus;
     aus.reserve(bytes.size());

@@ -33,6 +33,10 @@ struct lauf_ergebnis {
 // abbrechen, when set, ends the walk early (the result is then incomplete).
 lauf_ergebnis ordner_laufen(const std::vector<std::string>& quellen, const std::atomic<bool>* abbrechen = nullptr);
 
+// A listed folder as the catalogue names its source: the absolute path without
+// a trailing separator, so that the window and the command line agree.
+std::string quelle_von(const std::filesystem::path& ordner);
+
 // The path bytes as UTF-8 text to show: bytes that are no UTF-8 become U+FFFD.
 std::string anzeige_text(std::string_view bytes);
 

@@ -66,7 +66,8 @@ struct schreiber {
     }
 
     bool eintragen(const gefundene_datei& f, std::int64_t alte_id, const seiten_daten& d) {
-        const std::int64_t zeit = sendezeit(f.unterordner, d.kopf, f.dateizeit);
+        // the listed folder itself may be the one named by its date
+        const std::int64_t zeit = sendezeit(f.quelle + "/" + f.unterordner, d.kopf, f.dateizeit);
         anweisung& a = alte_id ? aendern : neu;
         if (alte_id) a.binden(1, alte_id);
         else a.binden_blob(1, f.pfad);
@@ -171,7 +172,7 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
     unsigned faeden = auftrag.lese_faeden ? auftrag.lese_faeden : std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     faeden = static_cast<unsigned>(std::min<std::size_t>(faeden, std::max<std::size_t>(1, zu_lesen.size() / 64 + 1)));
     std::vector<std::unique_ptr<seiten_leser>> leser;
-    for (unsigned i = 0; i < faeden && !zu_lesen.empty(); ++i) leser.push_back(std::make_unique<seiten_leser>());
+    for (unsigned i = 0; i < faeden && !zu_lesen.empty(); ++i) leser.push_back(std::make_unique<seiten_leser>(auftrag.schriften));
 
     pflege_fortschritt fort{0, zu_lesen.size()};
     if (auftrag.fortschritt) auftrag.fortschritt(fort);

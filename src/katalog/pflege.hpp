@@ -39,6 +39,7 @@ struct pflege_auftrag {
     // the catalogue to its folder list; the command line touches only the folders
     // it is given).
     bool nur_diese_quellen = false;
+    std::filesystem::path schriften;  // the Kestrin fonts the pages are drawn with
     unsigned lese_faeden = 0;  // 0: as many as suit the machine
     std::function<void(const pflege_fortschritt&)> fortschritt;  // called from the calling thread
     const std::atomic<bool>* abbrechen = nullptr;

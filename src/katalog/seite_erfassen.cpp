@@ -28,10 +28,58 @@ std::string inhalt_hash(const store::seitenspeicher& s) {
     return text;
 }
 
+// The header field as broadcast: the service name, date and clock as the
+// inserter sent them (the header drawn on screen shows the receiver's clock in
+// place of placeholders, which would date every page to the day it was read).
+std::string kopf_text(const store::kopf_daten& k) {
+    std::string t;
+    for (const std::uint8_t c : k.kopfzeile) t += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : ' ';
+    blanks_abschneiden(t);
+    return t;
+}
+
+}  // namespace
+
+std::string such_zeile(const render::seitentext& t, int zeile, std::vector<int>* spalte_je_byte) {
+    std::string s;
+    if (spalte_je_byte) spalte_je_byte->clear();
+    if (zeile < 0 || zeile >= render::seitentext::zeilen) return s;
+    for (int c = 0; c < render::seitentext::spalten; ++c) {
+        const render::text_zelle& z = t(c, zeile);
+        if (z.rechte_haelfte) continue;
+        if (z.art == render::text_art::text && !z.untere_haelfte) {
+            render::utf8_anhaengen(s, z.zeichen);
+            if (z.marke) render::utf8_anhaengen(s, z.marke);
+        } else {
+            s += ' ';
+        }
+        if (spalte_je_byte) spalte_je_byte->resize(s.size(), c);
+    }
+    const std::size_t ende = s.find_last_not_of(' ');
+    s.resize(ende == std::string::npos ? 0 : ende + 1);
+    if (spalte_je_byte) spalte_je_byte->resize(s.size());
+    return s;
+}
+
+namespace {
+
+// Letters and digits: ASCII ones, and the lead bytes of U+00C0..U+1FFF (Latin
+// letters with marks, Greek, Cyrillic, Hebrew, Arabic). Rows of lines, arrows or
+// box drawings make no title.
+bool hat_buchstaben(const std::string& z) {
+    for (const char c : z) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 0xC3 && b <= 0xE1))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string titel_aus_zeilen(const std::array<std::string, 24>& zeilen) {
     for (const std::string& z : zeilen) {
+        if (!hat_buchstaben(z)) continue;
         std::string t;
         for (const char c : z) {
             if (c == ' ' || c == '\t') {
@@ -46,22 +94,35 @@ std::string titel_aus_zeilen(const std::array<std::string, 24>& zeilen) {
     return {};
 }
 
-seiten_leser::seiten_leser()
-    : ui_(std::make_unique<stille_oberflaeche>()), p_(std::make_unique<programm>(*ui_)) {}
+seiten_leser::seiten_leser(const std::filesystem::path& schriften)
+    : ui_(std::make_unique<stille_oberflaeche>()), p_(std::make_unique<programm>(*ui_)) {
+    p_->bild.schriften.ordner = schriften;
+}
 
 seiten_leser::~seiten_leser() = default;
 
 seiten_daten seiten_leser::lesen(const std::string& pfad) {
     seiten_daten d;
     programm& p = *p_;
+    // The page is shown as the window shows a clicked entry, at level 3.5 (where
+    // the X/26 diacritics and characters apply); its text is read from what was drawn.
+    auto& a = p.archiv;
+    a.eintrag_datei[0] = pfad;
+    a.eintrag_tafel[0] = "100 / 00";
+    p.anzeige.ttx_level = level_35;
+    p.anzeige.aktueller_eintrag = 0;
+    p.anzeige.dekodierter_eintrag = kein_eintrag;
     p.seite.kopf = store::kopf_daten{};
-    p.seite.kopf.seitennummer = 0;
-    ablauf::seite_dekodieren(p, pfad);
+    p.zeichen_ebene = render::zeichenebene{};
+    ablauf::liste_mausklick(p, modus::klick);
     // No header record read: the file holds no page.
     if (p.seite.kopf.tafel_nummer.empty()) return d;
     d.seite = p.seite.kopf.seitennummer;
     d.unterseite = p.seite.kopf.kode_s1 + 16 * (p.seite.kopf.kode_s2 & 7);
+    d.kopf = kopf_text(p.seite.kopf);
     d.inhalt = inhalt_hash(p.seite);
+    const render::seitentext text = render::seitentext_lesen(p.zeichen_ebene);
+    for (int y = 1; y <= 24; ++y) d.zeilen[static_cast<std::size_t>(y - 1)] = such_zeile(text, y);
     d.titel = titel_aus_zeilen(d.zeilen);
     return d;
 }

@@ -3,8 +3,12 @@
 // text, a title, a hash of the display rows and the rows as Unicode text. The
 // file is read by the page store's own reading, as the display driver reads it.
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "render/seitentext.hpp"
 
 namespace orvendo {
 struct programm;
@@ -26,7 +30,8 @@ struct seiten_daten {
 // page store and caches of its own).
 class seiten_leser {
 public:
-    seiten_leser();
+    // schriften: the Kestrin fonts, as the window draws with them.
+    explicit seiten_leser(const std::filesystem::path& schriften = {});
     ~seiten_leser();
     seiten_leser(const seiten_leser&) = delete;
     seiten_leser& operator=(const seiten_leser&) = delete;
@@ -39,6 +44,13 @@ private:
     std::unique_ptr<stille_oberflaeche> ui_;
     std::unique_ptr<programm> p_;
 };
+
+// Row zeile (0..24) of the page's text as the catalogue searches it: letters,
+// digits and signs; mosaics, DRCS characters and the lower half of double-height
+// text are blanks; the right half of a double-width character is left out;
+// trailing blanks dropped. spalte_je_byte, when given, receives the column of
+// every byte of the result (to mark a hit on the page).
+std::string such_zeile(const render::seitentext& t, int zeile, std::vector<int>* spalte_je_byte = nullptr);
 
 // The title of a page from its rows: the first with any text, runs of blanks
 // squeezed to one.

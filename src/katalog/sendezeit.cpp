@@ -74,6 +74,7 @@ int uhrzeit_aus_kopf(std::string_view kopf) {
         if (ende < kopf.size() && kopf[i + 2] == '.' && kopf[ende] == '.') continue;  // a date "12.03."
         if (h > 23 || m > 59 || s > 59) continue;
         gefunden = h * 10000 + m * 100 + s;
+        i = ende - 1;  // the minutes and seconds of this clock start no other
     }
     return gefunden;
 }

@@ -119,6 +119,9 @@ struct zeichen_pass : compose::lauf_haken {
         }
     }
 
+    // Back in an enclosing object: its characters take its priority again.
+    void objekt_zurueck(const tripel_lauf& l) { rang = l.stand.definition_typ; }
+
     // Objects of object pages are not shown: a "$" marks where one would be.
     void fremdes_objekt(const tripel_teile&, const tripel_lauf& l) {
         const position ziel = l.ziel();

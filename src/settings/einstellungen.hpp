@@ -19,7 +19,7 @@ struct einstellung {
 inline constexpr einstellung pfade_htt{"Pfade", "HTT"};                // the folder list
 inline constexpr einstellung schriften_ordner{"Schriften", "Ordner"};  // fonts folder if not beside the program
 inline constexpr einstellung update_version_ort{"Update", "Version"};    // where the newest version text is
-inline constexpr einstellung update_programm_ort{"Update", "Programm"};  // the new program file, its signature + ".sig"
+inline constexpr einstellung update_programm_ort{"Update", "Programm"};  // the new program file; its signed manifest + ".manifest", + ".manifest.sig"
 inline constexpr einstellung update_schluessel{"Update", "Schluessel"};  // public key of the signatures, hexadecimal
 
 // "Orvendo" in normal use; tests choose their own so that they never meet the user's settings.

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,6 +53,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     setWindowIcon(programm_symbol());
     p->archiv.programm_ordner = ordner.programm;
     p->bild.schriften.ordner = ordner.schriften;
+    katalog_pfad = ordner.katalog;
 
     // The controls of the window design.
     auto* mitte = new QWidget(this);
@@ -87,6 +89,10 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     render::schrift_setzen(p->bild, "KestrinLatinG0G1", 9);
 
     menue_bauen();
+    status_bauen();
+#ifdef ORVENDO_KATALOG
+    katalog_bauen();
+#endif
     // No page with concealed text is on screen yet.
     menue_haken(menue_punkt::verdecktes_anzeigen, true);
     menue_grau(menue_punkt::verdecktes_anzeigen, true);
@@ -165,7 +171,8 @@ void haupt_fenster::an_schirm_anpassen(bool neben_taskleiste) {
         for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
         // The window holds only the menu bar and the controls below it.
         const QSize innen = centralWidget()->sizeHint(), menue = menuBar()->sizeHint();
-        return QSize(std::max(innen.width(), menue.width()), innen.height() + menue.height());
+        const int status = statusBar()->sizeHint().height();
+        return QSize(std::max(innen.width(), menue.width()), innen.height() + menue.height() + status);
     };
     // The largest whole number of device pixels per page pixel at which the page, the
     // keypad below it and the narrowest useful list beside it fit, up to four widget pixels.
@@ -286,7 +293,10 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     gitter->addWidget(k, 1, 9);
     k = taste("aktualisieren", QStringLiteral("Aktualisieren"));
     k->setToolTip(QStringLiteral("Ordner neu einlesen"));
-    connect(k, &QPushButton::clicked, this, [this] { ablauf::auffrischen(*p); });
+    connect(k, &QPushButton::clicked, this, [this] {
+        ablauf::auffrischen(*p);
+        nach_suchlauf();
+    });
     steuer[steuerelement::aktualisieren] = k;
     gitter->addWidget(k, 0, 10, 2, 1);
     k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -361,12 +371,17 @@ void haupt_fenster::starten() {
     p->anzeige.lbl1.breite = etikett_breite;
     lbl1_zeigen(p->anzeige.lbl1);
     ablauf::auffrischen(*p);
+    nach_suchlauf();
     liste_fokus();
 }
 
 // ---- the interface for the core
 
-int haupt_fenster::liste_auswahl_anzahl() { return Liste->selectedItems().isEmpty() ? 0 : 1; }
+int haupt_fenster::liste_auswahl_anzahl() {
+    // A file from the catalogue outside the list stands as the one chosen entry.
+    if (fremd_auswahl) return 1;
+    return Liste->selectedItems().isEmpty() ? 0 : 1;
+}
 
 void haupt_fenster::liste_leeren() {
     Liste->clear();
@@ -459,6 +474,7 @@ void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
 void haupt_fenster::bild_zeigen() {
     seite->bild_setzen(seiten_bild(p->bild));
     auswahl_folgen();
+    status_folgen();
 }
 
 void haupt_fenster::auswahl_folgen() {
@@ -498,6 +514,8 @@ void haupt_fenster::tmr2_Timer() {
     ablauf::tmr2_Timer(*p);
     // The tick redraws the header row with its clock in the framebuffer.
     bild_zeigen();
+    // The folder check may have refreshed the archive.
+    if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
 }
 
 void haupt_fenster::menue_befehl(int befehl) {
@@ -531,6 +549,7 @@ void haupt_fenster::pfade_oeffnen() {
     connect(dialog, &settings::pfade_dialog::pfade_uebernommen, this, [this](bool) {
         // The user has set the list: from now on it is ours to store.
         pfadliste_behalten = false;
+        if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
         liste_fokus();
     });
     dialog->show();

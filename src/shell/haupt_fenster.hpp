@@ -4,6 +4,7 @@
 // and every event of a control goes to the core's handler of that event.
 #include <QIcon>
 #include <QMainWindow>
+#include <QRect>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include "shell/programm_ordner.hpp"
 
 class QAction;
+class QLabel;
+class QProgressBar;
 class QGroupBox;
 class QMenu;
 class QPushButton;
@@ -26,6 +29,9 @@ namespace orvendo::shell {
 
 class seitenflaeche;
 class seitenliste;
+class katalog_dienst;
+class suche_fenster;
+class verlauf_fenster;
 
 inline constexpr const char* beenden_frage = "Wollen Sie Orvendo wirklich beenden?";
 inline constexpr const char* lesefehler_meldung =
@@ -37,6 +43,7 @@ inline constexpr const char* copyright_vermerk = "© 2026 die Entwickler von Orv
 struct start_ordner {
     std::filesystem::path programm;   // the index file goes here
     std::filesystem::path schriften;  // the Kestrin fonts
+    std::filesystem::path katalog;    // the catalogue file; empty: in the per-user data folder
 };
 
 class haupt_fenster : public QMainWindow, public oberflaeche {
@@ -48,6 +55,25 @@ public:
     // Shows the window, reads the folder list and runs the first refresh.
     void starten();
     programm& prog() { return *p; }
+
+    // The page list was rebuilt (a refresh ran): the status line and the catalogue follow.
+    void nach_suchlauf();
+    // Shows the page file pfad, whether the list holds it or not; rows and columns
+    // of cells to mark (search hits) may come with it.
+    void datei_zeigen(const std::string& pfad, std::vector<QRect> marken = {});
+    seitenflaeche* seitenbild() { return seite; }
+    QString status_quelle_text() const;
+    QString status_liste_text() const;
+#ifdef ORVENDO_KATALOG
+    // The catalogue: search window, history window, the versions of the page on screen.
+    void suche_oeffnen();
+    void verlauf_oeffnen();
+    void fassung_wechseln(int schritt);  // -1 older, +1 newer version of the page on screen
+    suche_fenster* suche() { return suche_; }
+    verlauf_fenster* verlauf() { return verlauf_; }
+    katalog_dienst* katalog() { return katalog_; }
+    void katalog_nachfuehren();
+#endif
 
     // Called by the update check's menu item; set by whoever provides the check.
     std::function<void(programm&)> update_pruefung;
@@ -110,7 +136,28 @@ private:
     void tasten_bauen(QGroupBox* rahmen);
     QPushButton* taste(const char* name, const QString& text, int code = 0);
 
+    void status_bauen();
+    void status_folgen();  // the source of the page on screen
+    std::string gezeigte_datei() const;
+    void katalog_bauen();
+
     std::unique_ptr<programm> p;
+    QLabel* status_quelle = nullptr;
+    QLabel* status_liste = nullptr;
+    QLabel* status_katalog = nullptr;
+    QProgressBar* katalog_balken = nullptr;
+    unsigned suchlaeufe_gesehen = 0;
+    bool fremd_auswahl = false;    // the entry shown has no item in the list
+    // The file shown from the catalogue and its page (the entry's own file when empty).
+    std::string katalog_datei;
+    int katalog_eintrag = kein_eintrag, katalog_seite = 0, katalog_unterseite = 0;
+    std::string quelle_fuer;       // the file the source text was made for
+    std::filesystem::path katalog_pfad;
+#ifdef ORVENDO_KATALOG
+    katalog_dienst* katalog_ = nullptr;
+    suche_fenster* suche_ = nullptr;
+    verlauf_fenster* verlauf_ = nullptr;
+#endif
     bool ohne_tray = false;
     QMargins rand_gesehen{2, 28, 2, 2};  // frame of the window manager, last seen
     bool platz_offen = false;            // placed, the frame may still change

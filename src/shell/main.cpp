@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     if (zweiten_start_abweisen(instanz)) return 0;
 
     const QString ordner = QCoreApplication::applicationDirPath();
-    haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner)});
+    haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}});
     haupt.update_pruefung = orvendo::settings::nach_updates_suchen;
     QObject::connect(&instanz, &einzelinstanz::geweckt, &haupt, &haupt_fenster::zeigen);
     QObject::connect(&haupt, &haupt_fenster::beendet, &app, &QApplication::quit, Qt::QueuedConnection);

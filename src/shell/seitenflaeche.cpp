@@ -1,5 +1,7 @@
 #include "shell/seitenflaeche.hpp"
 
+#include <QPen>
+
 #include <QFontDatabase>
 #include <QPainter>
 #include <algorithm>
@@ -146,6 +148,22 @@ void seitenflaeche::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     gross.setDevicePixelRatio(dpr);
     m.drawImage(QPointF(ursprung()) / dpr, gross);
+    if (marken.empty()) return;
+    // Hits: a yellow frame around the cells, the page showing through a light tint.
+    const QPointF o = QPointF(ursprung()) / dpr;
+    const qreal g = f / dpr;
+    for (const QRect& r : marken) {
+        const QRectF feld(o.x() + r.x() * g, o.y() + r.y() * g, r.width() * g, r.height() * g);
+        m.fillRect(feld, QColor(255, 224, 0, 70));
+        m.setPen(QPen(QColor(255, 224, 0), std::max<qreal>(1.0, g / 2)));
+        m.drawRect(feld);
+    }
+}
+
+void seitenflaeche::markierungen_setzen(std::vector<QRect> rechtecke) {
+    if (rechtecke == marken) return;
+    marken = std::move(rechtecke);
+    update();
 }
 
 void seitenflaeche::resizeEvent(QResizeEvent*) { lbl1->einpassen(); }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <vector>
 
 #include "common/oberflaeche.hpp"
 #include "render/zeichenflaeche.hpp"
@@ -53,6 +54,9 @@ public:
     etikett_anzeige* lbl1;
     QSize sizeHint() const override;
     void faktor_vorschlagen(int f) { vorschlag = f; updateGeometry(); }  // in device pixels
+    // Cells to mark (search hits), in pixels of the page region (x from 184).
+    void markierungen_setzen(std::vector<QRect> rechtecke);
+    const std::vector<QRect>& markierungen() const { return marken; }
     // The widget size that holds the page at f device pixels a pixel.
     static QSize groesse_fuer(int f, qreal dpr);
 
@@ -64,6 +68,7 @@ private:
     QSize geraete_groesse() const;
     QImage seite;
     int vorschlag = 2;
+    std::vector<QRect> marken;
 };
 
 }  // namespace orvendo::shell

@@ -1,37 +1,58 @@
 #include "update/installation.hpp"
 
-#include <cerrno>
 #include <fstream>
+#include <optional>
 #include <iterator>
 
 #include "common/befehlszeile.hpp"
+#include "common/datei_ersetzen.hpp"
 
 namespace orvendo::update {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code letzter_fehler() {
-    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+std::optional<std::string> ganz_lesen(const fs::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein) return std::nullopt;
+    std::string inhalt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    if (ein.bad()) return std::nullopt;
+    return inhalt;
 }
 
-// Writes the whole file and reads it back: a full disk or a quota shows up here, while
-// the old program is still untouched.
-std::error_code schreiben_und_pruefen(const fs::path& ziel, std::string_view inhalt) {
-    errno = 0;
-    {
-        std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
-        if (!aus) return letzter_fehler();
-        aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-        aus.close();
-        if (!aus) return letzter_fehler();
+bool enthaelt(const fs::path& datei, std::string_view inhalt) {
+    const auto gelesen = ganz_lesen(datei);
+    return gelesen && *gelesen == inhalt;
+}
+
+std::string text(const fs::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+// The old program under its backup name as well, while it keeps its own: a hard
+// link, else a copy. Made under a fresh name first and renamed over an older
+// backup of the same name.
+std::error_code sicherung_anlegen(const fs::path& programm, const fs::path& sicherung, fs::perms rechte,
+                                  const datei_schritte& schritte) {
+    const fs::path ordner = programm.parent_path();
+    const std::u8string name = sicherung.filename().u8string();
+    fs::path zweiter_name = ordner / fs::path(name + u8"." + fs::path(common::zufalls_name()).u8string() + u8".tmp");
+    std::error_code fehler;
+    schritte.verknuepfen(programm, zweiter_name, fehler);
+    if (fehler) {
+        const auto alt = ganz_lesen(programm);
+        if (!alt) return std::make_error_code(std::errc::io_error);
+        const common::neue_datei kopie = common::neu_schreiben(ordner, std::string(name.begin(), name.end()), *alt, rechte);
+        if (kopie.fehler) return kopie.fehler;
+        zweiter_name = kopie.pfad;
     }
-    errno = 0;
-    std::ifstream ein(ziel, std::ios::binary);
-    if (!ein) return letzter_fehler();
-    const std::string zurueck{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-    if (zurueck != inhalt) return std::make_error_code(std::errc::io_error);
-    return {};
+    schritte.umbenennen(zweiter_name, sicherung, fehler);
+    if (fehler) {
+        std::error_code egal;
+        fs::remove(zweiter_name, egal);
+    }
+    return fehler;
 }
 
 }  // namespace
@@ -45,45 +66,61 @@ fs::path sicherungs_name(const fs::path& programm_datei, std::string_view versio
     return programm_datei.parent_path() / name;
 }
 
-fs::path neuer_name(const fs::path& programm_datei) {
-    fs::path name = programm_datei;
-    name += u8".neu";
-    return name;
+std::string neuer_name_anfang(const fs::path& programm_datei) { return text(programm_datei.filename()) + ".neu"; }
+
+void umbenennen(const fs::path& von, const fs::path& nach, std::error_code& fehler) { fs::rename(von, nach, fehler); }
+
+void hart_verknuepfen(const fs::path& von, const fs::path& nach, std::error_code& fehler) {
+    fs::create_hard_link(von, nach, fehler);
 }
 
-void umbenennen(const fs::path& von, const fs::path& nach, std::error_code& fehler) {
-    fs::rename(von, nach, fehler);
-}
-
-std::string installieren(const fs::path& programm_datei, std::string_view inhalt,
-                         std::string_view version, const umbenenner& umbenennen_mit) {
+std::string installieren(const fs::path& programm_datei, std::string_view inhalt, std::string_view version,
+                         const datei_schritte& schritte) {
     std::error_code fehler;
     const fs::perms rechte = fs::status(programm_datei, fehler).permissions();
     if (fehler) return fehler.message();
     if (!fs::is_regular_file(programm_datei)) return std::make_error_code(std::errc::is_a_directory).message();
 
-    const fs::path neu = neuer_name(programm_datei);
+    // The new file runs like the old one: the same execute bits on Linux. Writing it
+    // whole and reading it back shows a full disk or a quota while the old program is
+    // untouched.
+    const common::neue_datei neu =
+        common::neu_schreiben(programm_datei.parent_path(), neuer_name_anfang(programm_datei), inhalt, rechte);
+    if (neu.fehler) return neu.fehler.message();
+    std::error_code egal;
+    if (!enthaelt(neu.pfad, inhalt)) {
+        fs::remove(neu.pfad, egal);
+        return std::make_error_code(std::errc::io_error).message();
+    }
+
     const fs::path sicherung = sicherungs_name(programm_datei, version);
-    const auto aufgeben = [&](const std::error_code& grund) {
-        std::error_code egal;
-        fs::remove(neu, egal);
-        return grund.message();
+#ifdef _WIN32
+    schritte.umbenennen(programm_datei, sicherung, fehler);
+#else
+    fehler = sicherung_anlegen(programm_datei, sicherung, rechte, schritte);
+#endif
+    if (fehler) {
+        fs::remove(neu.pfad, egal);
+        return fehler.message();
+    }
+
+    // On failure the old program goes back to its path, unless it still stands there
+    // (the backup is then only a second name of it); the download is deleted only
+    // when a program stands at the path again.
+    const auto zurueck = [&](const std::string& grund) {
+        std::error_code z;
+        if (fs::equivalent(programm_datei, sicherung, z))
+            fs::remove(sicherung, z);
+        else
+            schritte.umbenennen(sicherung, programm_datei, z);
+        if (!fs::is_regular_file(programm_datei, z)) return grund + "; die neue Datei liegt unter " + text(neu.pfad);
+        fs::remove(neu.pfad, z);
+        return grund;
     };
 
-    if ((fehler = schreiben_und_pruefen(neu, inhalt))) return aufgeben(fehler);
-    // The new file runs like the old one: same execute bits on Linux.
-    fs::permissions(neu, rechte, fs::perm_options::replace, fehler);
-    if (fehler) return aufgeben(fehler);
-
-    umbenennen_mit(programm_datei, sicherung, fehler);
-    if (fehler) return aufgeben(fehler);
-
-    umbenennen_mit(neu, programm_datei, fehler);
-    if (fehler) {
-        std::error_code zurueck;
-        umbenennen_mit(sicherung, programm_datei, zurueck);
-        return aufgeben(fehler);
-    }
+    schritte.umbenennen(neu.pfad, programm_datei, fehler);
+    if (fehler) return zurueck(fehler.message());
+    if (!enthaelt(programm_datei, inhalt)) return zurueck("die installierte Datei ist fehlerhaft");
     return {};
 }
 

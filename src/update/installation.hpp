@@ -17,22 +17,34 @@ std::filesystem::path programm_datei_ermitteln();
 std::filesystem::path sicherungs_name(const std::filesystem::path& programm_datei,
                                       std::string_view version);
 
-// The name the new file is written under before it takes the program file's place.
-std::filesystem::path neuer_name(const std::filesystem::path& programm_datei);
+// How the new file's fresh name begins ("orvendo.neu" + "." + random + ".tmp").
+std::string neuer_name_anfang(const std::filesystem::path& programm_datei);
 
-using umbenenner = std::function<void(const std::filesystem::path& von,
-                                      const std::filesystem::path& nach, std::error_code&)>;
+using datei_schritt = std::function<void(const std::filesystem::path& von,
+                                         const std::filesystem::path& nach, std::error_code&)>;
 
 void umbenennen(const std::filesystem::path& von, const std::filesystem::path& nach,
                 std::error_code& fehler);
+void hart_verknuepfen(const std::filesystem::path& von, const std::filesystem::path& nach,
+                      std::error_code& fehler);
 
-// Writes `inhalt` beside the program file, reads it back, gives the program file its
-// backup name and moves the new file in its place with the old file's permissions.
-// Returns the system's text of the first failing step, or nothing on success; after a
-// failure the program file is the old one again and no new file is left behind.
-// `umbenennen_mit` is the one file operation a test can make fail on purpose.
+// The file operations of an installation that a test can make fail on purpose.
+struct datei_schritte {
+    datei_schritt umbenennen = update::umbenennen;
+    datei_schritt verknuepfen = hart_verknuepfen;
+};
+
+// Writes `inhalt` beside the program file under a fresh exclusive name, with the old
+// file's permissions, and reads it back. Then, on POSIX, the old file gets its backup
+// name as a second name (a hard link, or a copy where links are not to be had) and
+// the new file is renamed over the program in one step, so that a program stands at
+// the path all the time; on Windows, where a running program cannot be replaced, the
+// old file is renamed to its backup name first. Last the file at the program's path
+// is read back and compared. Returns the reason of the first failing step, or nothing
+// on success. After a failure the program file is the old one again and nothing new
+// is left behind, except where no program could be put back: then the downloaded
+// file stays, and the reason names it.
 std::string installieren(const std::filesystem::path& programm_datei, std::string_view inhalt,
-                         std::string_view version,
-                         const umbenenner& umbenennen_mit = umbenennen);
+                         std::string_view version, const datei_schritte& schritte = {});
 
 }  // namespace orvendo::update

@@ -1,6 +1,7 @@
 #include "update/update_pruefen.hpp"
 
 #include "update/installation.hpp"
+#include "update/manifest.hpp"
 #include "update/versionsvergleich.hpp"
 
 namespace orvendo::update {
@@ -25,15 +26,26 @@ void fehler_melden(oberflaeche& ui, const std::string& grund) {
                "Fehler...", symbol::warnung, knoepfe::ok);
 }
 
-// Download, signature, installation; the reason of the first failure, or nothing.
-std::string herunterladen_und_installieren(const update_einstellungen& e) {
-    const abruf_ergebnis programm = holen(e.programm_ort, e.programm_grenzen);
-    if (programm.daten.empty()) return programm.fehler;
-    const abruf_ergebnis signatur =
-        holen(e.programm_ort.empty() ? std::string{} : e.programm_ort + ".sig", e.version_grenzen);
+// Manifest, download, check, installation; the reason of the first failure, or nothing.
+// The small signed manifest comes first: a file that is not the one offered is never
+// downloaded, and the download may be no larger than the manifest says.
+std::string herunterladen_und_installieren(const update_einstellungen& e, const std::string& angeboten) {
+    if (e.programm_ort.empty()) return nicht_eingestellt;
+    const abruf_ergebnis text = holen(e.programm_ort + ".manifest", e.version_grenzen);
+    if (text.daten.empty()) return "Manifest: " + text.fehler;
+    const abruf_ergebnis signatur = holen(e.programm_ort + ".manifest.sig", e.version_grenzen);
     if (signatur.daten.empty()) return "Signatur: " + signatur.fehler;
-    if (std::string grund = signatur_pruefen(programm.daten, signatur.daten, e.schluessel); !grund.empty())
-        return grund;
+    const std::string datei = datei_name_von(e.programm_ort);
+    const manifest_ergebnis m = manifest_pruefen(text.daten, signatur.daten, e.schluessel,
+                                                 {angeboten, e.eigene_version, e.plattform, datei});
+    if (!m.m) return m.grund;
+
+    abruf_grenzen grenzen = e.programm_grenzen;
+    if (m.m->groesse > grenzen.hoechstens) return "Programmdatei größer als " + std::to_string(grenzen.hoechstens) + " Bytes";
+    grenzen.hoechstens = static_cast<std::size_t>(m.m->groesse);
+    const abruf_ergebnis programm = holen(e.programm_ort, grenzen);
+    if (programm.daten.empty()) return programm.fehler;
+    if (std::string grund = datei_pruefen(*m.m, programm.daten); !grund.empty()) return grund;
     return installieren(e.programm_datei, programm.daten, e.eigene_version);
 }
 
@@ -77,7 +89,7 @@ void update_pruefen(update_zustand& zustand, oberflaeche& ui, const update_einst
     }
 
     zustand.update_installiert = true;
-    if (const std::string grund = herunterladen_und_installieren(e); !grund.empty()) {
+    if (const std::string grund = herunterladen_und_installieren(e, zustand.neue_version); !grund.empty()) {
         zustand.update_installiert = false;
         fehler_melden(ui, grund);
         return;

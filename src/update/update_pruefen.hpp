@@ -10,6 +10,7 @@
 #include "common/oberflaeche.hpp"
 #include "common/version.hpp"
 #include "update/abruf.hpp"
+#include "update/manifest.hpp"
 #include "update/signatur.hpp"
 #include "update/update_zustand.hpp"
 
@@ -25,10 +26,13 @@ inline constexpr std::string_view standard_programm_ort = "https://orvendo.examp
 
 struct update_einstellungen {
     std::string version_ort{standard_version_ort};    // empty: not set
-    std::string programm_ort{standard_programm_ort};  // its signature is at the same place + ".sig"
+    // The manifest of the program file is at the same place + ".manifest", its signature
+    // at + ".manifest.sig".
+    std::string programm_ort{standard_programm_ort};
     std::string schluessel{standard_schluessel};      // Ed25519 public key, hexadecimal
     std::filesystem::path programm_datei;             // the running executable
     std::string eigene_version{programm_version};
+    std::string plattform{eigene_plattform};          // the manifest must name this one
     abruf_grenzen version_grenzen{4096, 20000};
     abruf_grenzen programm_grenzen{std::size_t{256} << 20, 600000};
 };

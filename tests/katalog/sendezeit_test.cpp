@@ -43,6 +43,8 @@ TEST(sendezeit, ClockFromTheHeaderText) {
         {"25:61:00", -1},
         {"no clock", -1},
         {"1234:56", -1},
+        {"ORVENDO 12:00:00", 120000},  // minutes and seconds are no second clock
+        {"12:34 and later 18:05", 180500},
     };
     for (const fall& f : faelle) {
         SCOPED_TRACE(f.kopf);

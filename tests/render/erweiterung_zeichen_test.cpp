@@ -191,6 +191,39 @@ TEST_F(Z, ObjektzeichenAmAufrufort) {
     }
 }
 
+// An object invoked from inside an object returns into it: the enclosing object goes
+// on at its own origin, and every row that invokes it gets the whole of it. Only
+// objects of a higher type are followed from inside an object.
+TEST_F(Z, ObjekteInObjekten) {
+    constexpr int rot = 1;
+    struct fall {
+        const char* name;
+        int innen_typ;     // type of the object the active object invokes
+        bool innen_sicht;  // its character shows
+    } faelle[] = {{"passive inside active", 3, true}, {"adaptive inside active", 2, true},
+                  {"active inside active", 1, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::seitendatei d(kopf_fuer(0x150));
+        // Rows 1-3 each invoke the active object at column 5.
+        d.x26(0, {ap(5, 1), tripel(40, 0x11, 0x10), ap(5, 2), tripel(40, 0x11, 0x10), ap(5, 3),
+                  tripel(40, 0x11, 0x10), tripel(63, 0x1F, 0)});
+        // The active object: red from its origin, the inner object at its origin, then
+        // a character four columns right of its origin.
+        d.x26(1, {tripel(40, 0x15, 0), tripel(0, 0x00, rot), tripel(40, 0x10 + f.innen_typ, 0x20),
+                  tripel(4, 0x09, 'B'), tripel(40, 0x15, 0)});
+        // The inner object: one character two columns right of its origin.
+        d.x26(2, {tripel(40, 0x14 + f.innen_typ, 0), tripel(2, 0x09, 'P'), tripel(63, 0x1F, 0)});
+        lesen(d, level_25);
+        for (int r = 1; r <= 3; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(linie(7, r, zeile_g0g1, f.innen_typ == 2 ? rot : 7), f.innen_sicht);
+            EXPECT_TRUE(linie(9, r, zeile_g0g1, rot));
+            EXPECT_FALSE(linie(4, r, zeile_g0g1));
+        }
+    }
+}
+
 // Concealed characters hide while concealed text is hidden.
 TEST_F(Z, VerdeckteZeichen) {
     for (bool verdecken : {false, true}) {

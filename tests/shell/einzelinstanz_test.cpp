@@ -1,6 +1,12 @@
 // One Orvendo per user: a second start is refused and brings the first to the front.
 #include <QSignalSpy>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QUuid>
+
+#include "common/eigener_ordner.hpp"
 
 #include "fenster_hilfe.hpp"
 #include "shell/einzelinstanz.hpp"
@@ -46,6 +52,71 @@ TEST_F(einzelinstanz_test, nach_dem_ende_des_ersten_startet_der_naechste) {
     EXPECT_TRUE(klopfer.andere_wecken());
     EXPECT_TRUE(geweckt.wait(2000));
 }
+
+// What a lock file of QLockFile says about its holder: this very process, alive.
+QByteArray lebender_halter() {
+    return QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n" +
+           QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+void anlegen(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+// Another local user could create files in the shared temporary folder under the
+// user's lock name, naming a live process: that must not keep the user's program
+// from starting. A lock file that nobody holds (left by a crash, whatever it says)
+// does not either.
+TEST_F(einzelinstanz_test, LockFilesNobodyHoldsDoNotStopTheStart) {
+    const QString name = eigener_name();
+    shell::einzelinstanz erste(name);
+    ASSERT_FALSE(erste.sperr_pfad().isEmpty());
+    anlegen(QDir::temp().filePath(name + QStringLiteral(".lock")), lebender_halter());
+    anlegen(erste.sperr_pfad(), lebender_halter());
+
+    EXPECT_TRUE(erste.erste());
+    EXPECT_TRUE(erste.lauscht());
+    shell::einzelinstanz zweite(name);
+    EXPECT_FALSE(zweite.erste());
+    QFile::remove(QDir::temp().filePath(name + QStringLiteral(".lock")));
+}
+
+// Lock and socket are in a folder only this user can write, not in the shared one.
+TEST_F(einzelinstanz_test, LockAndSocketLiveInAFolderOfTheUsersOwn) {
+    const QString name = eigener_name();
+    shell::einzelinstanz instanz(name);
+    ASSERT_TRUE(instanz.erste());
+    const QFileInfo sperre(instanz.sperr_pfad()), sockel(instanz.sockel_pfad());
+    EXPECT_TRUE(sperre.exists());
+    EXPECT_EQ(sperre.absolutePath(), sockel.absolutePath());
+    EXPECT_NE(QDir(sperre.absolutePath()), QDir::temp());
+    EXPECT_TRUE(common::ordner_ist_eigen(als_pfad(sperre.absolutePath())));
+#ifndef _WIN32
+    EXPECT_TRUE(sockel.exists());
+#endif
+}
+
+#ifndef _WIN32
+// The socket cannot be made (its name is taken by a folder): the instance still
+// runs alone and says it cannot be reached; a later start is still refused.
+TEST_F(einzelinstanz_test, ASocketThatCannotListenIsNoticed) {
+    const QString name = eigener_name();
+    shell::einzelinstanz erste(name);
+    ASSERT_TRUE(QDir().mkpath(erste.sockel_pfad()));
+
+    EXPECT_TRUE(erste.erste());
+    EXPECT_FALSE(erste.lauscht());
+    shell::einzelinstanz zweite(name);
+    EXPECT_FALSE(zweite.andere_wecken());
+    EXPECT_TRUE(shell::zweiten_start_abweisen(zweite));
+    ASSERT_EQ(probe.meldungen.size(), 1u);
+    EXPECT_EQ(probe.meldungen[0].text, shell::zweite_instanz_meldung);
+    QDir().rmdir(erste.sockel_pfad());
+}
+#endif
 
 }  // namespace
 }  // namespace orvendo::test

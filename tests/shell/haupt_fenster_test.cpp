@@ -56,8 +56,17 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
     EXPECT_EQ(liste->headerItem()->text(2), QStringLiteral("Dateiname"));
     EXPECT_EQ(liste->selectionBehavior(), QAbstractItemView::SelectRows);
 
-    // The menu bar of the table, with the level submenu in the third place of "Ansicht".
-    const auto titel = h.menuBar()->actions();
+    // The menu bar of the table, with the level submenu in the third place of "Ansicht";
+    // the catalogue's menu, where it is built, before the help menu.
+    auto titel = h.menuBar()->actions();
+#ifdef ORVENDO_KATALOG
+    ASSERT_EQ(titel.size(), 5);
+    EXPECT_EQ(titel[3]->text(), QStringLiteral("Katalog"));
+    QStringList katalog;
+    for (QAction* a : titel[3]->menu()->actions()) katalog << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Verlauf...", "-", "Ältere Fassung", "Neuere Fassung"}));
+    titel.removeAt(3);
+#endif
     ASSERT_EQ(titel.size(), 4);
     EXPECT_EQ(titel[0]->text(), QStringLiteral("Orvendo V1.44.1029"));
     EXPECT_EQ(titel[1]->text(), QStringLiteral("Einstellungen"));

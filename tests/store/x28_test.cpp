@@ -28,6 +28,60 @@ TEST_F(X28, MagazineStoreFromM29ReachesLaterPagesOfTheMagazine) {
     EXPECT_NE(p->anzeige.palette[30], rgb(255, 0, 0));  // another magazine keeps its defaults
 }
 
+// What M/29 says for a magazine reaches every later page of it, as far as the level
+// shown takes it: levels 1.0 and 1.5 none of it but CLUTs 2 and 3, level 2.5 also the
+// panels, the colour table remapping, the screen and row colours and the black
+// background substitution, level 3.5 also CLUTs 0 and 1.
+TEST_F(X28, MagazineDefaultsFromM29ReachTheNextPageAtEachLevel) {
+    darstellung m29;
+    m29.panel_links = m29.panel_rechts = true;
+    m29.panel_spalten = 4;  // left 4, right 12
+    m29.bildfarbe = 12;     // CLUT 1 entry 4: palette 24
+    m29.zeilenfarbe = 13;   // CLUT 1 entry 5: palette 25
+    m29.schwarzersatz = true;
+    m29.umbelegung = 7;     // foregrounds from CLUT 2, backgrounds from CLUT 3
+    darstellung m29_clut01 = m29, m29_clut23 = m29;
+    m29_clut01.farben[1] = 0x123;  // CLUT 0 entry 1, from M/29/4
+    m29_clut23.farben[0] = 0x456;  // CLUT 2 entry 0, from M/29/0
+
+    struct fall {
+        int level_300, level_301;  // level at which page 300 was read, page 301 shown
+        bool seitenwerte, clut01;
+    } faelle[] = {
+        {level_35, level_10, false, false}, {level_35, level_15, false, false}, {level_35, level_25, true, false},
+        {level_35, level_35, true, true},   {level_25, level_25, true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "page 300 at " << f.level_300 << ", page 301 at " << f.level_301);
+        store::magazine_zuruecksetzen(p->caches.magazine);
+        // M/29/4 first: at level 3.5 it defines CLUTs 0 and 1 only before an M/29/0.
+        lesen(seitendatei(kopf_fuer(0x300)).m29(4, darstellung_tripel(m29_clut01)).m29(0, darstellung_tripel(m29_clut23)),
+              f.level_300);
+        lesen(seitendatei(kopf_fuer(0x301)).zeile(3, "\x01" "A\x04\x1d\x07x\x1cy"), f.level_301);
+
+        const auto& w = p->seite.werte;
+        EXPECT_EQ(w.panel_links, f.seitenwerte);
+        EXPECT_EQ(w.panel_rechts, f.seitenwerte);
+        EXPECT_EQ(w.panel_spalten, f.seitenwerte ? 4 : 8);
+        EXPECT_EQ(w.vg_basis, f.seitenwerte ? 30 : 0);
+        EXPECT_EQ(w.hg_basis, f.seitenwerte ? 40 : 0);
+        EXPECT_EQ(w.bildfarbe, f.seitenwerte ? 24 : 0);
+        EXPECT_EQ(w.zeilenfarbe_vorgabe, f.seitenwerte ? 25 : 0);
+        EXPECT_EQ(w.schwarzersatz, f.seitenwerte ? 1 : 0);
+
+        // The page drawn with them: remapped foreground, the row colour, and the row
+        // colour behind Black Background.
+        const auto& z = p->zellen;
+        EXPECT_EQ(z.vordergrund(2, 3), f.seitenwerte ? 31 : 1);
+        EXPECT_EQ(z.zeilenfarbe[3], f.seitenwerte ? 25 : 0);
+        EXPECT_EQ(z.hintergrund(5, 3), f.seitenwerte ? 44 : 4);
+        EXPECT_EQ(z.hintergrund(7, 3), f.seitenwerte ? 25 : 0);
+
+        EXPECT_EQ(p->anzeige.palette[30], farbe_12bit(0x456)) << "CLUT 2 at every level";
+        EXPECT_EQ(p->anzeige.palette[1], f.clut01 ? farbe_12bit(0x123) : farbe_12bit(0xF00));
+    }
+}
+
 TEST_F(X28, Level15ClassifiesButTakesNoPresentationData) {
     darstellung x;
     x.seitenfunktion = 6;  // magazine organisation table

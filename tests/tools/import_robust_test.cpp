@@ -2,6 +2,8 @@
 // end without a crash, and what is counted adds up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "einlesen.hpp"
@@ -54,10 +56,53 @@ TEST(ImportRobust, ACaptureCutAtEveryLength) {
     const auto t42 = als_t42(strom);
     for (std::size_t n = 0; n <= t42.size(); ++n) {
         importeur imp({}, [](const std::string&) {});
-        imp.daten_lesen(std::span(t42).first(n), eingabe_art::t42, "kurz");
+        const bool ok = imp.daten_lesen(std::span(t42).first(n), eingabe_art::t42, "kurz");
+        EXPECT_EQ(ok, n % 42 == 0 && n >= 42) << n << ": a cut packet or no page at all is a failed input";
         EXPECT_EQ(imp.bilanz().t42_rest, n % 42 ? 1 : 0) << n;
         EXPECT_EQ(imp.sammlung().ergebnis().size(), n >= 42 ? 1u : 0u) << n;
     }
+}
+
+TEST(ImportRobust, AHugeFileOfNoKnownKindIsToldFromItsStart) {
+    namespace fs = std::filesystem;
+    const fs::path datei = fs::path(::testing::TempDir()) / ("orvendo_riesig_" + std::to_string(std::random_device{}()) + ".bin");
+    {
+        std::ofstream o(datei, std::ios::binary);
+        o << "Dies ist kein Videotext, sondern ein Brief.\n";
+    }
+    std::error_code ec;
+    fs::resize_file(datei, std::uintmax_t{40} << 30, ec);   // 40 GiB, sparse: read whole it would not fit
+    if (ec) GTEST_SKIP() << "no sparse file here: " << ec.message();
+    std::vector<std::string> meldungen;
+    importeur imp({}, [&](const std::string& m) { meldungen.push_back(m); });
+    EXPECT_FALSE(imp.datei_lesen(datei));
+    fs::remove(datei);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("unbekanntes Format"), std::string::npos) << meldungen[0];
+    EXPECT_LE(imp.bilanz().bytes_gelesen, static_cast<long long>(anfang_groesse));
+    EXPECT_EQ(imp.bilanz().dateien_fehler, 1);
+}
+
+TEST(ImportRobust, TheKindFromTheStartWithTheExtensionAsHint) {
+    const auto t42 = als_t42(als_pakete(bauer::seitendatei(kopf(0x100)).zeile(1, "Text")));
+    std::mt19937 z(3);
+    const auto zufall = zufall_bytes(z, 42 * 100, 0);
+    const std::vector<std::uint8_t> tti = {0xEF, 0xBB, 0xBF, 'P', 'N', ',', '1', '0', '0', '0', '0', '\n'};
+    struct fall {
+        const char* name;
+        std::vector<std::uint8_t> anfang;
+        const char* datei;
+        eingabe_art art;
+    } faelle[] = {
+        {"t42 by content", t42, "x.bin", eingabe_art::t42},
+        {"TTI with a byte order mark", tti, "x", eingabe_art::tti},
+        {"random bytes named t42", zufall, "x.t42", eingabe_art::unbekannt},
+        {"random bytes named ts", zufall, "x.ts", eingabe_art::unbekannt},
+        {"random bytes named tti", zufall, "x.tti", eingabe_art::unbekannt},
+        {"a t42 cut short keeps its extension", std::vector<std::uint8_t>(t42.begin(), t42.begin() + 30), "x.t42",
+         eingabe_art::t42},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(art_erkennen(f.anfang, f.datei), f.art) << f.name;
 }
 
 }  // namespace

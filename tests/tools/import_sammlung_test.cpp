@@ -2,6 +2,7 @@
 // erase bit, voting, and the dwell estimate.
 #include <gtest/gtest.h>
 
+#include "einlesen.hpp"
 #include "import_hilfe.hpp"
 #include "seiten_sammlung.hpp"
 #include "seiten_zusammensetzung.hpp"
@@ -61,7 +62,7 @@ TEST(ImportSammlung, BestCopyAndVoting) {
          {"B"}},
         {"an uncorrectable header byte weighs more than parity errors",
          {{{{1, "kaputt A"}, {2, "x"}}, {{1, 3, 0x80}, {1, 4, 0x80}, {1, 5, 0x80}}},
-          {{{1, "heil"}, {2, "x"}}, {{0, 6, 0x03}}}},
+          {{{1, "heil"}, {2, "x"}}, {{0, 8, 0x03}}}},
          false,
          {"kaputt A", "x"}},
         {"ties go to the latest copy",
@@ -128,6 +129,68 @@ TEST(ImportSammlung, DwellTimeFromTheHeaderTimes) {
     EXPECT_EQ(takte.at({0x100, 2}), 12);
     EXPECT_EQ(takte.at({0x100, 3}), 12) << "a subpage without steps of its own takes the page's estimate";
     EXPECT_EQ(takte.at({0x200, 0}), 0) << "a page that never rotates has no dwell time";
+}
+
+TEST(ImportSammlung, ACopyWithTextBeatsAnEmptyTransmission) {
+    // Subtitles are erased between their texts: an empty transmission, or rows of
+    // blanks and control codes, is no copy of what the page shows.
+    const std::string leer = "\x0d\x03  \x0b\x0b";   // double height, yellow, boxes: nothing to see
+    struct fall {
+        const char* name;
+        std::vector<sendung> sendungen;
+        bool abstimmen;
+        std::vector<std::string> texte;
+    } faelle[] = {
+        {"text, then a header alone", {{{{22, "Untertitel"}}}, {{}}}, false, {"Untertitel"}},
+        {"a damaged text before blank rows without errors",
+         {{{{20, "Eins"}, {22, "Zwei"}}, {{1, 4, 0x80}, {2, 5, 0x80}}}, {{{20, leer}, {22, leer}}}},
+         false,
+         {"Eins", "Zwei"}},
+        {"an empty transmission first", {{{}}, {{{22, "Zwei"}}}, {{}}}, false, {"Zwei"}},
+        {"voting among the copies with text only",
+         {{{{22, "Wort"}}}, {{{22, leer}}}, {{{22, leer}}}, {{{22, leer}}}},
+         true,
+         {"Wort"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto sendungen = f.sendungen;
+        for (auto& x : sendungen) x.seitennummer = 0x888;
+        const auto r = sammeln(sendungen, f.abstimmen);
+        ASSERT_EQ(r.size(), 1u);
+        auto t = texte(r[0]);
+        for (auto& z : t) z.erase(0, z.find_first_not_of("\x0d\x03\x0b "));
+        EXPECT_EQ(t, f.texte);
+    }
+    // With no text in any copy the empty page is what there is.
+    EXPECT_EQ(sammeln({{{}}, {{}}}, false).size(), 1u);
+}
+
+TEST(ImportSammlung, RowsNeverPassFromOneInputToAnother) {
+    auto t42 = [](const std::vector<std::pair<int, std::string>>& zeilen, bool loeschen) {
+        auto k = kopf(0x100);
+        k.c4 = loeschen;
+        bauer::seitendatei d(k);
+        for (const auto& [y, t] : zeilen) d.zeile(y, t);
+        return als_t42(als_pakete(d));
+    };
+    const auto erster = t42({{1, "BBC"}, {2, "nur hier"}}, true);
+    const auto zweiter = t42({{1, "ITV"}}, false);   // no erase: a receiver would keep the rows it had, of its own service
+    importeur imp({}, [](const std::string&) {});
+    imp.daten_lesen(erster, eingabe_art::t42, "bbc.t42");
+    imp.daten_lesen(zweiter, eingabe_art::t42, "itv.t42");
+    const auto r = imp.sammlung().ergebnis();
+    ASSERT_EQ(r.size(), 1u);
+    const auto t = texte(r[0]);
+    EXPECT_TRUE(t == (std::vector<std::string>{"BBC", "nur hier"}) || t == (std::vector<std::string>{"ITV"}))
+        << "rows of both inputs in one page: " << ::testing::PrintToString(t);
+
+    // Within one input the rows stay, as before.
+    auto beide = erster;
+    beide.insert(beide.end(), zweiter.begin(), zweiter.end());
+    importeur eins({}, [](const std::string&) {});
+    eins.daten_lesen(beide, eingabe_art::t42, "beide.t42");
+    EXPECT_EQ(texte(eins.sammlung().ergebnis()[0]), (std::vector<std::string>{"nur hier", "ITV"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "einlesen.hpp"
 #include "import_hilfe.hpp"
 #include "ts_leser.hpp"
 
@@ -66,12 +67,12 @@ bytes pes(const std::vector<paket>& pakete, double sekunden, std::uint8_t rahmen
 }
 
 // The PES split into TS packets of one PID, with a running continuity counter.
-std::vector<bytes> zerteilen(const bytes& daten, int& zaehler) {
+std::vector<bytes> zerteilen(const bytes& daten, int& zaehler, int pid = videotext_pid) {
     std::vector<bytes> r;
     for (std::size_t i = 0; i < daten.size(); i += 184) {
         const bytes stueck(daten.begin() + static_cast<std::ptrdiff_t>(i),
                            daten.begin() + static_cast<std::ptrdiff_t>(std::min(i + 184, daten.size())));
-        r.push_back(ts_paket(videotext_pid, i == 0, zaehler++, stueck));
+        r.push_back(ts_paket(pid, i == 0, zaehler++, stueck));
     }
     return r;
 }
@@ -189,6 +190,47 @@ TEST(ImportTs, WithoutPmtTheContentNamesThePid) {
     suche.ende();
     EXPECT_EQ(suche.pids(), std::set<int>{videotext_pid});
     EXPECT_FALSE(suche.aus_pmt());
+}
+
+TEST(ImportTs, APidWithoutTeletextIsNotTheLastWord) {
+    constexpr int andere_pid = 0x500;
+    int cc = 0;
+    auto mit_videotext = zerteilen(pes(seite(0x100, 2), 1.0), cc, andere_pid);
+    std::vector<bytes> kopf = {ts_paket(0, true, 0, pat()), ts_paket(pmt_pid, true, 0, pmt())};
+    auto teile = kopf;
+    teile.insert(teile.end(), mit_videotext.begin(), mit_videotext.end());
+    const bytes strom = verbinden(teile), ohne_videotext = verbinden(kopf);
+    struct fall {
+        const char* name;
+        const bytes& daten;
+        int pid;
+        bool ok;
+        std::set<int> gelesen;
+        std::string meldung;   // part of the only message
+    } faelle[] = {
+        {"the PMT names a PID that carries none", strom, -1, true, {andere_pid}, "0x0500"},
+        {"--pid names a PID that carries none", strom, videotext_pid, true, {andere_pid}, "0x042C"},
+        {"--pid names the right one", strom, andere_pid, true, {andere_pid}, ""},
+        {"no teletext anywhere", ohne_videotext, -1, false, {}, "kein Videotext"},
+        {"no teletext anywhere, --pid given", ohne_videotext, videotext_pid, false, {}, "kein Videotext"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<std::string> meldungen;
+        einlese_optionen o;
+        o.pid = f.pid;
+        importeur imp(o, [&](const std::string& m) { meldungen.push_back(m); });
+        EXPECT_EQ(imp.daten_lesen(f.daten, eingabe_art::ts, "s.ts"), f.ok);
+        EXPECT_EQ(imp.bilanz().pids, f.gelesen);
+        EXPECT_EQ(imp.sammlung().ergebnis().size(), f.ok ? 1u : 0u);
+        EXPECT_EQ(imp.bilanz().dateien_fehler, f.ok ? 0 : 1);
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+        } else {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_NE(meldungen[0].find(f.meldung), std::string::npos) << meldungen[0];
+        }
+    }
 }
 
 }  // namespace

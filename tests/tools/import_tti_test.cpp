@@ -54,7 +54,7 @@ tti_ergebnis lesen(std::string_view text) {
 TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
     struct fall {
         const char* name;
-        std::string_view text;
+        std::string text;
         int unterseiten;
         std::string meldung;   // start of the only message; empty: none
     } faelle[] = {
@@ -66,6 +66,13 @@ TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
         {"row number out of range", "PN,10000\nOL,30,abc\n", 1, "t.tti:2: Zeilennummer"},
         {"FastText links incomplete", "PN,10000\nOL,1,a\nFL,100,200\n", 1, "t.tti:3: FL braucht"},
         {"subcode not hex", "PN,10000\nSC,00-1\n", 1, "t.tti:2: Subcode"},
+        {"a page number with a sign", "DE,x\nPN,-2104\nOL,1,abc\n", 0, "t.tti:2: Seitennummer nicht lesbar (PN,-2104)"},
+        {"a subcode with a sign", "PN,10000\nSC,-1\n", 1, "t.tti:2: Subcode nicht lesbar (SC,-1)"},
+        {"a row number with a sign", "PN,10000\nOL,-1,abc\n", 1, "t.tti:2: Zeilennummer"},
+        {"a cycle time with a sign", "CT,-8,T\nPN,10000\n", 1, "t.tti:1: CT-Wert"},
+        {"a line too long for any TTI command", "PN,10000\nDE," + std::string(70000, 'x') + "\nOL,1,a\n", 1,
+         "t.tti:2: Zeile länger als"},
+        {"a byte order mark before the first command", "\xef\xbb\xbfPN,10000\nOL,1,abc\n", 1, ""},
         {"an enhancement packet without designation code", "PN,10000\nOL,28, This is level 2.5\n", 1, "t.tti:2: OL,28 ohne"},
         {"not a command at all", "PN,10000\n\x1b@\n", 1, "t.tti:2: Zeile ist kein TTI-Befehl"},
         {"blank lines and editor commands are fine", "\n  \nPN,10000\nMS,0\nDT,,\nOL,1,a\n", 1, ""},
@@ -82,6 +89,49 @@ TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
             EXPECT_EQ(r.meldungen[0].rfind(f.meldung, 0), 0u) << r.meldungen[0];
         }
     }
+}
+
+// Row text of the only subpage read, as character codes.
+std::vector<int> zeilen_codes(const seiten_kopie& k, int y) {
+    for (const auto& p : k.pakete)
+        if (p.schluessel == schluessel_von(y, 0)) {
+            std::vector<int> r;
+            for (int i = 2; i < 42; ++i) r.push_back(p.daten[i] & 0x7F);
+            while (!r.empty() && r.back() == ' ') r.pop_back();
+            return r;
+        }
+    return {};
+}
+
+TEST(ImportTti, EachLineIsJudgedUtf8OnItsOwn) {
+    // One stray byte that is no UTF-8 (0xFF) must not turn the pound signs of the other lines into two characters.
+    const auto r = lesen("PN,10000\nOL,1,\xc2\xa3" "5\nOL,2,\xff\x9d" "a\nOL,3,\xc2\xbd\n");
+    ASSERT_EQ(r.kopien.size(), 1u);
+    EXPECT_EQ(zeilen_codes(r.kopien[0], 1), (std::vector<int>{0x23, '5'}));
+    EXPECT_EQ(zeilen_codes(r.kopien[0], 2), (std::vector<int>{0x7F, 0x1D, 'a'})) << "raw bytes with bit 7 set";
+    EXPECT_EQ(zeilen_codes(r.kopien[0], 3), (std::vector<int>{0x5C}));
+}
+
+TEST(ImportTti, AnEndlessLineKeepsTheReaderSmall) {
+    std::vector<std::string> meldungen;
+    std::vector<seiten_kopie> kopien;
+    tti_zerleger t("t.tti", '\n', [&](seiten_kopie&& k) { kopien.push_back(std::move(k)); },
+                   [&](const std::string& m) { meldungen.push_back(m); });
+    t.fuettern(b("PN,10000\nOL,1,vorher\nOL,2,"));
+    const std::vector<std::uint8_t> stueck(1 << 16, 'x');
+    std::size_t am_meisten = 0;
+    for (int i = 0; i < 128; ++i) {   // 8 MiB without a line end
+        t.fuettern(stueck);
+        am_meisten = std::max(am_meisten, t.gepuffert());
+    }
+    t.fuettern(b("\nPN,10100\nOL,1,nachher\n"));
+    const tti_bilanz bilanz = t.ende();
+    EXPECT_LE(am_meisten, tti_zeile_hoechstens);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind("t.tti:3: Zeile länger", 0), 0u) << meldungen[0];
+    EXPECT_EQ(bilanz.unterseiten, 2) << "the pages around the long line are read";
+    ASSERT_EQ(kopien.size(), 2u);
+    EXPECT_EQ(zeilen_codes(kopien[1], 1), (std::vector<int>{'n', 'a', 'c', 'h', 'h', 'e', 'r'}));
 }
 
 TEST(ImportTti, RowCodingFollowsThePageFunction) {
@@ -172,6 +222,18 @@ TEST(ImportTti, HeaderPlaceholdersCanBeKeptAsWritten) {
         << "the header given for pages without row 0 is a template too";
     EXPECT_EQ(gelesen, (std::vector<std::string>{"TEEFAX mpp DAY dd MTH \x03 hh:nn.ss",
                                                  "TEEFAX mpp DAY dd MTH           "}));
+}
+
+TEST(ImportTti, TheHeaderFromTheCommandLineIsReadLikeARow) {
+    const std::string text = "Gr\xc3\xbc\xc3\x9f" "e \xc2\xa3";   // UTF-8, as a terminal passes it
+    std::string aus_zeile, aus_vorgabe;
+    tti_lesen(b("PN,10000\nOL,0,XXXXXXXX" + text + "\n"), "t.tti", [&](seiten_kopie&& k) { aus_zeile = kopf_von(k); },
+              [](const std::string& m) { ADD_FAILURE() << m; });
+    tti_lesen(b("PN,10000\nOL,1,x\n"), "t.tti", [&](seiten_kopie&& k) { aus_vorgabe = kopf_von(k); },
+              [](const std::string& m) { ADD_FAILURE() << m; }, text);
+    EXPECT_EQ(aus_vorgabe, aus_zeile);
+    EXPECT_EQ(aus_vorgabe.substr(0, 8), std::string("Gr\x7c\x5f" "e \x23 "));
+    for (char c : aus_vorgabe) EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << "no control code in the header";
 }
 
 struct TtiSeiten : treiber_test {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "update_hilfe.hpp"
 
 namespace orvendo::update {
@@ -35,40 +38,167 @@ TEST(installation, programm_datei_ist_die_laufende) {
     EXPECT_EQ(p.stem(), "update_test");
 }
 
-// The last step fails: the new file cannot take the program's place. The old file must
-// get its name back, whatever the reason.
-TEST(installation, scheitert_der_letzte_schritt_kommt_die_alte_datei_zurueck) {
-    test::temp_ordner ordner;
-    const fs::path programm = ordner.pfad / "Orvendo.exe";
-    datei_schreiben(programm, "alt");
-    const auto rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec;
-    fs::permissions(programm, rechte);
+#ifndef _WIN32
+std::set<std::string> namen_in(const fs::path& ordner) {
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) namen.insert(e.path().filename().string());
+    return namen;
+}
 
-    std::vector<std::pair<fs::path, fs::path>> schritte;
-    const umbenenner an_den_platz_scheitert = [&](const fs::path& von, const fs::path& nach,
-                                                   std::error_code& fehler) {
-        schritte.emplace_back(von, nach);
-        if (von == neuer_name(programm)) {
-            fehler = std::make_error_code(std::errc::permission_denied);
-            return;
-        }
-        umbenennen(von, nach, fehler);
+bool ist_neue_datei(const fs::path& p, const fs::path& programm) {
+    return p.filename().string().starts_with(neuer_name_anfang(programm) + ".");
+}
+
+constexpr auto rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
+                        fs::perms::group_read | fs::perms::group_exec;
+
+struct installation_test : ::testing::Test {
+    test::temp_ordner ordner;
+    fs::path programm = ordner.pfad / "orvendo";
+    fs::path sicherung = ordner.pfad / "Orvendo_1.44.1029";
+    void SetUp() override {
+        datei_schreiben(programm, "alt");
+        fs::permissions(programm, rechte);
+    }
+};
+
+// A program stands at the program's path before and after every step, and the new
+// file replaces it in one rename; the old one stays under its backup name.
+TEST_F(installation_test, InJedemSchrittStehtEinProgrammAmPlatz) {
+    std::vector<std::string> ohne_programm;
+    int umbenannt = 0;
+    datei_schritte s;
+    s.umbenennen = [&](const fs::path& von, const fs::path& nach, std::error_code& f) {
+        if (!fs::is_regular_file(programm)) ohne_programm.push_back("before " + von.filename().string());
+        umbenennen(von, nach, f);
+        if (!fs::is_regular_file(programm)) ohne_programm.push_back("after " + von.filename().string());
+        ++umbenannt;
     };
 
-    const std::string grund = installieren(programm, "NEU", "1.44.1029", an_den_platz_scheitert);
+    EXPECT_EQ(installieren(programm, "NEU", "1.44.1029", s), "");
 
-    EXPECT_EQ(grund, std::make_error_code(std::errc::permission_denied).message());
-    const fs::path sicherung = ordner.pfad / "Orvendo_1.44.1029.exe";
-    const std::vector<std::pair<fs::path, fs::path>> erwartet = {
-        {programm, sicherung}, {neuer_name(programm), programm}, {sicherung, programm}};
-    EXPECT_EQ(schritte, erwartet);
-    EXPECT_EQ(datei_lesen(programm), "alt");
-#ifndef _WIN32
+    EXPECT_EQ(ohne_programm, std::vector<std::string>{});
+    EXPECT_EQ(datei_lesen(programm), "NEU");
     EXPECT_EQ(fs::status(programm).permissions(), rechte);
-#endif
-    EXPECT_FALSE(fs::exists(sicherung));
-    EXPECT_FALSE(fs::exists(neuer_name(programm)));
+    EXPECT_EQ(datei_lesen(sicherung), "alt");
+    EXPECT_EQ(fs::status(sicherung).permissions(), rechte);
+    EXPECT_EQ(namen_in(ordner.pfad), (std::set<std::string>{"orvendo", "Orvendo_1.44.1029"}));
+    EXPECT_EQ(umbenannt, 2);  // the backup's second name into place, the new file into place
 }
+
+struct scheitern_fall {
+    const char* name;
+    // the file operations, made to fail in some way
+    std::function<datei_schritte(const fs::path& programm)> schritte;
+    std::string grund;
+};
+
+// Whatever step fails, the old program is in place again with its permissions and
+// nothing else is left in its folder.
+TEST_F(installation_test, ScheitertEinSchrittStehtDasAlteProgrammWieder) {
+    const auto verweigert = std::make_error_code(std::errc::permission_denied);
+    const scheitern_fall faelle[] = {
+        {"the new file cannot take the program's place",
+         [&](const fs::path& p) {
+             datei_schritte s;
+             s.umbenennen = [p, verweigert](const fs::path& von, const fs::path& nach, std::error_code& f) {
+                 if (ist_neue_datei(von, p)) f = verweigert;
+                 else umbenennen(von, nach, f);
+             };
+             return s;
+         },
+         verweigert.message()},
+        {"the backup name cannot be given",
+         [&](const fs::path&) {
+             datei_schritte s;
+             s.umbenennen = [verweigert](const fs::path& von, const fs::path& nach, std::error_code& f) {
+                 if (nach.filename() == "Orvendo_1.44.1029") f = verweigert;
+                 else umbenennen(von, nach, f);
+             };
+             return s;
+         },
+         verweigert.message()},
+        {"the file in place is not what was written",
+         [&](const fs::path& p) {
+             datei_schritte s;
+             s.umbenennen = [p](const fs::path& von, const fs::path& nach, std::error_code& f) {
+                 umbenennen(von, nach, f);
+                 if (ist_neue_datei(von, p)) datei_schreiben(nach, "kaputt");
+             };
+             return s;
+         },
+         "die installierte Datei ist fehlerhaft"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : fs::directory_iterator(ordner.pfad))
+            if (e.path() != programm) fs::remove(e.path());
+        datei_schreiben(programm, "alt");
+        fs::permissions(programm, rechte);
+
+        EXPECT_EQ(installieren(programm, "NEU", "1.44.1029", f.schritte(programm)), f.grund);
+
+        EXPECT_EQ(datei_lesen(programm), "alt");
+        EXPECT_EQ(fs::status(programm).permissions(), rechte);
+        EXPECT_EQ(namen_in(ordner.pfad), std::set<std::string>{"orvendo"});
+    }
+}
+
+// Whatever someone put beside the program under a name the new file might take, a
+// link to another file included, is neither used nor written through.
+TEST_F(installation_test, DieNeueDateiGehtNieDurchEinenVorhandenenNamen) {
+    const fs::path opfer = ordner.pfad / "opfer";
+    datei_schreiben(opfer, "Opfer");
+    fs::create_symlink(opfer, ordner.pfad / "orvendo.neu");
+
+    EXPECT_EQ(installieren(programm, "NEU", "1.44.1029"), "");
+
+    EXPECT_EQ(datei_lesen(programm), "NEU");
+    EXPECT_EQ(datei_lesen(opfer), "Opfer");
+    EXPECT_TRUE(fs::is_symlink(ordner.pfad / "orvendo.neu"));
+}
+
+// Where the folder takes no hard links the backup is a copy.
+TEST_F(installation_test, OhneHarteVerknuepfungWirdDieSicherungKopiert) {
+    datei_schritte s;
+    s.verknuepfen = [](const fs::path&, const fs::path&, std::error_code& f) {
+        f = std::make_error_code(std::errc::operation_not_permitted);
+    };
+
+    EXPECT_EQ(installieren(programm, "NEU", "1.44.1029", s), "");
+
+    EXPECT_EQ(datei_lesen(programm), "NEU");
+    EXPECT_EQ(datei_lesen(sicherung), "alt");
+    EXPECT_EQ(fs::status(sicherung).permissions(), rechte);
+    EXPECT_EQ(namen_in(ordner.pfad), (std::set<std::string>{"orvendo", "Orvendo_1.44.1029"}));
+}
+
+// The worst case: the program is gone from its path and cannot be put back. The
+// downloaded file is then all the user has: it stays, and the reason says where.
+TEST_F(installation_test, OhneProgrammAmPlatzBleibtDieNeueDatei) {
+    datei_schritte s;
+    s.umbenennen = [&](const fs::path& von, const fs::path& nach, std::error_code& f) {
+        if (ist_neue_datei(von, programm)) {
+            fs::remove(programm);
+            f = std::make_error_code(std::errc::io_error);
+        } else if (nach == programm) {
+            f = std::make_error_code(std::errc::permission_denied);
+        } else {
+            umbenennen(von, nach, f);
+        }
+    };
+
+    const std::string grund = installieren(programm, "NEU", "1.44.1029", s);
+
+    std::vector<fs::path> neue;
+    for (const auto& e : fs::directory_iterator(ordner.pfad))
+        if (ist_neue_datei(e.path(), programm)) neue.push_back(e.path());
+    ASSERT_EQ(neue.size(), 1u);
+    EXPECT_EQ(datei_lesen(neue[0]), "NEU");
+    EXPECT_NE(grund.find(neue[0].string()), std::string::npos) << grund;
+    EXPECT_EQ(datei_lesen(sicherung), "alt");
+}
+#endif
 
 TEST(installation, fehlende_programmdatei_legt_nichts_an) {
     test::temp_ordner ordner;

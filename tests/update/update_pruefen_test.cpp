@@ -7,10 +7,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "support/fake_oberflaeche.hpp"
 #include "pruef_server.hpp"
 #include "update/installation.hpp"
+#include "update/manifest.hpp"
 #include "update_hilfe.hpp"
 
 namespace orvendo::update {
@@ -60,15 +62,27 @@ protected:
     void neue_version_planen(const std::string& neu = "NEU\x7f\x00\xff"s) {
         server.planen("/version.txt", {200, "1.45.0101\r\n"});
         server.planen("/orvendo", {200, neu});
-        server.planen("/orvendo.sig", {200, schluessel.signieren(neu)});
+        manifest_planen(manifest_text(manifest_fuer(neu)));
+    }
+
+    // The manifest the maker publishes with `inhalt` as the program file "orvendo".
+    static manifest manifest_fuer(std::string_view inhalt, const std::string& datei = "orvendo") {
+        return {"1.45.0101", std::string(eigene_plattform), datei, inhalt.size(), sha256_hex(inhalt)};
+    }
+    void manifest_planen(const std::string& text) {
+        server.planen("/orvendo.manifest", {200, text});
+        server.planen("/orvendo.manifest.sig", {200, schluessel.signieren(text)});
     }
 
     // The old program is in place, nothing else was left in its folder.
     void unberuehrt() {
         EXPECT_EQ(datei_lesen(programm), "alt");
         EXPECT_EQ(fs::status(programm).permissions(), ausfuehrbar);
-        EXPECT_FALSE(fs::is_regular_file(neuer_name(programm)));
-        EXPECT_FALSE(fs::is_regular_file(sicherung));
+        for (const auto& eintrag : fs::directory_iterator(ordner.pfad)) {
+            const std::string name = eintrag.path().filename().string();
+            const bool unsere = name.starts_with("orvendo") || name.starts_with("Orvendo_");
+            EXPECT_TRUE(name == "orvendo" || !unsere || eintrag.is_directory()) << name;
+        }
     }
 
     bool angefragt(const std::string& pfad) const {
@@ -102,7 +116,9 @@ TEST_P(installiert, neue_version_mit_gueltiger_signatur) {
         fs::create_directory(dienst);
         datei_schreiben(dienst / "version.txt", "1.45.0101\n");
         datei_schreiben(dienst / "neu.bin", neu);
-        datei_schreiben(dienst / "neu.bin.sig", schluessel.signieren(neu));
+        const std::string text = manifest_text(manifest_fuer(neu, "neu.bin"));
+        datei_schreiben(dienst / "neu.bin.manifest", text);
+        datei_schreiben(dienst / "neu.bin.manifest.sig", schluessel.signieren(text));
         e.version_ort = (dienst / "version.txt").string();
         e.programm_ort = (dienst / "neu.bin").string();
     }
@@ -122,7 +138,6 @@ TEST_P(installiert, neue_version_mit_gueltiger_signatur) {
     EXPECT_EQ(datei_lesen(programm), neu);
     EXPECT_EQ(fs::status(programm).permissions(), ausfuehrbar);
     EXPECT_EQ(datei_lesen(sicherung), "alt");
-    EXPECT_FALSE(fs::exists(neuer_name(programm)));
     EXPECT_TRUE(z.update_installiert);
     EXPECT_FALSE(z.update_laeuft);
     EXPECT_EQ(z.neue_version, "1.45.0101");
@@ -137,9 +152,10 @@ TEST_P(installiert, neue_version_mit_gueltiger_signatur) {
 
     if (GetParam() == quelle::netz) {
         const auto anfragen = server.anfragen();
-        ASSERT_EQ(anfragen.size(), 5u);  // version, program, signature, version, version
-        EXPECT_TRUE(anfragen[1].starts_with("GET /orvendo "));
-        EXPECT_TRUE(anfragen[2].starts_with("GET /orvendo.sig "));
+        ASSERT_EQ(anfragen.size(), 6u);  // version, manifest, its signature, program, version, version
+        EXPECT_TRUE(anfragen[1].starts_with("GET /orvendo.manifest "));
+        EXPECT_TRUE(anfragen[2].starts_with("GET /orvendo.manifest.sig "));
+        EXPECT_TRUE(anfragen[3].starts_with("GET /orvendo "));
         for (const auto& a : anfragen) {
             EXPECT_NE(a.find("User-Agent: Kestrin:HTTP\r\n"), std::string::npos) << a;
             EXPECT_NE(a.find("Cache-Control: no-cache\r\n"), std::string::npos) << a;
@@ -238,7 +254,12 @@ INSTANTIATE_TEST_SUITE_P(update, versionsantwort, ::testing::ValuesIn(versions_f
 
 // ---- Download and signature failures: the download error, and the old program stays.
 
-enum class signatur { gut, anderer_inhalt, fremder_schluessel, fehlt, verstuemmelt };
+// ---- Manifest, signature and download failures: the download error, and the old
+// program stays. The manifest is what the maker signed; the tests change it as
+// whoever controls the service's answers might: an older release, another
+// platform's build, another file.
+
+enum class signatur { gut, fremder_schluessel, fehlt, verstuemmelt, kein_manifest };
 
 struct download_fall {
     const char* name;
@@ -246,6 +267,8 @@ struct download_fall {
     signatur sig;
     std::string grund;  // part of the reason in the message
     std::function<void(update_einstellungen&)> einstellen = [](update_einstellungen&) {};
+    std::function<void(manifest&)> manifest_aendern = [](manifest&) {};
+    std::optional<std::string> manifest_roh = std::nullopt;  // a text that is no manifest
 };
 
 class download : public update_fixture, public ::testing::WithParamInterface<download_fall> {};
@@ -254,32 +277,34 @@ TEST_P(download, scheitert_und_laesst_das_programm_stehen) {
     const download_fall& f = GetParam();
     server.planen("/version.txt", {200, "1.45.0101"});
     server.planen("/orvendo", f.programm);
+    manifest m = manifest_fuer(f.programm.koerper);
+    if (f.manifest_aendern) f.manifest_aendern(m);
+    const std::string text = f.manifest_roh.value_or(manifest_text(m));
     test::schluesselpaar fremd;
+    if (f.sig != signatur::kein_manifest) server.planen("/orvendo.manifest", {200, text});
     switch (f.sig) {
-        case signatur::gut: server.planen("/orvendo.sig", {200, schluessel.signieren(f.programm.koerper)}); break;
-        case signatur::anderer_inhalt: server.planen("/orvendo.sig", {200, schluessel.signieren("echt")}); break;
-        case signatur::fremder_schluessel:
-            server.planen("/orvendo.sig", {200, fremd.signieren(f.programm.koerper)});
-            break;
+        case signatur::gut: server.planen("/orvendo.manifest.sig", {200, schluessel.signieren(text)}); break;
+        case signatur::fremder_schluessel: server.planen("/orvendo.manifest.sig", {200, fremd.signieren(text)}); break;
         case signatur::fehlt: break;
         case signatur::verstuemmelt:
-            server.planen("/orvendo.sig", {200, schluessel.signieren(f.programm.koerper).substr(1)});
+            server.planen("/orvendo.manifest.sig", {200, schluessel.signieren(text).substr(1)});
             break;
+        case signatur::kein_manifest: server.planen("/orvendo.manifest.sig", {200, schluessel.signieren(text)}); break;
     }
-    f.einstellen(e);
+    if (f.einstellen) f.einstellen(e);
     ui.antworten = {antwort::ja};
 
     update_pruefen(z, ui, e);
 
     ASSERT_EQ(ui.meldungen.size(), 2u);
     EXPECT_EQ(ui.meldungen[0].titel, "Update verfügbar...");
-    const auto& m = ui.meldungen[1];
-    EXPECT_TRUE(m.text.starts_with(fehler_anfang)) << m.text;
-    EXPECT_TRUE(m.text.ends_with(fehler_ende)) << m.text;
-    EXPECT_NE(m.text.find(f.grund), std::string::npos) << m.text;
-    EXPECT_GT(m.text.size(), fehler_anfang.size() + fehler_ende.size());
-    EXPECT_EQ(m.titel, "Fehler...");
-    EXPECT_EQ(m.s, symbol::warnung);
+    const auto& meldung = ui.meldungen[1];
+    EXPECT_TRUE(meldung.text.starts_with(fehler_anfang)) << meldung.text;
+    EXPECT_TRUE(meldung.text.ends_with(fehler_ende)) << meldung.text;
+    EXPECT_NE(meldung.text.find(f.grund), std::string::npos) << meldung.text;
+    EXPECT_GT(meldung.text.size(), fehler_anfang.size() + fehler_ende.size());
+    EXPECT_EQ(meldung.titel, "Fehler...");
+    EXPECT_EQ(meldung.s, symbol::warnung);
     EXPECT_FALSE(z.update_installiert);
     EXPECT_FALSE(z.update_laeuft);
     unberuehrt();
@@ -291,14 +316,29 @@ TEST_P(download, scheitert_und_laesst_das_programm_stehen) {
 }
 
 const download_fall download_faelle[] = {
-    {"signatur_anderer_inhalt", {200, "NEU"}, signatur::anderer_inhalt, "Signatur ungültig"},
     {"signatur_fremder_schluessel", {200, "NEU"}, signatur::fremder_schluessel, "Signatur ungültig"},
     {"signatur_fehlt", {200, "NEU"}, signatur::fehlt, "Signatur: "},
     {"signatur_verstuemmelt", {200, "NEU"}, signatur::verstuemmelt, "Signatur fehlt oder ist beschädigt"},
+    {"manifest_fehlt", {200, "NEU"}, signatur::kein_manifest, "Manifest: "},
+    {"manifest_unlesbar", {200, "NEU"}, signatur::gut, "Manifest unlesbar", {}, {}, "version 1.45.0101\n"},
     {"schluessel_kein_hex", {200, "NEU"}, signatur::gut, "ungültiger öffentlicher Schlüssel",
      [](update_einstellungen& e) { e.schluessel = "kein Schlüssel"; }},
     {"schluessel_zu_kurz", {200, "NEU"}, signatur::gut, "ungültiger öffentlicher Schlüssel",
      [](update_einstellungen& e) { e.schluessel.pop_back(); e.schluessel.pop_back(); }},
+    // A genuine older release offered under a newer version text.
+    {"aeltere_version", {200, "NEU"}, signatur::gut, "Manifest nennt Version 1.43.0001 statt 1.45.0101", {},
+     [](manifest& m) { m.version = "1.43.0001"; }},
+    {"andere_plattform", {200, "NEU"}, signatur::gut, "Programm für amiga-m68k", {},
+     [](manifest& m) { m.plattform = "amiga-m68k"; }},
+    {"andere_datei", {200, "NEU"}, signatur::gut, "Manifest für die Datei orvendo-werkzeug", {},
+     [](manifest& m) { m.datei = "orvendo-werkzeug"; }},
+    {"anderer_inhalt", {200, "NEU"}, signatur::gut, "Prüfsumme der Datei stimmt nicht", {},
+     [](manifest& m) { m.sha256 = sha256_hex("ALT"); }},
+    {"andere_groesse", {200, "NEU"}, signatur::gut, "Größe der Datei stimmt nicht", {},
+     [](manifest& m) { m.groesse = 4; }},
+    // The download may be no larger than the manifest says.
+    {"programm_groesser_als_manifest", {200, std::string(4096, 'N')}, signatur::gut, "größer als 3", {},
+     [](manifest& m) { m.groesse = 3; }},
     {"programm_fehlt", {404, "NEU"}, signatur::gut, "404"},
     {"programm_leer", {200, ""}, signatur::gut, "leere Antwort"},
     {"programm_abgeschnitten", {200, "NEU", 1000}, signatur::gut, ""},
@@ -345,8 +385,6 @@ TEST_P(installation_scheitert, alte_datei_bleibt) {
 }
 
 const installations_fall installations_faelle[] = {
-    // The temporary name is taken by a folder: writing the new file fails.
-    {"schreiben_scheitert", [](const fs::path& p) { fs::create_directory(neuer_name(p)); }},
     // The backup name is a folder with content: the program file cannot be renamed.
     {"umbenennen_scheitert",
      [](const fs::path& p) {

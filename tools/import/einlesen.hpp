@@ -1,11 +1,12 @@
 #pragma once
 // Reading inputs of every kind into one collection of subpages: the kind is told
-// by the content, with the file extension as a hint; t42 and transport streams
-// are read in chunks, so that long captures need little memory.
+// by the start of the content, with the file extension as a hint; every input is
+// read in chunks, so that memory stays bounded whatever the size of the input.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -18,6 +19,9 @@
 namespace orvendo::einlesen {
 
 enum class eingabe_art { t42, ts, tti, unbekannt };
+
+// The bytes the kind is told from; an input of unknown kind is read no further.
+inline constexpr std::size_t anfang_groesse = 64 * 1024;
 
 eingabe_art art_erkennen(std::span<const std::uint8_t> anfang, const std::filesystem::path& pfad);
 std::optional<eingabe_art> art_von_name(const std::string& name);   // "t42", "ts", "tti"
@@ -36,6 +40,8 @@ struct einlese_bilanz {
     ts_zaehler ts;
     long t42_rest = 0;                    // t42 inputs that ended inside a packet
     int tti_abgelehnt = 0;
+    std::set<int> pids;                   // the teletext PIDs read
+    long long bytes_gelesen = 0;          // bytes read from the inputs, every pass counted
     long verworfen() const {
         return strom.adresse_defekt + strom.kopf_defekt + strom.ohne_seite + t42_rest + ts.einheiten_defekt;
     }
@@ -57,8 +63,13 @@ public:
     const einlese_bilanz& bilanz() const { return bilanz_; }
 
 private:
+    // Hands the input's bytes, from its start, to the function given; may be called
+    // again for a second pass. False after a read error.
     using lieferant = std::function<bool(const std::function<void(std::span<const std::uint8_t>)>&)>;
+    bool lesen(eingabe_art art, const std::string& name, std::span<const std::uint8_t> anfang, const lieferant& bytes);
     bool strom_lesen(eingabe_art art, const std::string& name, const lieferant& bytes);
+    bool ts_durchgang(const std::set<int>& pids, const lieferant& bytes, long& videotext);
+    void aufnehmen(seiten_kopie&& k, int pid);
     void zaehler_addieren(const strom_zaehler& z);
 
     einlese_optionen opt_;
@@ -66,6 +77,7 @@ private:
     fortschritt fortschritt_;
     seiten_sammlung sammlung_;
     einlese_bilanz bilanz_;
+    int naechste_quelle_ = 0;   // counts the inputs, so that each stream has a number of its own
 };
 
 }  // namespace orvendo::einlesen

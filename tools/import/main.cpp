@@ -3,6 +3,7 @@
 // into page files the viewer reads, one per subpage.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -47,8 +48,9 @@ constexpr const char* hilfe =
     "  --help          diese Hilfe\n"
     "\n"
     "Rückgabewerte: 0 alles gelesen und geschrieben; 1 eine Eingabe war ganz oder teilweise\n"
-    "unlesbar, der Rest ist geschrieben; 2 Aufruf fehlerhaft; 3 Ausgabeordner nicht\n"
-    "beschreibbar; 4 Zieldateien vorhanden, nichts geschrieben (--overwrite).\n";
+    "unlesbar oder ohne Seite, der Rest ist geschrieben; 2 Aufruf fehlerhaft; 3 Ausgabeordner\n"
+    "nicht beschreibbar oder voll, nichts geschrieben; 4 Zieldateien vorhanden, keine ersetzt\n"
+    "(--overwrite): gab es sie vor dem Lauf, ist nichts geschrieben.\n";
 
 bool passende_endung(const fs::path& p) {
     std::string e = text_aus_pfad(p.extension());
@@ -70,6 +72,10 @@ std::optional<int> zahl_lesen(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // Past a file size limit, write() is to fail like on a full disk instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const std::vector<std::string> argumente = orvendo::argumente_utf8(argc, argv);
     const int anzahl = static_cast<int>(argumente.size());
     einlese_optionen opt;
@@ -191,9 +197,16 @@ int main(int argc, char** argv) {
         std::cerr << "orvendo-import: " << s.fehler << "\n";
         return s.kode;
     }
+    for (const auto& a : s.ausgewichen)
+        std::cerr << "orvendo-import: " << a << ": eine andere Unterseite hat dieselbe Nummer, daher andere Endziffern\n";
+    for (const auto& e : s.ersetzt) std::cerr << "orvendo-import: " << e << ": dieselbe Unterseite, ersetzt\n";
     if (s.kode == ende_kode::vorhanden) {
-        std::cerr << "orvendo-import: " << s.vorhanden.size()
-                  << " Zieldateien gibt es schon, nichts geschrieben (--overwrite überschreibt sie), z. B.:\n";
+        if (s.waehrend_des_laufs)
+            std::cerr << "orvendo-import: " << s.vorhanden.size() << " Zieldateien sind während des Laufs entstanden und "
+                      << "nicht ersetzt, " << s.geschrieben << " Dateien geschrieben, z. B.:\n";
+        else
+            std::cerr << "orvendo-import: " << s.vorhanden.size()
+                      << " Zieldateien gibt es schon, nichts geschrieben (--overwrite ersetzt sie), z. B.:\n";
         for (std::size_t i = 0; i < s.vorhanden.size() && i < 5; ++i) std::cerr << "  " << s.vorhanden[i] << "\n";
         return s.kode;
     }
@@ -211,11 +224,18 @@ int main(int argc, char** argv) {
                   << b.strom.adresse_defekt << ", Seitenkopf unlesbar " << b.strom.kopf_defekt << ", ohne offene Seite "
                   << b.strom.ohne_seite << ", Dateneinheit defekt " << b.ts.einheiten_defekt << ", unvollständig "
                   << b.t42_rest << "), Dienstpakete X/30-31 " << b.strom.dienstdaten << "\n";
-    if (b.ts.ts_pakete)
-        std::cerr << "Transportstrom: " << b.ts.ts_pakete << " TS-Pakete, " << b.ts.kontinuitaet
+    if (b.ts.ts_pakete) {
+        std::cerr << "Transportstrom: Videotext-PID";
+        for (int p : b.pids) {
+            char h[16];
+            std::snprintf(h, sizeof h, " 0x%04X", p);
+            std::cerr << h;
+        }
+        std::cerr << ", " << b.ts.ts_pakete << " TS-Pakete, " << b.ts.kontinuitaet
                   << " Kontinuitätsfehler, " << b.ts.verschluesselt << " verschlüsselt, " << b.ts.uebertragungsfehler
                   << " mit Übertragungsfehler, " << b.ts.pes_defekt << " PES defekt, " << b.ts.sync_verloren
                   << " Bytes ohne Sync\n";
+    }
     if (b.tti_abgelehnt) std::cerr << "TTI: " << b.tti_abgelehnt << " Zeilen oder Unterseiten abgelehnt\n";
     return (b.dateien_fehler || eingabe_fehlt) ? ende_kode::eingabe_fehler : ende_kode::ok;
 }

@@ -1,5 +1,7 @@
 #include "paket.hpp"
 
+#include <algorithm>
+
 namespace orvendo::einlesen {
 
 namespace {
@@ -67,7 +69,8 @@ kopf_felder kopf_lesen(const paket& p) {
     k.steuerbits = (w[3].wert >> 3) | ((w[5].wert >> 2) << 1) | (w[6].wert << 3) | (w[7].wert << 7);
     for (int i = 0; i < 8; ++i)
         if (schlecht(w[i].stand)) ++k.unkorrigierbar;
-    k.nummer_lesbar = !(schlecht(w[0].stand) || schlecht(w[1].stand) || schlecht(w[2].stand) || schlecht(w[3].stand));
+    // S3 and S4 tell subpages apart as much as S1 and S2 do.
+    k.nummer_lesbar = std::none_of(w.begin(), w.begin() + 6, [](const wert84& x) { return schlecht(x.stand); });
     return k;
 }
 

@@ -42,7 +42,7 @@ struct kopf_felder {
     int einer = 0, zehner = 0;   // page units and tens, 0..15
     int s1 = 0, s2 = 0, s3 = 0, s4 = 0;
     int steuerbits = 0;          // steuer::c4 ...
-    bool nummer_lesbar = true;   // units, tens, S1 and S2 decoded or corrected
+    bool nummer_lesbar = true;   // units, tens and S1 to S4 decoded or corrected
     int unkorrigierbar = 0;      // header bytes that could not be corrected
 };
 

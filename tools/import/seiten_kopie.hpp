@@ -16,6 +16,7 @@ struct seiten_kopie {
     double zeit = -1;           // seconds of the header in the capture; < 0 when unknown
     int verweilzeit = -1;       // dwell time in seconds given by the source; < 0 when unknown
     bool aus_strom = true;      // from a packet stream (a receiver would keep rows without erase)
+    int quelle = 0;             // the stream it came from (one input, one PID): rows never pass between streams
 };
 
 // Adds a packet, replacing an earlier one with the same row and designation: a

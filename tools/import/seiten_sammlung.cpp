@@ -24,10 +24,23 @@ bool ist_text_zeile(int schluessel) {
     return y >= 1 && y <= 25;
 }
 
+// A row shows something when one of its bytes is a character other than the blank;
+// control codes alone (colours, boxes) leave a row empty.
+bool zeigt_text(const gepruefter_paket& p) {
+    if (!ist_text_zeile(p.schluessel)) return false;
+    return std::any_of(p.daten.begin() + 2, p.daten.end(), [](std::uint8_t b) { return (b & 0x7F) > 0x20; });
+}
+
+bool hat_text(const seiten_kopie& k) {
+    return std::any_of(k.pakete.begin() + (k.pakete.empty() ? 0 : 1), k.pakete.end(), zeigt_text);
+}
+
 // Without the erase bit a receiver keeps the rows of the page's previous
 // transmission that this one does not repeat.
+// Only the previous transmission of the same stream counts: another input or
+// another PID is another service, whose rows a receiver never showed here.
 void ohne_loeschen_ergaenzen(seiten_kopie& k, const seiten_kopie& vorher) {
-    if ((k.steuerbits & steuer::c4) || !k.aus_strom || vorher.pakete.empty()) return;
+    if ((k.steuerbits & steuer::c4) || !k.aus_strom || vorher.pakete.empty() || vorher.quelle != k.quelle) return;
     std::vector<gepruefter_paket> geerbt;
     for (std::size_t i = 1; i < vorher.pakete.size(); ++i) {
         const auto& p = vorher.pakete[i];
@@ -49,35 +62,40 @@ bewertung kopie_bewerten(const seiten_kopie& k, const schluessel_menge& bekannte
         if (i > 0) eigene.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     }
     b.unkorrigierbar += static_cast<int>((bekannte_schluessel & ~eigene).count());
+    b.ohne_text = !hat_text(k);
     return b;
 }
 
 void seiten_sammlung::dauer_messen(const seiten_kopie& k) {
     if (k.zeit < 0 || (k.steuerbits & steuer::c9)) return;  // an inserted page is no rotation step
-    lauf& l = laeufe_[k.seitennummer];
-    if (l.unterseite == k.unterseite) return;
-    if (l.unterseite >= 0 && k.zeit > l.beginn) {
-        gruppe& vorige = gruppen_[{k.seitennummer, l.unterseite}];
+    lauf& l = laeufe_[{k.quelle, k.seitennummer}];
+    if (l.subcode == k.subcode) return;
+    if (l.subcode >= 0 && k.zeit > l.beginn) {
+        gruppe& vorige = gruppen_[{k.seitennummer, l.subcode}];
         vorige.dauern.push_back(k.zeit - l.beginn);
     }
-    l = {k.unterseite, k.zeit};
+    l = {k.subcode, k.zeit};
 }
 
 void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     if (k.pakete.empty()) return;
     ++kopien_;
     dauer_messen(k);
-    gruppe& g = gruppen_[{k.seitennummer, k.unterseite}];
+    gruppe& g = gruppen_[{k.seitennummer, k.subcode}];
     ohne_loeschen_ergaenzen(k, g.letzte);
     for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     if (k.verweilzeit >= 0) g.verweilzeit = k.verweilzeit;
     ++g.anzahl;
     if (g.anzahl == 1 || kopie_bewerten(k, g.schluessel) <= kopie_bewerten(g.beste, g.schluessel)) g.beste = k;
-    if (abstimmen_) {
+    const bool text = hat_text(k);
+    if (abstimmen_ && (text || !g.text_gesehen)) {
+        // Once a copy with text has come, empty transmissions no longer vote.
+        if (text && !g.text_gesehen) g.alle.clear();
         // The latest copies vote; an hour of capture must not pile up in memory.
         if (g.alle.size() == abstimmung_hoechstens) g.alle.erase(g.alle.begin());
         g.alle.push_back(k);
     }
+    g.text_gesehen |= text;
     g.letzte = std::move(k);
 }
 
@@ -148,7 +166,8 @@ std::vector<fertige_seite> seiten_sammlung::ergebnis() const {
             for (const auto& p : g.beste.pakete) f.pakete.push_back(p.daten);
         }
         f.seitennummer = schluessel.first;
-        f.unterseite = schluessel.second;
+        f.subcode = schluessel.second;
+        f.unterseite = g.beste.unterseite;
         f.kopien = g.anzahl;
         const bewertung b = kopie_bewerten(g.beste, g.schluessel);
         f.unkorrigierbar = b.unkorrigierbar;

@@ -5,6 +5,7 @@
 // It also estimates each subpage's dwell time from the times of the headers.
 #include <bitset>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace orvendo::einlesen {
 
 struct fertige_seite {
     int seitennummer = 0x100;
-    int unterseite = 0;
+    int unterseite = 0;           // the subpage number of the file name
+    int subcode = 0;              // S4 S3 S2 S1: several subcodes may share one subpage number
     int verweil_takte = 0;        // dwell time in watch ticks; 0 when unknown
     std::vector<paket> pakete;    // header first, transmission order
     int kopien = 0;               // copies the page was made from
@@ -31,15 +33,19 @@ inline constexpr std::size_t abstimmung_hoechstens = 64;
 inline constexpr double takt_sekunden = 1.0;
 
 struct bewertung {
+    bool ohne_text = false;   // no row shows a character: an erased or blanked transmission
     int unkorrigierbar = 0;
     int paritaetsfehler = 0;
     friend bool operator<=(const bewertung& a, const bewertung& b) {
-        return std::pair(a.unkorrigierbar, a.paritaetsfehler) <= std::pair(b.unkorrigierbar, b.paritaetsfehler);
+        return std::tuple(a.ohne_text, a.unkorrigierbar, a.paritaetsfehler) <=
+               std::tuple(b.ohne_text, b.unkorrigierbar, b.paritaetsfehler);
     }
 };
 
 // Errors of a copy; every packet the subpage is known to have and the copy lacks
-// counts as one uncorrectable error.
+// counts as one uncorrectable error. A copy with text always beats one without:
+// subtitles and other rewritten pages are erased between their texts, and the
+// empty transmission in between is no copy of what the page shows.
 bewertung kopie_bewerten(const seiten_kopie& k, const schluessel_menge& bekannte_schluessel);
 
 class seiten_sammlung {
@@ -54,15 +60,16 @@ public:
 private:
     struct gruppe {
         seiten_kopie beste;
-        seiten_kopie letzte;
+        seiten_kopie letzte;              // the latest copy, for the rows a copy without erase keeps
         std::vector<seiten_kopie> alle;   // only when voting
         schluessel_menge schluessel;      // every packet key seen in a copy
         int anzahl = 0;
+        bool text_gesehen = false;        // some copy showed text
         std::vector<double> dauern;       // dwell samples in seconds
         int verweilzeit = -1;             // from the source
     };
     struct lauf {
-        int unterseite = -1;
+        int subcode = -1;
         double beginn = 0;
     };
     void dauer_messen(const seiten_kopie& k);
@@ -70,8 +77,8 @@ private:
 
     bool abstimmen_;
     long kopien_ = 0;
-    std::map<std::pair<int, int>, gruppe> gruppen_;
-    std::map<int, lauf> laeufe_;   // per page: the subpage on air and since when
+    std::map<std::pair<int, int>, gruppe> gruppen_;         // by page number and subcode
+    std::map<std::pair<int, int>, lauf> laeufe_;           // per stream and page: the subpage on air and since when
 };
 
 }  // namespace orvendo::einlesen

@@ -60,7 +60,16 @@ void ts_pid_suche::ende() {
     ts_pakete_zerlegen(rest_, {}, [this](const std::uint8_t* p) { ts_paket(p); }, true);
 }
 
-std::set<int> ts_pid_suche::pids() const { return pmt_pids_.empty() ? inhalt_pids_ : pmt_pids_; }
+std::set<int> ts_pid_suche::pids() const {
+    std::set<int> beide;
+    for (int p : pmt_pids_)
+        if (inhalt_pids_.count(p)) beide.insert(p);
+    return beide.empty() ? inhalt_pids_ : beide;
+}
+
+bool ts_pid_suche::aus_pmt() const {
+    return std::any_of(pmt_pids_.begin(), pmt_pids_.end(), [&](int p) { return inhalt_pids_.count(p) > 0; });
+}
 
 void ts_pid_suche::ts_paket(const std::uint8_t* p) {
     if (p[1] & 0x80 || (p[3] & 0xC0)) return;   // damaged or scrambled

@@ -29,14 +29,17 @@ struct ts_zaehler {
 };
 
 // Finds teletext PIDs: those the PMT describes with a teletext descriptor (0x56,
-// or the VBI teletext descriptor 0x46); when no PMT says so, the PIDs whose PES
-// packets look like teletext (stream id 0xBD, data identifier 0x10..0x1F).
+// or the VBI teletext descriptor 0x46) and that carry teletext; when no PMT names
+// such a PID, the PIDs whose PES packets look like teletext (stream id 0xBD, data
+// identifier 0x10..0x1F). A PMT may name a PID that never carries teletext.
 class ts_pid_suche {
 public:
     void fuettern(std::span<const std::uint8_t> bytes);
     void ende();
     std::set<int> pids() const;
-    bool aus_pmt() const { return !pmt_pids_.empty(); }
+    bool aus_pmt() const;
+    const std::set<int>& pmt_pids() const { return pmt_pids_; }
+    const std::set<int>& inhalt_pids() const { return inhalt_pids_; }
 
 private:
     void ts_paket(const std::uint8_t* p);

@@ -69,9 +69,11 @@ bool ist_utf8(std::span<const std::uint8_t> t) {
     return mehrbyte;
 }
 
+// Numbers are written without a sign; from_chars would take a minus.
 std::optional<int> hex_lesen(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') return std::nullopt;
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
     if (s.empty() || ec != std::errc{} || p != s.data() + s.size()) return std::nullopt;
@@ -81,6 +83,7 @@ std::optional<int> hex_lesen(std::string_view s) {
 std::optional<int> dez_lesen(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    if (!s.empty() && s.front() == '-') return std::nullopt;
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 10);
     if (s.empty() || ec != std::errc{} || p != s.data() + s.size()) return std::nullopt;
@@ -190,33 +193,38 @@ paket links_paket(int seitennummer, const std::array<int, 6>& links, bool zeile2
     return p;
 }
 
-class leser {
+}  // namespace
+
+struct tti_leser {
 public:
-    leser(const std::string& name, const std::function<void(seiten_kopie&&)>& kopie,
-          const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile, bool platzhalter)
-        : name_(name), kopie_(kopie), meldung_(meldung), kopfzeile_(kopfzeile), platzhalter_(platzhalter) {}
+    tti_leser(std::string name, std::function<void(seiten_kopie&&)> kopie, std::function<void(const std::string&)> meldung,
+              std::string_view kopfzeile, bool platzhalter)
+        : name_(std::move(name)), kopie_(std::move(kopie)), meldung_(std::move(meldung)), platzhalter_(platzhalter) {
+        // The header text from the command line is read like a row of the file.
+        const auto roh = std::span(reinterpret_cast<const std::uint8_t*>(kopfzeile.data()), kopfzeile.size());
+        for (int c : tti_text_dekodieren(roh, ist_utf8(roh))) kopfzeile_.push_back(static_cast<std::uint8_t>(c));
+    }
 
-    void zeile(int nr, std::span<const std::uint8_t> roh, bool utf8);
+    void zeile(int nr, std::span<const std::uint8_t> roh);
     void abschliessen();
-    tti_bilanz bilanz;
-
-private:
     void melden(int nr, const std::string& text) {
         ++bilanz.abgelehnt;
         meldung_(name_ + ":" + std::to_string(nr) + ": " + text);
     }
+    tti_bilanz bilanz;
 
-    const std::string& name_;
-    const std::function<void(seiten_kopie&&)>& kopie_;
-    const std::function<void(const std::string&)>& meldung_;
-    std::string_view kopfzeile_;
+private:
+    std::string name_;
+    std::function<void(seiten_kopie&&)> kopie_;
+    std::function<void(const std::string&)> meldung_;
+    std::vector<std::uint8_t> kopfzeile_;
     bool platzhalter_;
     vorgaben vg_;
     block b_;
     bool block_offen_ = false;   // a PN was read (valid or not)
 };
 
-void leser::abschliessen() {
+void tti_leser::abschliessen() {
     if (!block_offen_ || !b_.gueltig) {
         b_ = block{};
         return;
@@ -287,7 +295,7 @@ void leser::abschliessen() {
     b_ = block{};
 }
 
-void leser::zeile(int nr, std::span<const std::uint8_t> roh, bool utf8) {
+void tti_leser::zeile(int nr, std::span<const std::uint8_t> roh) {
     // Leading blanks occur in hand-edited files.
     while (!roh.empty() && (roh.front() == ' ' || roh.front() == '\t')) roh = roh.subspan(1);
     if (std::all_of(roh.begin(), roh.end(), [](std::uint8_t c) { return c <= ' '; })) return;
@@ -371,7 +379,8 @@ void leser::zeile(int nr, std::span<const std::uint8_t> roh, bool utf8) {
             melden(nr, "Zeilennummer nicht lesbar oder außerhalb 0..29, OL übergangen");
             return;
         }
-        auto werte = tti_text_dekodieren(rest.subspan(komma + 1), utf8);
+        const auto text_roh = rest.subspan(komma + 1);
+        auto werte = tti_text_dekodieren(text_roh, ist_utf8(text_roh));
         if (*y <= 25) {
             b_.zeilen[*y] = std::move(werte);
         } else {
@@ -385,8 +394,6 @@ void leser::zeile(int nr, std::span<const std::uint8_t> roh, bool utf8) {
         }
     }
 }
-
-}  // namespace
 
 std::vector<int> tti_text_dekodieren(std::span<const std::uint8_t> roh, bool utf8) {
     std::vector<int> r;
@@ -410,27 +417,61 @@ std::vector<int> tti_text_dekodieren(std::span<const std::uint8_t> roh, bool utf
     return r;
 }
 
+std::uint8_t tti_zeilenende(std::span<const std::uint8_t> anfang) {
+    return std::find(anfang.begin(), anfang.end(), '\n') == anfang.end() ? '\r' : '\n';
+}
+
+std::span<const std::uint8_t> ohne_bom(std::span<const std::uint8_t> d) {
+    if (d.size() >= 3 && d[0] == 0xEF && d[1] == 0xBB && d[2] == 0xBF) return d.subspan(3);
+    return d;
+}
+
+tti_zerleger::tti_zerleger(const std::string& name, std::uint8_t zeilenende, std::function<void(seiten_kopie&&)> kopie,
+                           std::function<void(const std::string&)> meldung, std::string_view kopfzeile, bool platzhalter)
+    : leser_(std::make_unique<tti_leser>(name, std::move(kopie), std::move(meldung), kopfzeile, platzhalter)),
+      trenner_(zeilenende) {}
+
+tti_zerleger::~tti_zerleger() = default;
+
+void tti_zerleger::zeile_fertig() {
+    ++nr_;
+    std::span<const std::uint8_t> z(zeile_);
+    if (erste_) z = ohne_bom(z);
+    erste_ = false;
+    if (trenner_ == '\n' && !z.empty() && z.back() == '\r') z = z.first(z.size() - 1);
+    if (zu_lang_) leser_->melden(nr_, "Zeile länger als " + std::to_string(tti_zeile_hoechstens) + " Bytes, übergangen");
+    else leser_->zeile(nr_, z);
+    zeile_.clear();
+    zu_lang_ = false;
+}
+
+void tti_zerleger::fuettern(std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const auto ende = std::find(bytes.begin(), bytes.end(), trenner_);
+        const auto n = static_cast<std::size_t>(ende - bytes.begin());
+        const std::size_t platz = tti_zeile_hoechstens - std::min(tti_zeile_hoechstens, zeile_.size());
+        zeile_.insert(zeile_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(n, platz)));
+        if (n > platz) zu_lang_ = true;
+        if (ende == bytes.end()) return;
+        zeile_fertig();
+        bytes = bytes.subspan(n + 1);
+    }
+}
+
+tti_bilanz tti_zerleger::ende() {
+    if (!zeile_.empty() || zu_lang_) zeile_fertig();
+    leser_->abschliessen();
+    return leser_->bilanz;
+}
+
 tti_bilanz tti_lesen(std::span<const std::uint8_t> inhalt, const std::string& name,
                      const std::function<void(seiten_kopie&&)>& kopie,
                      const std::function<void(const std::string&)>& meldung, std::string_view kopfzeile,
                      bool platzhalter) {
-    const bool utf8 = ist_utf8(inhalt);
-    // Lines end in LF (with or without CR); a file without any LF ends its lines in CR.
-    const bool nur_cr = std::find(inhalt.begin(), inhalt.end(), '\n') == inhalt.end();
-    const std::uint8_t trenner = nur_cr ? '\r' : '\n';
-    leser l(name, kopie, meldung, kopfzeile, platzhalter);
-    int nr = 0;
-    while (!inhalt.empty()) {
-        ++nr;
-        const auto ende = std::find(inhalt.begin(), inhalt.end(), trenner);
-        std::size_t n = static_cast<std::size_t>(ende - inhalt.begin());
-        auto z = inhalt.first(n);
-        if (!nur_cr && !z.empty() && z.back() == '\r') z = z.first(z.size() - 1);
-        l.zeile(nr, z, utf8);
-        inhalt = inhalt.subspan(std::min(n + 1, inhalt.size()));
-    }
-    l.abschliessen();
-    return l.bilanz;
+    tti_zerleger t(name, tti_zeilenende(inhalt.first(std::min<std::size_t>(inhalt.size(), 64 * 1024))), kopie, meldung,
+                   kopfzeile, platzhalter);
+    t.fuettern(inhalt);
+    return t.ende();
 }
 
 }  // namespace orvendo::einlesen

@@ -10,6 +10,7 @@
 
 #include "archive/pfade.hpp"
 #include "common/befehlszeile.hpp"
+#include "katalog/ordner_lauf.hpp"
 #include "katalog/pflege.hpp"
 #include "katalog/suche.hpp"
 
@@ -49,14 +50,7 @@ std::string feld(std::string s) {
     return s;
 }
 
-std::string ordner_argument(const std::string& arg) {
-    std::error_code ec;
-    fs::path p = fs::absolute(fs::path(arg), ec);
-    if (ec) p = fs::path(arg);
-    std::string s = p.lexically_normal().string();
-    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
-    return s;
-}
+std::string ordner_argument(const std::string& arg) { return quelle_von(orvendo::pfad_aus_text(arg)); }
 
 // An existing catalogue for reading; the commands that only read create none.
 bool katalog_vorhanden(const fs::path& datei) {
@@ -68,6 +62,8 @@ bool katalog_vorhanden(const fs::path& datei) {
 
 int update(const fs::path& datei, const std::vector<std::string>& args) {
     pflege_auftrag auftrag;
+    // The pages are read as the window draws them: with the fonts beside the program.
+    auftrag.schriften = orvendo::eigene_programm_datei().parent_path() / "fonts";
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string ordner = ordner_argument(args[i]);
         std::error_code ec;

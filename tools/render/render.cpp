@@ -1,10 +1,10 @@
-// orvendo-render FILE -o PAGE.png|.bmp|.ppm [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
+// orvendo-render FILE -o PAGE.png|.bmp|.ppm|.txt|.html [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
 //                [--reveal|--conceal] [--steuerzeichen] [--zoom N] [--archive FOLDER]
 //                [--fonts DIR]
 // Shows one page file through the display driver, as a click in the page list
 // would, and writes the page area (x 184-631, y 0-249) as a picture, scaled by N with
-// nearest neighbour. The name's extension picks the format; PNG only where the
-// program was built with libpng. With --archive the folder is refreshed first, so that DRCS and
+// nearest neighbour, or its text as UTF-8 or HTML. The name's extension picks the
+// format; PNG only where the program was built with libpng. With --archive the folder is refreshed first, so that DRCS and
 // magazine data of the other pages are known. Fonts come from --fonts, else from the
 // fonts folder beside the program.
 #include <charconv>
@@ -27,7 +27,7 @@
 #ifdef ORVENDO_MIT_PNG
 #include "png_schreiben.hpp"
 #endif
-#include "render/glyphen.hpp"
+#include "render/seitenausgabe.hpp"
 #include "store/dauerspeicher.hpp"
 #include "ablauf/liste_mausklick.hpp"
 
@@ -62,6 +62,9 @@ void hilfe_zeigen(std::FILE* aus) {
                        : "PICTURE ends in .bmp or .ppm (uncompressed, the same pixels); this build has\n"
                          "no PNG output, it was made without libpng.\n",
                aus);
+    std::fputs("With .txt the page is written as UTF-8 text (mosaics as Unicode sextants), with\n"
+               ".html as one HTML file with its colours and mosaics.\n",
+               aus);
 }
 
 int benutzung() {
@@ -69,27 +72,9 @@ int benutzung() {
     return 2;
 }
 
-enum class bildart { png, bmp, ppm, unbekannt };
-
-bildart art_von(const fs::path& datei) {
-    std::string endung = text_aus_pfad(datei.extension());
-    for (char& c : endung)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (endung == ".png" && mit_png) return bildart::png;
-    if (endung == ".bmp") return bildart::bmp;
-    if (endung == ".ppm") return bildart::ppm;
-    return bildart::unbekannt;
-}
-
-bool bild_schreiben(const fs::path& datei, int breite, int hoehe, const std::vector<farbe>& bild) {
-    switch (art_von(datei)) {
-#ifdef ORVENDO_MIT_PNG
-        case bildart::png: return werkzeug::png_schreiben(datei, breite, hoehe, bild);
-#endif
-        case bildart::bmp: return werkzeug::bmp_schreiben(datei, breite, hoehe, bild);
-        case bildart::ppm: return werkzeug::ppm_schreiben(datei, breite, hoehe, bild);
-        default: return false;
-    }
+bool bekannte_art(const fs::path& datei) {
+    const render::ausgabe_art art = render::ausgabe_art_von(datei);
+    return art != render::ausgabe_art::unbekannt && (art != render::ausgabe_art::png || mit_png);
 }
 
 bool zahl(std::string_view text, int& wert, int von, int bis) {
@@ -134,7 +119,7 @@ bool lesen(const std::vector<std::string>& argumente, optionen& o) {
             return false;
         }
     }
-    return !o.datei.empty() && !o.ausgabe.empty() && art_von(o.ausgabe) != bildart::unbekannt;
+    return !o.datei.empty() && !o.ausgabe.empty() && bekannte_art(o.ausgabe);
 }
 
 // The entry of the page file: the one the refresh found, or a new one after them.
@@ -153,21 +138,6 @@ int eintrag_fuer(programm& p, const fs::path& datei) {
     const std::string name = text_aus_pfad(datei.filename());
     a.eintrag_tafel[static_cast<std::size_t>(n)] = name.size() >= 4 ? name.substr(1, 3) : "100";
     return n;
-}
-
-// lbl1 is a window label over page columns 0-3 of the header row; draw it into the
-// picture so that it looks like the window.
-void etikett_zeichnen(programm& p, const etikett& e) {
-    if (!e.sichtbar || e.text.empty()) return;
-    auto& z = p.bild;
-    render::schrift_setzen(z, render::g0g1_schriftname(p.anzeige.g0_familie, false), render::groesse_einfach);
-    render::transparenz_setzen(z, false);
-    render::unterstrich_setzen(z, false);
-    render::vordergrund_setzen(z, e.hintergrund);
-    render::rechteck_fuellen(z, e.links, 0, e.links + e.breite - 1, 9);
-    render::vordergrund_setzen(z, e.vordergrund);
-    render::hintergrund_setzen(z, e.hintergrund);
-    render::text_zeichnen(z, e.links, 0, e.text.substr(0, static_cast<std::size_t>(e.breite / 8)));
 }
 
 }  // namespace
@@ -229,16 +199,18 @@ int main(int argc, char** argv) {
         p->anzeige.blink_phase = (o.phase + 5) % 6;
         ablauf::liste_mausklick(*p, modus::blinken);
     }
-    etikett_zeichnen(*p, ui.lbl1);
-
-    const int breite = (seite_x1 - seite_x0 + 1) * o.zoom, hoehe = (seite_y1 - seite_y0 + 1) * o.zoom;
-    std::vector<farbe> bild(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe));
-    for (int y = 0; y < hoehe; ++y)
-        for (int x = 0; x < breite; ++x)
-            bild[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)] =
-                render::pixel_lesen(p->bild, seite_x0 + x / o.zoom, seite_y0 + y / o.zoom);
-    if (!bild_schreiben(o.ausgabe, breite, hoehe, bild)) {
-        std::fprintf(stderr, "orvendo-render: cannot write %s\n", text_aus_pfad(o.ausgabe).c_str());
+    render::ausgabe_wunsch w;
+    w.ziel = o.ausgabe;
+    w.art = render::ausgabe_art_von(o.ausgabe);
+    w.zoom = o.zoom;
+    w.titel = "Tafel " + p->seite.kopf.tafel_nummer;
+#ifdef ORVENDO_MIT_PNG
+    w.png = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::png_schreiben(d, b.breite, b.hoehe, b.pixel); };
+#endif
+    w.bmp = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::bmp_schreiben(d, b.breite, b.hoehe, b.pixel); };
+    w.ppm = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::ppm_schreiben(d, b.breite, b.hoehe, b.pixel); };
+    if (const std::error_code f = render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w)) {
+        std::fprintf(stderr, "orvendo-render: cannot write %s: %s\n", text_aus_pfad(o.ausgabe).c_str(), f.message().c_str());
         return 1;
     }
     return 0;

@@ -2,8 +2,16 @@
 //   orvendo_signieren schluessel GEHEIM        new key pair; the secret key goes to the file
 //                                              GEHEIM, the public key (the program's setting)
 //                                              is printed
+//   orvendo_signieren manifest GEHEIM DATEI VERSION [PLATTFORM]
+//                                              writes the manifest DATEI.manifest (version,
+//                                              platform, file name, size, SHA-256) and its
+//                                              signature DATEI.manifest.sig: what the program
+//                                              fetches beside the program file DATEI. The
+//                                              platform is this build's unless given.
 //   orvendo_signieren signieren GEHEIM DATEI   writes the detached signature DATEI.sig
-//   orvendo_signieren pruefen OEFFENTLICH DATEI  checks DATEI against DATEI.sig as the program does
+//   orvendo_signieren pruefen OEFFENTLICH DATEI  checks DATEI against DATEI.manifest and its
+//                                              signature as the program does (against
+//                                              DATEI.sig when there is no manifest)
 // Keys are hexadecimal text; signatures are the 64 raw bytes the program fetches.
 #include <sodium.h>
 
@@ -15,7 +23,9 @@
 #include <iterator>
 #include <string>
 
+#include "update/manifest.hpp"
 #include "update/signatur.hpp"
+#include "update/versionsvergleich.hpp"
 
 namespace {
 
@@ -62,6 +72,42 @@ int ausfuehren(int argc, char** argv) {
         std::cout << hex(pk) << "\n";
         return 0;
     }
+    if (befehl == "manifest" && (argc == 5 || argc == 6)) {
+        namespace u = orvendo::update;
+        const std::filesystem::path datei = argv[3];
+        const std::string inhalt = lesen(datei);
+        const std::string version = argv[4];
+        // The program offers only a version text it can compare.
+        if (!u::ist_neuer(version, "0")) throw std::runtime_error("not a version: " + version);
+        const u::manifest m{version, argc == 6 ? argv[5] : std::string(u::eigene_plattform),
+                            datei.filename().string(), inhalt.size(), u::sha256_hex(inhalt)};
+        const std::string text = u::manifest_text(m);
+        auto sk = geheimer_schluessel(argv[2]);
+        std::string sig(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(text.data()), text.size(), sk.data());
+        sodium_memzero(sk.data(), sk.size());
+        schreiben(std::string(argv[3]) + ".manifest", text);
+        schreiben(std::string(argv[3]) + ".manifest.sig", sig);
+        std::cout << text;
+        return 0;
+    }
+    if (befehl == "pruefen" && argc == 4 && std::filesystem::exists(std::string(argv[3]) + ".manifest")) {
+        namespace u = orvendo::update;
+        const std::filesystem::path datei = argv[3];
+        const std::string text = lesen(std::string(argv[3]) + ".manifest");
+        std::string grund = u::signatur_pruefen(text, lesen(std::string(argv[3]) + ".manifest.sig"), argv[2]);
+        const auto m = u::manifest_lesen(text);
+        if (grund.empty() && !m) grund = "Manifest unlesbar";
+        if (grund.empty() && m->datei != datei.filename().string()) grund = "Manifest für die Datei " + m->datei;
+        if (grund.empty()) grund = u::datei_pruefen(*m, lesen(datei));
+        if (!grund.empty()) {
+            std::cerr << grund << "\n";
+            return 1;
+        }
+        std::cout << "ok " << m->version << " " << m->plattform << "\n";
+        return 0;
+    }
     if (befehl == "signieren" && argc == 4) {
         auto sk = geheimer_schluessel(argv[2]);
         const std::string datei = lesen(argv[3]);
@@ -82,7 +128,8 @@ int ausfuehren(int argc, char** argv) {
         std::cout << "ok\n";
         return 0;
     }
-    std::cerr << "usage: orvendo_signieren schluessel GEHEIM | signieren GEHEIM DATEI | pruefen OEFFENTLICH DATEI\n";
+    std::cerr << "usage: orvendo_signieren schluessel GEHEIM | manifest GEHEIM DATEI VERSION [PLATTFORM] |\n"
+                 "                         signieren GEHEIM DATEI | pruefen OEFFENTLICH DATEI\n";
     return 2;
 }
 

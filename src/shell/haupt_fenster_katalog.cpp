@@ -1,0 +1,148 @@
+// The archive catalogue in the main window: the menu "Katalog" with search and
+// history, the upkeep in the background with its progress in the status line,
+// and the hits marked on the page opened from a search.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include "archive/pfade.hpp"
+#include "katalog/ordner_lauf.hpp"
+#include "katalog/seite_erfassen.hpp"
+#include "render/seitentext.hpp"
+#include "shell/haupt_fenster.hpp"
+#include "shell/katalog_dienst.hpp"
+#include "shell/seitenflaeche.hpp"
+#include "shell/suche_fenster.hpp"
+#include "shell/verlauf_fenster.hpp"
+
+namespace orvendo::shell {
+
+namespace {
+
+// The cells of the hits of one row on the page on screen, in page pixels. The
+// row's text is read again from what was drawn; where it differs from the
+// catalogued text (another level shows other characters) the whole row is marked.
+void zeile_markieren(const programm& p, const render::seitentext& t, const katalog::treffer_zeile& z,
+                     std::vector<QRect>& marken) {
+    const int panel = std::clamp(p.seite.werte.panel_spalten, 0, 16);
+    auto feld = [&](int von, int bis) {  // columns [von, bis)
+        marken.emplace_back(8 * (panel + von), 10 * z.zeile, 8 * (bis - von), 10);
+    };
+    if (z.zeile == 0) {
+        // The header text is kept as broadcast: byte i stands in column 8 + i.
+        for (const auto& [von, bis] : z.markiert) feld(8 + static_cast<int>(von), 8 + static_cast<int>(bis));
+        return;
+    }
+    std::vector<int> spalten;
+    const std::string jetzt = katalog::such_zeile(t, z.zeile, &spalten);
+    if (jetzt != z.text) {
+        feld(0, 40);
+        return;
+    }
+    for (const auto& [von, bis] : z.markiert) {
+        if (von >= bis || bis > spalten.size()) continue;
+        const int erste = spalten[von];
+        int letzte = spalten[bis - 1] + 1;
+        if (t(letzte - 1, z.zeile).doppelbreit) ++letzte;
+        feld(erste, std::min(letzte, 40));
+    }
+}
+
+}  // namespace
+
+void haupt_fenster::katalog_bauen() {
+    if (katalog_pfad.empty()) katalog_pfad = katalog::katalog_datei();
+    katalog_ = new katalog_dienst(katalog_pfad, this);
+    connect(katalog_, &katalog_dienst::fortschritt, this, [this](qulonglong erledigt, qulonglong zu_lesen) {
+        if (zu_lesen == 0) return;
+        katalog_balken->setMaximum(static_cast<int>(std::min<qulonglong>(zu_lesen, INT32_MAX)));
+        katalog_balken->setValue(static_cast<int>(std::min<qulonglong>(erledigt, INT32_MAX)));
+        katalog_balken->show();
+        status_katalog->setText(QStringLiteral("Katalog: Seitendateien werden gelesen"));
+    });
+    connect(katalog_, &katalog_dienst::fertig, this, [this](const QString& meldung, qlonglong seiten) {
+        katalog_balken->hide();
+        const QString anzahl = QLocale(QLocale::German).toString(seiten);
+        status_katalog->setText(meldung.isEmpty() ? QStringLiteral("Katalog: %1 Seitendateien").arg(anzahl)
+                                                  : QStringLiteral("Katalog: %1 Seitendateien (unvollständig)").arg(anzahl));
+        status_katalog->setToolTip(meldung.isEmpty() ? QString::fromStdString(orvendo::text_aus_pfad(katalog_pfad))
+                                                     : meldung);
+        if (!meldung.isEmpty()) statusBar()->showMessage(meldung, 15000);
+    });
+
+    // The menu "Katalog" goes before the help menu "?".
+    auto* menue = new QMenu(QStringLiteral("Katalog"), this);
+    menue->setObjectName(QStringLiteral("menue_katalog"));
+    const QList<QAction*> titel = menuBar()->actions();
+    menuBar()->insertMenu(titel.isEmpty() ? nullptr : titel.back(), menue);
+    auto punkt = [&](const char* name, const QString& text, QKeySequence taste, auto wenn) {
+        QAction* a = menue->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, wenn);
+        return a;
+    };
+    punkt("menue_suchen", QStringLiteral("Suchen..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { suche_oeffnen(); });
+    punkt("menue_verlauf", QStringLiteral("Verlauf..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { verlauf_oeffnen(); });
+    menue->addSeparator();
+    punkt("menue_aelter", QStringLiteral("Ältere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Left),
+          [this] { fassung_wechseln(-1); });
+    punkt("menue_neuer", QStringLiteral("Neuere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Right),
+          [this] { fassung_wechseln(1); });
+
+    suche_ = new suche_fenster(katalog_pfad, this);
+    suche_->zeigen = [this](const katalog::treffer& t, const QString&) {
+        datei_zeigen(t.seite.pfad);
+        const render::seitentext text = render::seitentext_lesen(p->zeichen_ebene);
+        std::vector<QRect> marken;
+        for (const katalog::treffer_zeile& z : t.zeilen) zeile_markieren(*p, text, z, marken);
+        seite->markierungen_setzen(std::move(marken));
+    };
+    verlauf_ = new verlauf_fenster(katalog_pfad, this);
+    verlauf_->zeigen = [this](const katalog::katalog_seite& s) { datei_zeigen(s.pfad); };
+}
+
+void haupt_fenster::katalog_nachfuehren() {
+    std::vector<std::string> quellen;
+    for (const std::string& eintrag : archive::ordner_eintraege(p->archiv.pfadliste))
+        quellen.push_back(katalog::quelle_von(archive::ordner_pfad(eintrag)));
+    katalog_->nachfuehren(std::move(quellen), p->bild.schriften.ordner);
+}
+
+void haupt_fenster::suche_oeffnen() {
+    suche_->show();
+    suche_->raise();
+    suche_->activateWindow();
+    suche_->fokus_ins_feld();
+}
+
+void haupt_fenster::verlauf_oeffnen() {
+    const std::string datei = gezeigte_datei();
+    verlauf_->zeige_seite(p->seite.kopf.seitennummer, datei);
+    verlauf_->show();
+    verlauf_->raise();
+    verlauf_->activateWindow();
+}
+
+void haupt_fenster::fassung_wechseln(int schritt) {
+    const std::string datei = gezeigte_datei();
+    if (datei.empty()) return;
+    katalog::datenbank db(katalog_pfad);
+    const auto fassungen = katalog::geschichte(db, p->seite.kopf.seitennummer);
+    const auto nachbar = nachbar_fassung(fassungen, datei, schritt);
+    if (!nachbar) {
+        statusBar()->showMessage(schritt < 0 ? QStringLiteral("Keine ältere Fassung dieser Tafel im Katalog.")
+                                             : QStringLiteral("Keine neuere Fassung dieser Tafel im Katalog."),
+                                 4000);
+        return;
+    }
+    datei_zeigen(nachbar->pfad);
+    if (verlauf_->isVisible()) verlauf_->zeige_seite(nachbar->seite, nachbar->pfad);
+}
+
+}  // namespace orvendo::shell

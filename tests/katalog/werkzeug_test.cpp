@@ -1,0 +1,125 @@
+// orvendo-catalog as a script uses it: output lines and exit codes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "seitenbauer/seitenbauer.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct lauf {
+    int code;
+    std::string aus;
+};
+
+lauf aufrufen(const std::string& argumente) {
+    const std::string befehl = std::string(ORVENDO_KATALOG_PROGRAMM) + " " + argumente + " 2>/dev/null";
+    FILE* rohr = popen(befehl.c_str(), "r");
+    lauf l{-1, {}};
+    if (!rohr) return l;
+    std::array<char, 4096> puffer{};
+    for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), rohr)) > 0;) l.aus.append(puffer.data(), n);
+    const int status = pclose(rohr);
+    l.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return l;
+}
+
+std::string q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+struct werkzeug_test : ::testing::Test {
+    fs::path wurzel, archiv, db;
+    void SetUp() override {
+        wurzel = fs::temp_directory_path() / ("orvendo_katalog_werkzeug_" + std::string(
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
+        fs::remove_all(wurzel);
+        archiv = wurzel / "archiv";
+        db = wurzel / "k.sqlite";
+        seite(archiv / "ard" / "1997-03-17", 0x150, 1, "16:00:00", "Wetter am Montag");
+        seite(archiv / "ard" / "1997-03-18", 0x150, 1, "16:00:00", "Wetter am Dienstag");
+        seite(archiv / "zdf" / "1997-03-18", 0x150, 1, "17:30:00", "Wetter am Dienstag");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(wurzel, ec);
+    }
+    void seite(const fs::path& o, int nummer, int s1, const std::string& uhr, const std::string& text) {
+        fs::create_directories(o);
+        orvendo::bauer::kopf k;
+        k.seitennummer = nummer;
+        k.s1 = s1;
+        k.text = "SENDER " + uhr;
+        orvendo::bauer::seitendatei d(k);
+        d.zeile(4, text);
+        orvendo::bauer::datei_schreiben(o / orvendo::bauer::dateiname(nummer, s1, 0), d);
+    }
+};
+
+TEST_F(werkzeug_test, UpdateSearchAndHistoryAsScriptsReadThem) {
+    lauf l = aufrufen("update " + q(db) + " " + q(archiv));
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus, "neu\t3\ngeändert\t0\nentfernt\t0\nunverändert\t0\n");
+    l = aufrufen("update " + q(db) + " " + q(archiv));
+    EXPECT_EQ(l.aus, "neu\t0\ngeändert\t0\nentfernt\t0\nunverändert\t3\n");
+
+    const std::string montag = (archiv / "ard" / "1997-03-17" / orvendo::bauer::dateiname(0x150, 1, 0)).string();
+    const std::string ard = (archiv / "ard" / "1997-03-18" / orvendo::bauer::dateiname(0x150, 1, 0)).string();
+    const std::string zdf = (archiv / "zdf" / "1997-03-18" / orvendo::bauer::dateiname(0x150, 1, 0)).string();
+    l = aufrufen("search " + q(db) + " 'WETTER'");
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus, zdf + "\t150\t01\t4\tWetter am Dienstag\n" + ard + "\t150\t01\t4\tWetter am Dienstag\n" + montag +
+                         "\t150\t01\t4\tWetter am Montag\n");
+
+    l = aufrufen("history " + q(db) + " 150");
+    EXPECT_EQ(l.code, 0);
+    const auto zeilen = [&] {
+        std::vector<std::string> z;
+        std::size_t a = 0;
+        for (std::size_t e; (e = l.aus.find('\n', a)) != std::string::npos; a = e + 1) z.push_back(l.aus.substr(a, e - a));
+        return z;
+    }();
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[0].rfind(montag + "\t01\tSENDER 16:00:00\t", 0), 0u) << zeilen[0];
+    EXPECT_EQ(zeilen[1].rfind(ard + "\t01\tSENDER 16:00:00\t", 0), 0u) << zeilen[1];
+    EXPECT_EQ(zeilen[2].rfind(zdf + "\t01\tSENDER 17:30:00\t", 0), 0u) << zeilen[2];
+    // identical copies share their content hash
+    EXPECT_EQ(zeilen[1].substr(zeilen[1].rfind('\t')), zeilen[2].substr(zeilen[2].rfind('\t')));
+    EXPECT_NE(zeilen[0].substr(zeilen[0].rfind('\t')), zeilen[1].substr(zeilen[1].rfind('\t')));
+}
+
+TEST_F(werkzeug_test, ExitCodes) {
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    struct fall {
+        const char* name;
+        std::string argumente;
+        int code;
+    };
+    const fall faelle[] = {
+        {"hits", "search " + q(db) + " 'dienst*'", 0},
+        {"no hit", "search " + q(db) + " nirgends", 1},
+        {"bad query", "search " + q(db) + " '\"offen'", 2},
+        {"query of SQL", "search " + q(db) + " \"'; DROP TABLE seiten; --\"", 1},
+        {"no page file of that page", "history " + q(db) + " 100", 1},
+        {"page number in lower case", "history " + q(db) + " 1fa", 1},
+        {"no page number", "history " + q(db) + " 9AB", 2},
+        {"page number too short", "history " + q(db) + " 10", 2},
+        {"no command", "", 2},
+        {"unknown command", "delete " + q(db), 2},
+        {"update without folder", "update " + q(db), 2},
+        {"search without catalogue", "search " + q(wurzel / "fehlt.sqlite") + " wetter", 3},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(aufrufen(f.argumente).code, f.code);
+    }
+    // the query with SQL in it changed nothing
+    EXPECT_EQ(aufrufen("search " + q(db) + " wetter").code, 0);
+}
+
+}  // namespace

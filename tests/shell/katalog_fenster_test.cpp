@@ -1,0 +1,142 @@
+// The catalogue in the window: search with Ctrl+F, a result opened with its hits
+// marked, the versions of a page with Alt+Left / Alt+Right, the source in the
+// status line and the message of a full page list.
+#include <QApplication>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QThread>
+#include <QTreeWidget>
+#include <chrono>
+#include <thread>
+
+#include "fenster_hilfe.hpp"
+#include "shell/katalog_dienst.hpp"
+#include "shell/seitenflaeche.hpp"
+#include "shell/suche_fenster.hpp"
+#include "shell/verlauf_fenster.hpp"
+
+namespace orvendo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct katalog_fenster : fenster_test {
+    fs::path page(const fs::path& ordner, int nummer, const std::string& text, const std::string& name = {}) {
+        fs::create_directories(ordner);
+        bauer::kopf k;
+        k.seitennummer = nummer;
+        k.text = "ORVENDO 12:00:00";
+        bauer::seitendatei d(k);
+        d.zeile(3, text);
+        const fs::path p = ordner / (name.empty() ? bauer::dateiname(nummer, 0, 0) : name);
+        bauer::datei_schreiben(p, d);
+        return p;
+    }
+
+    static std::string eintrag(const fs::path& o) { return (o / "").string() + ";"; }
+
+    // The upkeep runs in the background: wait until it has told the window.
+    void katalog_abwarten() {
+        auto* k = haupt->katalog();
+        ASSERT_NE(k, nullptr);
+        for (int i = 0; i < 3000 && k->laeuft(); ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_FALSE(k->laeuft());
+        QCoreApplication::processEvents();
+    }
+
+    void suchen(const QString& wort) {
+        QTest::keyClick(haupt.get(), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(haupt->suche()->isVisible());
+        auto* feld = haupt->suche()->findChild<QLineEdit*>(QStringLiteral("suchfeld"));
+        ASSERT_NE(feld, nullptr);
+        feld->setText(wort);
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
+};
+
+TEST_F(katalog_fenster, ASearchResultOpensThatFileWithItsHitsMarked) {
+    page(archiv, 0x100, "Start");
+    const fs::path wetter = page(archiv, 0x101, "Das Wetter am Montag");
+    page(archiv, 0x102, "Nachrichten");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    suchen(QStringLiteral("WETTER"));
+    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
+    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
+    EXPECT_EQ(ergebnisse->topLevelItem(0)->text(0), QStringLiteral("101"));
+    QTest::keyClick(ergebnisse, Qt::Key_Return);
+    const auto& a = haupt->prog().archiv;
+    const int n = haupt->prog().anzeige.angezeigter_eintrag;
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(a.eintrag_datei[static_cast<std::size_t>(n)], wetter.string());
+    // "Wetter" stands in columns 4..9 of row 3
+    const auto& marken = haupt->seitenbild()->markierungen();
+    ASSERT_EQ(marken.size(), 1u);
+    const int panel = haupt->prog().seite.werte.panel_spalten;
+    EXPECT_EQ(marken[0], QRect(8 * (panel + 4), 30, 8 * 6, 10));
+    EXPECT_TRUE(haupt->status_quelle_text().contains(QString::fromStdString(archiv.string())))
+        << haupt->status_quelle_text().toStdString();
+    // another page from the keypad: the marks go
+    QTest::keyClick(haupt->findChild<QTreeWidget*>(QStringLiteral("Liste")), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_TRUE(haupt->seitenbild()->markierungen().empty());
+}
+
+TEST_F(katalog_fenster, VersionsOfThePageStepOlderAndNewer) {
+    const fs::path alt = page(archiv / "ard" / "1997-03-17", 0x150, "Alte Fassung");
+    page(archiv / "ard" / "1997-03-18", 0x150, "Alte Fassung");  // an identical copy
+    const fs::path neu = page(archiv / "ard" / "1997-03-19", 0x150, "Neue Fassung");
+    gespeichert(eintrag(archiv / "ard" / "1997-03-17") + eintrag(archiv / "ard" / "1997-03-18") +
+                eintrag(archiv / "ard" / "1997-03-19"));
+    starten();
+    katalog_abwarten();
+    haupt->datei_zeigen(neu.string());
+    auto taste = [&](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier); };
+    // older: the newest broadcast of the version before; its identical copy a day
+    // earlier is the same version, so there is nothing older to step to
+    taste(Qt::Key_Left);
+    EXPECT_TRUE(haupt->status_quelle_text().endsWith(QStringLiteral("1997-03-18")))
+        << haupt->status_quelle_text().toStdString();
+    taste(Qt::Key_Left);
+    EXPECT_TRUE(haupt->status_quelle_text().endsWith(QStringLiteral("1997-03-18")));
+    EXPECT_EQ(haupt->statusBar()->currentMessage(), QStringLiteral("Keine ältere Fassung dieser Tafel im Katalog."));
+    taste(Qt::Key_Right);
+    EXPECT_TRUE(haupt->status_quelle_text().endsWith(QStringLiteral("1997-03-19")));
+    haupt->datei_zeigen(alt.string());
+    taste(Qt::Key_Right);
+    EXPECT_TRUE(haupt->status_quelle_text().endsWith(QStringLiteral("1997-03-19")));
+
+    haupt->verlauf_oeffnen();
+    QTreeWidget* versionen = haupt->verlauf()->liste();
+    ASSERT_EQ(versionen->topLevelItemCount(), 2);           // two different versions
+    EXPECT_EQ(versionen->topLevelItem(0)->childCount(), 1);  // the first with its copy
+    EXPECT_EQ(versionen->topLevelItem(0)->text(0), QStringLiteral("17.03.1997 12:00:00"));
+    EXPECT_EQ(versionen->currentItem(), versionen->topLevelItem(1));
+}
+
+TEST_F(katalog_fenster, AFullListSaysSoAndSearchReachesTheFilesBeyondIt) {
+    // More page files than the list holds; the one that sorts last is not listed.
+    const fs::path vorlage = page(archiv, 0x123, "Vorlage", "P12300000000.htt");
+    for (int i = 1; i <= eintraege_max + 2; ++i)
+        fs::create_hard_link(vorlage, archiv / ("P" + std::to_string(100000 + i) + ".htt"));
+    const fs::path draussen = page(archiv, 0x123, "Einzigartig", "zzz.htt");
+    gespeichert(eintrag(archiv));
+    starten();
+    EXPECT_EQ(haupt->prog().archiv.eintrag_anzahl, eintraege_max);
+    EXPECT_EQ(haupt->status_liste_text(),
+              QStringLiteral("Seitenliste voll: 4 von 4.101 Seitendateien fehlen darin. Suche und Verlauf erreichen alle."));
+    katalog_abwarten();
+    suchen(QStringLiteral("einzigartig"));
+    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
+    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
+    QTest::keyClick(ergebnisse, Qt::Key_Return);
+    EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, archive::fremd_eintrag);
+    EXPECT_EQ(haupt->prog().archiv.eintrag_datei[archive::fremd_eintrag], draussen.string());
+    EXPECT_FALSE(haupt->seitenbild()->markierungen().empty());
+}
+
+}  // namespace
+}  // namespace orvendo::test

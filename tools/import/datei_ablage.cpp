@@ -1,0 +1,132 @@
+#include "datei_ablage.hpp"
+
+#include <algorithm>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace orvendo::einlesen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code letzter_fehler() {
+#ifdef _WIN32
+    return {static_cast<int>(GetLastError()), std::system_category()};
+#else
+    return {errno, std::generic_category()};
+#endif
+}
+
+}  // namespace
+
+common::neue_datei temporaer_schreiben(const fs::path& ordner, std::span<const std::uint8_t> bytes) {
+    // Not ending in .htt, the name is never taken for a page; the dot hides it on POSIX.
+    return common::neu_schreiben(ordner, ".orvendo-import",
+                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+#ifdef _WIN32
+
+einsetz_stand einsetzen(const fs::path& von, const fs::path& nach, bool ersetzen, std::error_code& fehler) {
+    const DWORD art = MOVEFILE_WRITE_THROUGH | (ersetzen ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (MoveFileExW(von.c_str(), nach.c_str(), art)) return einsetz_stand::ok;
+    const DWORD e = GetLastError();
+    if (!ersetzen && (e == ERROR_ALREADY_EXISTS || e == ERROR_FILE_EXISTS)) return einsetz_stand::vorhanden;
+    fehler = {static_cast<int>(e), std::system_category()};
+    return einsetz_stand::fehler;
+}
+
+std::error_code entfernen(const fs::path& datei) {
+    if (DeleteFileW(datei.c_str())) return {};
+    const DWORD e = GetLastError();
+    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) return {};
+    return {static_cast<int>(e), std::system_category()};
+}
+
+std::optional<std::vector<std::uint8_t>> anfang_lesen(const fs::path& datei, std::size_t hoechstens) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(datei, ec))) return std::nullopt;
+    HANDLE h = CreateFileW(datei.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::vector<std::uint8_t> r(hoechstens);
+    DWORD n = 0;
+    const bool ok = ReadFile(h, r.data(), static_cast<DWORD>(r.size()), &n, nullptr);
+    CloseHandle(h);
+    if (!ok) return std::nullopt;
+    r.resize(n);
+    return r;
+}
+
+void ordner_sichern(const fs::path&) {}
+
+#else
+
+einsetz_stand einsetzen(const fs::path& von, const fs::path& nach, bool ersetzen, std::error_code& fehler) {
+    if (ersetzen) {
+        if (::rename(von.c_str(), nach.c_str()) == 0) return einsetz_stand::ok;
+        fehler = letzter_fehler();
+        return einsetz_stand::fehler;
+    }
+    // A hard link never replaces an existing name; the temporary name goes afterwards.
+    if (::link(von.c_str(), nach.c_str()) == 0) {
+        ::unlink(von.c_str());
+        return einsetz_stand::ok;
+    }
+    if (errno == EEXIST) return einsetz_stand::vorhanden;
+#ifdef __linux__
+    // File systems without hard links (FAT, some network shares) may still rename without replacing.
+    if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0) return einsetz_stand::ok;
+    if (errno == EEXIST) return einsetz_stand::vorhanden;
+#endif
+    fehler = letzter_fehler();
+    return einsetz_stand::fehler;
+}
+
+std::error_code entfernen(const fs::path& datei) {
+    if (::unlink(datei.c_str()) == 0 || errno == ENOENT) return {};
+    return letzter_fehler();
+}
+
+std::optional<std::vector<std::uint8_t>> anfang_lesen(const fs::path& datei, std::size_t hoechstens) {
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::vector<std::uint8_t> r(hoechstens);
+    std::size_t belegt = 0;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (ok && belegt < r.size()) {
+        const ssize_t n = ::read(fd, r.data() + belegt, r.size() - belegt);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        belegt += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    r.resize(belegt);
+    return r;
+}
+
+void ordner_sichern(const fs::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+#endif
+
+}  // namespace orvendo::einlesen

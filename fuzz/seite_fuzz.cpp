@@ -1,7 +1,10 @@
 // Any byte sequence as a page file, shown at every presentation level in every mode
 // of the display driver: nothing may crash, read or write out of bounds, or hang.
+// The catalogue reads the same file as it does for its index, stores it, and takes
+// the bytes as a user's query too.
 // One program state serves all inputs, so that the caches carry DRCS pages and
 // magazine data from one input to the next, as they do over an archive.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +15,11 @@
 #include "ablauf/programm.hpp"
 #include "ablauf/liste_mausklick.hpp"
 #include "support/fake_oberflaeche.hpp"
+
+#ifdef ORVENDO_KATALOG
+#include "katalog/pflege.hpp"
+#include "katalog/suche.hpp"
+#endif
 
 namespace {
 
@@ -60,5 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     }
     u.ui.protokoll.clear();
     u.ui.meldungen.clear();
+#ifdef ORVENDO_KATALOG
+    static katalog::seiten_leser leser(ORVENDO_FONTS_DIR);
+    static katalog::datenbank db(":memory:");
+    static int eingetragen = 0;
+    const katalog::seiten_daten d = leser.lesen(u.datei.string());
+    katalog::gefundene_datei f;
+    f.pfad = u.datei.string() + std::to_string(eingetragen);
+    f.unterordner = "1997-03-17";
+    if (++eingetragen % 500 == 0) db.ausfuehren("DELETE FROM seiten; DELETE FROM volltext;");
+    katalog::seite_eintragen(db, f, d);
+    const std::string anfrage(reinterpret_cast<const char*>(daten), std::min<std::size_t>(laenge, 200));
+    katalog::suchen(db, anfrage, katalog::reihenfolge::neueste_zuerst, 20);
+    if (!d.titel.empty()) katalog::suchen(db, d.titel, katalog::reihenfolge::nach_seite, 20);
+#endif
     return 0;
 }

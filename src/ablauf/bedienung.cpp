@@ -13,12 +13,30 @@ void zeigen(programm& p, std::optional<modus> m) {
     if (m) liste_mausklick(p, *m);
 }
 
+navigation::tasten_tafeln tafeln(const programm& p) {
+    return {p.archiv.tafel_eintrag, p.archiv.tafel_unterseiten, p.seite.kopf.tafel_nummer};
+}
+
 }  // namespace
 
 void Liste_KeyDown(programm& p, int& taste, int) {
-    zeigen(p, navigation::Liste_KeyDown(p.anzeige, p.eingabe, p.ui, p.archiv.tafel_eintrag,
-                                        p.seite.kopf.tafel_nummer, taste));
+    zeigen(p, navigation::Liste_KeyDown(p.anzeige, p.eingabe, p.ui, tafeln(p), taste));
 }
+
+void eingabe_abbrechen(programm& p) {
+    navigation::eingabe_abbrechen(p.anzeige, p.eingabe, p.ui, p.seite.kopf.tafel_nummer);
+}
+
+void unterseite_halten_umschalten(programm& p) { navigation::unterseite_halten_umschalten(p.anzeige); }
+
+void unterseite_schritt(programm& p, int richtung) {
+    const int e = p.anzeige.angezeigter_eintrag;
+    const std::string datei =
+        e >= 0 && e < static_cast<int>(p.archiv.eintrag_datei.size()) ? p.archiv.eintrag_datei[static_cast<std::size_t>(e)] : "";
+    zeigen(p, navigation::unterseite_schritt(p.anzeige, p.eingabe, p.ui, tafeln(p), datei, richtung));
+}
+
+std::string unterseiten_anzeige(const programm& p) { return navigation::unterseiten_anzeige(p.anzeige, tafeln(p)); }
 
 void klevel_Click(programm& p) { zeigen(p, navigation::klevel_Click(p.anzeige, p.ui)); }
 

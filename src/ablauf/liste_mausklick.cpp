@@ -179,6 +179,7 @@ void liste_mausklick(programm& p, const modus m) {
         return;
     }
     top_zeile_bauen(p.seite, p.top, p.anzeige);
+    if (m != modus::vorladen) a.angezeigte_datei = pfad;
 
     // A new entry on screen: erase the page canvas when the page asks for it.
     if (m != modus::vorladen && eintrag != a.dekodierter_eintrag) {

@@ -63,16 +63,16 @@ std::string such_zeile(const render::seitentext& t, int zeile, std::vector<int>*
 
 namespace {
 
-// Letters and digits: ASCII ones, and the lead bytes of U+00C0..U+1FFF (Latin
-// letters with marks, Greek, Cyrillic, Hebrew, Arabic). Rows of lines, arrows or
-// box drawings make no title.
+// Three letters at least: ASCII ones, and the lead bytes of U+00C0..U+1FFF (Latin
+// letters with marks, Greek, Cyrillic, Hebrew, Arabic). Rows of lines, arrows, box
+// drawings or a lone "2/3" make no title.
 bool hat_buchstaben(const std::string& z) {
+    int n = 0;
     for (const char c : z) {
         const auto b = static_cast<unsigned char>(c);
-        if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 0xC3 && b <= 0xE1))
-            return true;
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 0xC3 && b <= 0xE1)) ++n;
     }
-    return false;
+    return n >= 3;
 }
 
 }  // namespace

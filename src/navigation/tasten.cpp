@@ -2,8 +2,12 @@
 // its key here. Pages are found only through tafel_eintrag.
 #include "navigation/tasten.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
+
+#include "store/dateiname.hpp"
+#include "store/datei_lesen.hpp"
 
 namespace orvendo::navigation {
 
@@ -57,34 +61,101 @@ std::optional<modus> ziffer(anzeige_zustand& z, std::string& e, oberflaeche& ui,
     return modus::neu_zeichnen;
 }
 
+// lbl1 shows the digits typed so far, each missing one as a dash.
+void eingabe_zeigen(anzeige_zustand& z, const std::string& e, oberflaeche& ui, std::string_view tafel_nummer) {
+    z.lbl1.text = e.empty() ? " " + std::string(tafel_nummer) : " " + e + std::string(3 - e.size(), '-');
+    ui.lbl1_zeigen(z.lbl1);
+}
+
+int hoechste_unterseite(const tasten_tafeln& t) {
+    const int seite = seite_auf_schirm(t.tafel_nummer);
+    if (seite <= 0) return 0;
+    // The archive counts subpages in hexadecimal digits read as decimal: 0x12 is 12.
+    const int sub = t.tafel_unterseiten[static_cast<std::size_t>(seite)];
+    return (sub >> 4) * 10 + (sub & 0x0F);
+}
+
 }  // namespace
 
-std::optional<modus> Liste_KeyDown(anzeige_zustand& z, eingabe_zustand& eingabe, oberflaeche& ui,
-                                   const std::array<int, seiten_anzahl>& tafel_eintrag,
-                                   std::string_view tafel_nummer, int& taste) {
-    const int aktuell = seite_auf_schirm(tafel_nummer);
+void eingabe_abbrechen(anzeige_zustand& a, eingabe_zustand& e, oberflaeche& ui, std::string_view tafel_nummer) {
+    if (e.eingabe.empty()) return;
+    e.eingabe.clear();
+    // The page-not-found message is left to run out by itself.
+    if (!meldung_zeigt(a.lbl1)) eingabe_zeigen(a, e.eingabe, ui, tafel_nummer);
+}
+
+void unterseite_halten_umschalten(anzeige_zustand& a) {
+    a.unterseite_halten = !a.unterseite_halten;
+    a.rotation_takte = 0;
+}
+
+std::optional<modus> unterseite_schritt(anzeige_zustand& z, eingabe_zustand& e, oberflaeche& ui,
+                                        const tasten_tafeln& t, const std::string& datei, int richtung) {
+    eingabe_abbrechen(z, e, ui, t.tafel_nummer);
+    const int eintrag = z.angezeigter_eintrag;
+    if (eintrag < 0 || eintrag >= eintraege_max) return std::nullopt;
+    const int hoechste = std::max(hoechste_unterseite(t), 1);
+    const int jetzt = z.unterseite_zaehler;
+    auto vorhanden = [&](int u) {
+        const auto r = store::unterseite_suchen(datei, u, store::datei_existiert);
+        return r.intervall <= 99 && r.unterseite == u;
+    };
+    // The next existing subpage in that direction, round the ends, at most once round.
+    int ziel = -1;
+    for (int schritt = 1; schritt <= hoechste + 1 && ziel < 0; ++schritt) {
+        int u = jetzt + richtung * schritt;
+        u = ((u % (hoechste + 1)) + hoechste + 1) % (hoechste + 1);
+        if (u != jetzt && vorhanden(u)) ziel = u;
+    }
+    if (ziel < 0) return std::nullopt;
+    z.aktueller_eintrag = eintrag;
+    z.unterseite_zaehler = ziel;
+    z.rotation_takte = 0;
+    return modus::neu_zeichnen;
+}
+
+std::string unterseiten_anzeige(const anzeige_zustand& a, const tasten_tafeln& t) {
+    const int hoechste = hoechste_unterseite(t);
+    if (hoechste <= 1 || a.angezeigter_eintrag == kein_eintrag) return "";
+    return std::to_string(a.unterseite_zaehler) + "/" + std::to_string(hoechste);
+}
+
+std::optional<modus> Liste_KeyDown(anzeige_zustand& z, eingabe_zustand& eingabe, oberflaeche& ui, const tasten_tafeln& t,
+                                   int& taste) {
+    const int aktuell = seite_auf_schirm(t.tafel_nummer);
     z.unterseite_zaehler = 0;
     z.rotation_takte = 0;
     if (taste >= 0x60 && taste <= 0x69) taste -= 0x30;
-    if (taste >= 0x30 && taste <= 0x39) return ziffer(z, eingabe.eingabe, ui, tafel_eintrag, taste - 0x30);
+    if (taste >= 0x30 && taste <= 0x39) return ziffer(z, eingabe.eingabe, ui, t.tafel_eintrag, taste - 0x30);
+    if (taste == taste_zurueck && !eingabe.eingabe.empty()) {
+        eingabe.eingabe.pop_back();
+        if (!meldung_zeigt(z.lbl1)) eingabe_zeigen(z, eingabe.eingabe, ui, t.tafel_nummer);
+        return std::nullopt;
+    }
+    if (taste == taste_escape) {
+        eingabe_abbrechen(z, eingabe, ui, t.tafel_nummer);
+        return std::nullopt;
+    }
     if (taste == taste_plus) {
         int seite = aktuell;
         do {
             if (++seite > 0x8FF) seite = 0x100;
-            z.aktueller_eintrag = eintrag_von(tafel_eintrag, seite);
+            z.aktueller_eintrag = eintrag_von(t.tafel_eintrag, seite);
         } while (z.aktueller_eintrag == kein_eintrag && seite != 0x8FF);
     } else if (taste == taste_minus) {
         int seite = aktuell;
         do {
             if (--seite < 0x100) seite = 0x8FF;
-            z.aktueller_eintrag = eintrag_von(tafel_eintrag, seite);
+            z.aktueller_eintrag = eintrag_von(t.tafel_eintrag, seite);
         } while (z.aktueller_eintrag == kein_eintrag && seite != 0x100);
     } else if (taste >= taste_f1 && taste <= taste_f5) {
         const int links[] = {z.link_rot, z.link_gruen, z.link_gelb, z.link_blau, z.link_index};
-        z.aktueller_eintrag = eintrag_von(tafel_eintrag, links[taste - taste_f1]);
+        z.aktueller_eintrag = eintrag_von(t.tafel_eintrag, links[taste - taste_f1]);
     } else {
-        return std::nullopt;  // left to the list control
+        return std::nullopt;  // left to the list control; a started entry waits for its digits
     }
+    // Another page comes on screen: digits typed before belong to no number now.
+    eingabe_abbrechen(z, eingabe, ui, t.tafel_nummer);
     return modus::neu_zeichnen;
 }
 

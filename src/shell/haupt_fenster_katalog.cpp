@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -50,6 +51,22 @@ void zeile_markieren(const programm& p, const render::seitentext& t, const katal
         if (t(letzte - 1, z.zeile).doppelbreit) ++letzte;
         feld(erste, std::min(letzte, 40));
     }
+}
+
+// A window of the catalogue first comes up beside the main window where the
+// screen has room, else over its lower right corner (the page list), so that
+// it does not hide the page it opens.
+void neben_das_fenster(QWidget* fenster, const QWidget* haupt) {
+    if (fenster->property("platziert").toBool()) return;
+    fenster->setProperty("platziert", true);
+    const QRect h = haupt->frameGeometry();
+    const QRect schirm = haupt->screen() ? haupt->screen()->availableGeometry() : h;
+    QPoint ziel(h.right() + 1, h.top());
+    if (ziel.x() + fenster->width() > schirm.right())
+        ziel = QPoint(h.right() - fenster->width(), h.bottom() - fenster->height());
+    ziel.setX(std::clamp(ziel.x(), schirm.left(), std::max(schirm.left(), schirm.right() - fenster->width())));
+    ziel.setY(std::clamp(ziel.y(), schirm.top(), std::max(schirm.top(), schirm.bottom() - fenster->height())));
+    fenster->move(ziel);
 }
 
 }  // namespace
@@ -115,6 +132,7 @@ void haupt_fenster::katalog_nachfuehren() {
 }
 
 void haupt_fenster::suche_oeffnen() {
+    neben_das_fenster(suche_, this);
     suche_->show();
     suche_->raise();
     suche_->activateWindow();
@@ -124,6 +142,7 @@ void haupt_fenster::suche_oeffnen() {
 void haupt_fenster::verlauf_oeffnen() {
     const std::string datei = gezeigte_datei();
     verlauf_->zeige_seite(p->seite.kopf.seitennummer, datei);
+    neben_das_fenster(verlauf_, this);
     verlauf_->show();
     verlauf_->raise();
     verlauf_->activateWindow();

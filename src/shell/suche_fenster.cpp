@@ -48,7 +48,7 @@ suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* elter
     ergebnisse->setAllColumnsShowFocus(true);
     ergebnisse->header()->setStretchLastSection(true);
     spalte->addWidget(ergebnisse, 1);
-    resize(820, 420);
+    resize(720, 340);
 
     connect(feld, &QLineEdit::returnPressed, this, &suche_fenster::suchen);
     connect(los, &QPushButton::clicked, this, &suche_fenster::suchen);

@@ -27,7 +27,7 @@ verlauf_fenster::verlauf_fenster(std::filesystem::path katalog_datei, QWidget* e
     versionen->setUniformRowHeights(true);
     versionen->setAllColumnsShowFocus(true);
     spalte->addWidget(versionen, 1);
-    resize(760, 400);
+    resize(720, 340);
     connect(versionen, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const int i = item->data(0, Qt::UserRole).toInt();
         if (zeigen && i >= 0 && i < static_cast<int>(fassungen.size())) zeigen(fassungen[static_cast<std::size_t>(i)]);

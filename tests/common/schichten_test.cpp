@@ -1,6 +1,7 @@
 // The layers of the source tree include only their own folder or lower ones:
 // common < store < compose < render < archive, navigation, update < ablauf <
-// katalog, settings < shell. Tools and tests may use every layer.
+// katalog, settings < the libraries of tools/ < shell. Tools and tests may use every
+// layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,9 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, int> rang = {
     {"common", 0}, {"store", 1},  {"compose", 2}, {"render", 3},   {"archive", 4},
-    {"navigation", 4}, {"update", 4}, {"ablauf", 5}, {"katalog", 6}, {"settings", 6}, {"shell", 7},
+    {"navigation", 4}, {"update", 4}, {"ablauf", 5}, {"katalog", 6}, {"settings", 6},
+    {"werkzeuge", 7},  // libraries of tools/ (the importer), included without a folder
+    {"shell", 8},
 };
 
 // Every include of a project header that leaves its folder for one of the same
@@ -38,7 +41,11 @@ std::vector<std::string> verletzungen(const fs::path& src) {
             const std::string vorne = "#include \"";
             if (zeile.rfind(vorne, 0) != 0) continue;
             const std::string ziel = zeile.substr(vorne.size(), zeile.find('"', vorne.size()) - vorne.size());
-            const std::string ziel_ordner = ziel.substr(0, ziel.find('/'));
+            // Without a folder: a header beside the file, or one of a tool library.
+            const bool ohne_ordner = ziel.find('/') == std::string::npos;
+            const std::string ziel_ordner = !ohne_ordner                              ? ziel.substr(0, ziel.find('/'))
+                                            : fs::exists(datei.parent_path() / ziel) ? ordner
+                                                                                     : "werkzeuge";
             if (ziel_ordner == ordner) continue;
             const auto anderer = rang.find(ziel_ordner);
             if (anderer == rang.end() || anderer->second >= eigener->second)
@@ -69,7 +76,9 @@ TEST(schichten, the_check_finds_upward_and_sideways_includes) {
         {"store/a.cpp", "#include \"store/a.hpp\"\n#include \"common/typen.hpp\"\n#include <vector>\n"},
         {"render/b.cpp", "#include \"compose/zellmodell.hpp\"\n#include \"ablauf/programm.hpp\"\n"},
         {"archive/c.cpp", "#include \"navigation/tasten.hpp\"\n"},
-        {"shell/d.cpp", "#include \"settings/e.hpp\"\n#include \"ablauf/programm.hpp\"\n"},
+        {"shell/d.cpp", "#include \"settings/e.hpp\"\n#include \"ablauf/programm.hpp\"\n#include \"einlesen.hpp\"\n"},
+        {"katalog/g.cpp", "#include \"g.hpp\"\n"},
+        {"katalog/g.hpp", "#include \"einlesen.hpp\"\n"},
         {"neu/f.cpp", "\n"},
     };
     for (const auto& d : baum) {
@@ -78,10 +87,11 @@ TEST(schichten, the_check_finds_upward_and_sideways_includes) {
     }
     auto v = verletzungen(wurzel);
     std::sort(v.begin(), v.end());
-    ASSERT_EQ(v.size(), 3u);
+    ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0], "archive/c.cpp: navigation/tasten.hpp");
-    EXPECT_EQ(v[1], "neu/f.cpp: folder without a layer");
-    EXPECT_EQ(v[2], "render/b.cpp: ablauf/programm.hpp");
+    EXPECT_EQ(v[1], "katalog/g.hpp: einlesen.hpp");
+    EXPECT_EQ(v[2], "neu/f.cpp: folder without a layer");
+    EXPECT_EQ(v[3], "render/b.cpp: ablauf/programm.hpp");
     fs::remove_all(wurzel);
 }
 

@@ -115,14 +115,17 @@ TEST_F(seite_erfassen_test, SubpageAsThePageListCountsIt) {
     EXPECT_EQ(lesen(seitendatei(k)).unterseite, 0x13);
 }
 
-TEST(titel, TheFirstRowWithLettersOrDigits) {
+TEST(titel, TheFirstRowWithThreeLetters) {
     std::array<std::string, 24> z{};
     z[0] = "─── ■■";  // lines and blocks
     z[1] = "   ";
-    z[2] = "  Élection   2026  ";
+    z[2] = "  1/3 ";  // a subpage counter
+    z[3] = "  Élection   2026  ";
     EXPECT_EQ(titel_aus_zeilen(z), "Élection 2026");
-    z[2] = "  42 ";
-    EXPECT_EQ(titel_aus_zeilen(z), "42");
+    z[2] = "  Öl  ";  // two letters are no title yet
+    EXPECT_EQ(titel_aus_zeilen(z), "Élection 2026");
+    z[2] = "  Wahl 42 ";
+    EXPECT_EQ(titel_aus_zeilen(z), "Wahl 42");
     EXPECT_EQ(titel_aus_zeilen({}), "");
 }
 

@@ -21,7 +21,7 @@ struct katalog_im_speicher : ::testing::Test {
         f.quelle = "/archiv";
         // the folder name carries the date, the header the clock: zeit comes back as given
         const std::int64_t datum = zeit / 1000000, uhr = zeit % 1000000;
-        char ordner[16], uhr_text[16];
+        char ordner[32], uhr_text[32];
         std::snprintf(ordner, sizeof ordner, "%04d-%02d-%02d", static_cast<int>(datum / 10000),
                       static_cast<int>(datum / 100 % 100), static_cast<int>(datum % 100));
         std::snprintf(uhr_text, sizeof uhr_text, " %02d:%02d:%02d", static_cast<int>(uhr / 10000),

@@ -48,7 +48,7 @@ struct katalog_fenster : fenster_test {
     }
 
     void suchen(const QString& wort) {
-        QTest::keyClick(haupt.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(haupt->suche()->isVisible());
         auto* feld = haupt->suche()->findChild<QLineEdit*>(QStringLiteral("suchfeld"));
         ASSERT_NE(feld, nullptr);

@@ -193,5 +193,22 @@ TEST(ImportSammlung, RowsNeverPassFromOneInputToAnother) {
     EXPECT_EQ(texte(eins.sammlung().ergebnis()[0]), (std::vector<std::string>{"nur hier", "ITV"}));
 }
 
+TEST(ImportSammlung, ANewSubcodeInEveryHeaderCannotFillTheMemory) {
+    seiten_sammlung s;
+    const auto pakete = als_pakete(bauer::seitendatei(kopf(0x100)).zeile(1, "x"));
+    const long mehr = 100;
+    for (long i = 0; i < static_cast<long>(unterseiten_hoechstens) + mehr; ++i) {
+        seiten_kopie k;
+        k.seitennummer = 0x100 + static_cast<int>(i % 0x800);
+        k.subcode = static_cast<int>(i / 0x800);
+        k.zeit = static_cast<double>(i);
+        for (const auto& p : pakete) paket_einfuegen(k, paket_pruefen(p, adresse_lesen(p)));
+        s.kopie_aufnehmen(std::move(k));
+    }
+    EXPECT_EQ(s.ergebnis().size(), unterseiten_hoechstens);
+    EXPECT_EQ(s.verworfen(), mehr);
+    EXPECT_EQ(s.kopien(), static_cast<long>(unterseiten_hoechstens));
+}
+
 }  // namespace
 }  // namespace orvendo::test

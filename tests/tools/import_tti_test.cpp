@@ -112,6 +112,23 @@ TEST(ImportTti, EachLineIsJudgedUtf8OnItsOwn) {
     EXPECT_EQ(zeilen_codes(r.kopien[0], 3), (std::vector<int>{0x5C}));
 }
 
+TEST(ImportTti, ARepeatedEnhancementPacketReplacesTheEarlierOne) {
+    std::string text = "PN,10000\nOL,1,a\n";
+    for (int i = 0; i < 1000; ++i) text += "OL,26,@" + std::string(39, static_cast<char>('@' + i % 32)) + "\n";
+    text += "OL,26,A" + std::string(39, 'B') + "\nOL,26,@" + std::string(39, 'C') + "\n";
+    const auto r = lesen(text);
+    ASSERT_EQ(r.kopien.size(), 1u);
+    std::vector<int> bezeichnungen;
+    for (const auto& p : r.kopien[0].pakete)
+        if (zeile_von_schluessel(p.schluessel) == 26) bezeichnungen.push_back(p.schluessel % 16);
+    EXPECT_EQ(bezeichnungen, (std::vector<int>{1, 0})) << "one packet per designation, in the order of their last line";
+    const auto letzte = std::find_if(r.kopien[0].pakete.begin(), r.kopien[0].pakete.end(),
+                                     [](const auto& p) { return p.schluessel == schluessel_von(26, 0); });
+    ASSERT_NE(letzte, r.kopien[0].pakete.end());
+    const wert2418 erstes = hamming2418_pruefen(letzte->daten[3], letzte->daten[4], letzte->daten[5]);
+    EXPECT_EQ(erstes.wert, ('C' & 63) | (('C' & 63) << 6) | (('C' & 63) << 12)) << "the last line wins";
+}
+
 TEST(ImportTti, AnEndlessLineKeepsTheReaderSmall) {
     std::vector<std::string> meldungen;
     std::vector<seiten_kopie> kopien;

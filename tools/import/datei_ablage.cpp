@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 #else
 #include <cerrno>
@@ -40,19 +37,20 @@ common::neue_datei temporaer_schreiben(const fs::path& ordner, std::span<const s
 #ifdef _WIN32
 
 einsetz_stand einsetzen(const fs::path& von, const fs::path& nach, bool ersetzen, std::error_code& fehler) {
+    // Without MOVEFILE_REPLACE_EXISTING an existing name makes the move fail: never replaced.
     const DWORD art = MOVEFILE_WRITE_THROUGH | (ersetzen ? MOVEFILE_REPLACE_EXISTING : 0);
     if (MoveFileExW(von.c_str(), nach.c_str(), art)) return einsetz_stand::ok;
-    const DWORD e = GetLastError();
-    if (!ersetzen && (e == ERROR_ALREADY_EXISTS || e == ERROR_FILE_EXISTS)) return einsetz_stand::vorhanden;
-    fehler = {static_cast<int>(e), std::system_category()};
+    fehler = letzter_fehler();
+    if (!ersetzen && (fehler.value() == ERROR_ALREADY_EXISTS || fehler.value() == ERROR_FILE_EXISTS))
+        return einsetz_stand::vorhanden;
     return einsetz_stand::fehler;
 }
 
 std::error_code entfernen(const fs::path& datei) {
     if (DeleteFileW(datei.c_str())) return {};
-    const DWORD e = GetLastError();
-    if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) return {};
-    return {static_cast<int>(e), std::system_category()};
+    const std::error_code e = letzter_fehler();
+    if (e.value() == ERROR_FILE_NOT_FOUND || e.value() == ERROR_PATH_NOT_FOUND) return {};
+    return e;
 }
 
 std::optional<std::vector<std::uint8_t>> anfang_lesen(const fs::path& datei, std::size_t hoechstens) {

@@ -236,6 +236,9 @@ int main(int argc, char** argv) {
                   << " mit Übertragungsfehler, " << b.ts.pes_defekt << " PES defekt, " << b.ts.sync_verloren
                   << " Bytes ohne Sync\n";
     }
+    if (imp.sammlung().verworfen())
+        std::cerr << "Mehr als " << unterseiten_hoechstens << " Unterseiten: " << imp.sammlung().verworfen()
+                  << " Übertragungen weiterer Unterseiten verworfen\n";
     if (b.tti_abgelehnt) std::cerr << "TTI: " << b.tti_abgelehnt << " Zeilen oder Unterseiten abgelehnt\n";
-    return (b.dateien_fehler || eingabe_fehlt) ? ende_kode::eingabe_fehler : ende_kode::ok;
+    return (b.dateien_fehler || eingabe_fehlt || imp.sammlung().verworfen()) ? ende_kode::eingabe_fehler : ende_kode::ok;
 }

@@ -71,17 +71,23 @@ void seiten_sammlung::dauer_messen(const seiten_kopie& k) {
     lauf& l = laeufe_[{k.quelle, k.seitennummer}];
     if (l.subcode == k.subcode) return;
     if (l.subcode >= 0 && k.zeit > l.beginn) {
-        gruppe& vorige = gruppen_[{k.seitennummer, l.subcode}];
-        vorige.dauern.push_back(k.zeit - l.beginn);
+        const auto vorige = gruppen_.find({k.seitennummer, l.subcode});
+        if (vorige != gruppen_.end() && vorige->second.dauern.size() < dauern_hoechstens)
+            vorige->second.dauern.push_back(k.zeit - l.beginn);
     }
     l = {k.subcode, k.zeit};
 }
 
 void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     if (k.pakete.empty()) return;
+    const std::pair schluessel{k.seitennummer, k.subcode};
+    if (gruppen_.size() >= unterseiten_hoechstens && !gruppen_.count(schluessel)) {
+        ++verworfen_;
+        return;
+    }
     ++kopien_;
     dauer_messen(k);
-    gruppe& g = gruppen_[{k.seitennummer, k.subcode}];
+    gruppe& g = gruppen_[schluessel];
     ohne_loeschen_ergaenzen(k, g.letzte);
     for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     if (k.verweilzeit >= 0) g.verweilzeit = k.verweilzeit;
@@ -158,7 +164,6 @@ std::vector<fertige_seite> seiten_sammlung::ergebnis() const {
 
     std::vector<fertige_seite> r;
     for (const auto& [schluessel, g] : gruppen_) {
-        if (g.anzahl == 0) continue;   // only dwell samples, never a copy of its own
         fertige_seite f;
         if (abstimmen_ && g.anzahl > 1) {
             f = abstimmung(g);

@@ -29,6 +29,14 @@ using schluessel_menge = std::bitset<32 * 16>;
 // Copies of one subpage that take part in a vote: the latest ones.
 inline constexpr std::size_t abstimmung_hoechstens = 64;
 
+// Subpages a collection keeps: far more than any service sends (the viewer lists
+// at most 65,536 files), so that a damaged or hostile input with a new subcode in
+// every header cannot fill the memory. Copies of further subpages are counted.
+inline constexpr std::size_t unterseiten_hoechstens = 65536;
+
+// Dwell samples kept per subpage; their median is the estimate.
+inline constexpr std::size_t dauern_hoechstens = 1024;
+
 // One tick of the viewer's watch timer, in seconds.
 inline constexpr double takt_sekunden = 1.0;
 
@@ -56,6 +64,7 @@ public:
     std::vector<fertige_seite> ergebnis() const;  // by page number, then subpage
 
     long kopien() const { return kopien_; }
+    long verworfen() const { return verworfen_; }   // copies of subpages beyond unterseiten_hoechstens
 
 private:
     struct gruppe {
@@ -77,6 +86,7 @@ private:
 
     bool abstimmen_;
     long kopien_ = 0;
+    long verworfen_ = 0;
     std::map<std::pair<int, int>, gruppe> gruppen_;         // by page number and subcode
     std::map<std::pair<int, int>, lauf> laeufe_;           // per stream and page: the subpage on air and since when
 };

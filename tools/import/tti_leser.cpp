@@ -133,7 +133,8 @@ struct block {
     int subcode_pn = 0;
     std::optional<int> subcode;
     std::map<int, std::vector<int>> zeilen;                 // rows 0..25, character codes
-    std::vector<std::pair<int, std::vector<int>>> pakete;   // rows 26..29, six-bit values, in order
+    std::vector<std::pair<int, std::vector<int>>> pakete;   // rows 26..29, six-bit values, in order, one per designation
+    std::optional<std::vector<int>> erstes_x28_0;           // the first X/28/0 tells the coding of the rows
     std::optional<std::array<int, 6>> links;
 };
 
@@ -233,11 +234,10 @@ void tti_leser::abschliessen() {
     const int subcode = b_.subcode.value_or(b_.subcode_pn) & 0x3F7F;
     const int steuerbits = ((vg_.ps >> 14) & 1) | ((vg_.ps & 0x3FF) << 1);
     int kodierung = vg_.pf_kodierung;
-    for (const auto& [y, v] : b_.pakete)
-        if (y == 28 && !v.empty() && (v[0] & 15) == 0 && kodierung < 0) {
-            const auto pk = sechs_bit_paket(magazin, 28, v);
-            kodierung = (hamming2418_pruefen(pk[3], pk[4], pk[5]).wert >> 4) & 7;
-        }
+    if (b_.erstes_x28_0 && kodierung < 0) {
+        const auto pk = sechs_bit_paket(magazin, 28, *b_.erstes_x28_0);
+        kodierung = (hamming2418_pruefen(pk[3], pk[4], pk[5]).wert >> 4) & 7;
+    }
     if (kodierung < 0) kodierung = (b_.seitennummer & 0xFF) == 0xFE ? 3 : 0;   // a MOT page is Hamming coded
 
     seiten_kopie k;
@@ -390,6 +390,11 @@ void tti_leser::zeile(int nr, std::span<const std::uint8_t> roh) {
                 melden(nr, "OL," + std::to_string(*y) + " ohne Bezeichnungscode, übergangen");
                 return;
             }
+            if (*y == 28 && werte[0] == 0 && !b_.erstes_x28_0) b_.erstes_x28_0 = werte;
+            // A later packet of the same row and designation replaces the earlier one, as
+            // it would on a receiver; a block of endless repeats stays small.
+            const int d = werte[0];
+            std::erase_if(b_.pakete, [&](const auto& x) { return x.first == *y && x.second[0] == d; });
             b_.pakete.emplace_back(*y, std::move(werte));
         }
     }

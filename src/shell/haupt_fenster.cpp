@@ -504,6 +504,10 @@ antwort haupt_fenster::meldung(const std::string& text, const std::string& titel
     return settings::meldung_zeigen(isVisible() ? this : nullptr, text, titel, s, k);
 }
 
+void haupt_fenster::warten(const std::string& text, hintergrund_arbeit& arbeit) {
+    settings::warten_zeigen(isVisible() ? this : nullptr, text, arbeit);
+}
+
 // ---- window events
 
 void haupt_fenster::Liste_ItemClick(QTreeWidgetItem* item) {

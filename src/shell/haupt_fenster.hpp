@@ -103,6 +103,7 @@ public:
     bool fenster_sichtbar() override;
     void fenster_neu_zeichnen() override;
     antwort meldung(const std::string& text, const std::string& titel, symbol s, knoepfe k) override;
+    void warten(const std::string& text, hintergrund_arbeit& arbeit) override;
 
     // A page file (shown, its folder browsed for this run), a folder (browsed for this
     // run) or a capture file (imported into a folder of the user's, then browsed).

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ablauf/auffrischen.hpp"
+#include "archive/index_datei.hpp"
 #include "archive/refresh.hpp"
 #include "archive/seitendatei.hpp"
 #include "archiv_hilfe.hpp"
@@ -41,6 +42,7 @@ TEST_F(archiv_test, AFifoInThePlaceOfAPageFileIsNeitherWaitedOnNorRead) {
         {"records of the TOP reader", [&] { return archive::satz_leser(fifo).offen(); }},
         {"display driver", [&] { return store::seite_aus_datei_lesen(p->seite, p->caches, p->anzeige, fifo.string()).kopf; }},
         {"any page file source", [&] { return store::dateiquelle(fifo, 1000).offen(); }},
+        {"index file", [&] { return archive::zeilen_lesen(fifo).has_value(); }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -34,7 +34,7 @@ void hintergrund_nachholen(zeichenflaeche& z, const zeichenlauf& lauf, const zei
 
 void drcs_muster_zeigen(zeichenflaeche& z, const zeichen_eingabe& e) {
     const int seite = std::clamp(e.seite.kopf.seitennummer, 0, seiten_anzahl - 1);
-    const int unterseite = e.seite.kopf.kode_s1 == 0 ? 1 : std::clamp(e.seite.kopf.kode_s1, 0, 15);
+    const int unterseite = std::clamp(e.seite.kopf.kode_s1, 0, 15);  // its own slot, 0 included
     const farbe gesetzt = palette_farbe(e, 7), leer = palette_farbe(e, 15);
     const farbe alt = z.vordergrund;
     // Each row holds two characters of 20 bytes; two bytes of 6 pixels make a line of

@@ -31,9 +31,8 @@ void zeile_lesen(seitenspeicher& s, dauerspeicher& caches, int ttx_level, int y,
         zeile[c] = static_cast<std::uint8_t>(hex ? b : b & 0x7F);
         if (hex) drcs_aehnlich_zaehlen(s.art, b, ttx_level);
     }
-    const int unterseite = s.kopf.kode_s1 == 0 ? 1 : s.kopf.kode_s1;
-    caches.zeilen_cache.zeile_schreiben(s.kopf.seitennummer, unterseite, y,
-                                        std::span<const std::uint8_t, 40>(zeile.data(), 40));
+    caches.zeilen_cache.seitenzeile_schreiben(s.kopf.seitennummer, s.kopf.kode_s1, y,
+                                              std::span<const std::uint8_t, 40>(zeile.data(), 40));
     for (int c = 0; c + 2 < 40; ++c)
         if (zeile[c] == 0x74 && zeile[c + 1] == 0x7F && zeile[c + 2] == 0xFF) s.art.objekt_seite = true;
     s.zeile_von = std::min(s.zeile_von, y);
@@ -72,6 +71,9 @@ private:
     void kopf(datensatz satz) {
         kopf_lesen(s_, satz, level_, caches_.magazine);
         magazin_vorgaben(s_, anzeige_.palette, caches_.magazine, level_);
+        std::array<int, 2> slots{};
+        const int n = caches_.zeilen_cache.slots_fuer(s_.kopf.seitennummer, s_.kopf.kode_s1, slots);
+        for (int i = 0; i < n; ++i) caches_.drcs_modi.vergessen(s_.kopf.seitennummer, slots[static_cast<std::size_t>(i)]);
         kopf_gelesen_ = true;
     }
 
@@ -93,6 +95,7 @@ private:
                 x27_lesen(s, caches_, anzeige_, paket, level_);
             else
                 x28_lesen(s, anzeige_.palette, caches_.magazine, paket, level_);
+            if (y == 28 && hamming84(paket[1]) == 3) drcs_modi_lesen(s, caches_, paket);
         } else if (y <= 24) {
             zeile_lesen(s, caches_, anzeige_.ttx_level, y, daten);
         }

@@ -79,7 +79,9 @@ foreach(wer installiert gebaut)
   else()
     set(programm ${BUILD}/orvendo-render)
   endif()
+  # One clock for both, so that the header rows agree.
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${umgebung} ${programm} ${seite} -o ${ZIEL}/${wer}.ppm
+                          --time 2026-12-18T12:00:00
     RESULT_VARIABLE rc ERROR_VARIABLE fehler)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${programm}: ${fehler}")

@@ -11,6 +11,7 @@ packages=(
   libfreetype-dev xfonts-base
   clang libclang-rt-14-dev
   libsqlite3-dev
+  libzvbi-dev
 )
 
 missing=()

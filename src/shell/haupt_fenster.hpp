@@ -218,7 +218,7 @@ private:
     // While a path given for this run is browsed: the stored folder list, written
     // back at quit instead of the one browsed.
     std::optional<std::string> gespeicherte_pfadliste;
-    bool zustand_geladen = false;  // the remembered state has been applied
+    std::string gehaltene_tafel;   // page number the subpage hold was last seen on
 };
 
 }  // namespace orvendo::shell

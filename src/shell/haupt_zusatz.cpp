@@ -201,6 +201,11 @@ void haupt_fenster::zusatz_bauen() {
 }
 
 void haupt_fenster::unterseite_zeigen() {
+    // Hold belongs to the page it was set on, as on a television.
+    if (p->seite.kopf.tafel_nummer != gehaltene_tafel) {
+        gehaltene_tafel = p->seite.kopf.tafel_nummer;
+        p->anzeige.unterseite_halten = false;
+    }
     if (unterseiten_label) unterseiten_label->setText(QString::fromStdString(navigation::unterseiten_anzeige(*p)));
     if (halten_knopf) halten_knopf->setChecked(p->anzeige.unterseite_halten);
     if (QAction* a = findChild<QAction*>(QStringLiteral("aktion_halten")))
@@ -410,7 +415,6 @@ settings::ansicht_zustand haupt_fenster::zustand_jetzt() const {
 }
 
 void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
-    zustand_geladen = true;
     if (fuellen_aktion) fuellen_aktion->setChecked(z.fuellen);
     if (fernseh_aktion) fernseh_aktion->setChecked(z.fernsehformat);
     if (behalten_aktion) behalten_aktion->setChecked(z.seite_behalten);

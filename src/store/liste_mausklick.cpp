@@ -190,7 +190,8 @@ void liste_mausklick(programm& p, const int& modus) {
     // Composition and drawing; the refresh pre-pass stops before them.
     schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
                            std::clamp(p.anzeige.ttx_level, level_10, level_35));
-    if (modus <= 2) compose::objektseite_dekodieren(p);
+    // Flash redraws compose too, and need the object data as much as a full draw.
+    if (modus <= 3) compose::objektseite_dekodieren(p);
     if (modus == 4) {
         schluss.auslassen();
         return;

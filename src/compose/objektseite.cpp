@@ -12,8 +12,7 @@ constexpr int leer_tripel = 4 | 0x04 << 6;  // column 4, mode 0x04: no action
 static_assert(store::hamming2418(0x20, 0x20, 0x20) == (4 | 0x08 << 6 | 0x20 << 11));
 }  // namespace
 
-void objektseite_dekodieren(programm& p) {
-    auto& seite = p.seite;
+void objektseite_dekodieren(store::seitenspeicher& seite) {
     if (!seite.art.objekt_seite) return;
     // Packets 1 and 2 carry pointers; 3 and 4 do too when their designation code is
     // odd. Every data triplet is stored: the pointers decide nothing here.

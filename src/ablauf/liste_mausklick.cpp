@@ -1,10 +1,13 @@
-#include "store/liste_mausklick.hpp"
+// The one operation that shows a page: the page file of the entry through the page
+// decoder (store), composition (compose) and rendering (render), in that order.
+#include "ablauf/liste_mausklick.hpp"
 
 #include <algorithm>
 
 #include "compose/komposition.hpp"
 #include "compose/zellmodell.hpp"
 #include "render/seite_zeichnen.hpp"
+#include "render/seitengrund.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "store/bezeichnung.hpp"
 #include "store/dateiname.hpp"
@@ -14,7 +17,9 @@
 #include "store/kopf.hpp"
 #include "store/top_zeile.hpp"
 
-namespace orvendo::store {
+namespace orvendo::ablauf {
+
+using namespace store;
 
 namespace {
 
@@ -60,7 +65,7 @@ void arbeitsspeicher_zuruecksetzen(programm& p) {
 
 void seite_leeren(programm& p) {
     auto& s = p.seite;
-    compose::zellen_zuruecksetzen(p);  // cell planes, rows 0..24 as spaces, filler triplets
+    compose::zellen_zuruecksetzen(p.zellen, s);  // cell planes, rows 0..24 as spaces, filler triplets
     s.tripel_ende_satz = kein_eintrag;
     s.tripel_ende_tripel = 12;
     s.pakete_anzahl = 0;
@@ -68,19 +73,6 @@ void seite_leeren(programm& p) {
     s.bez.letzte_bezeichnung = 0;
     s.bez.bezeichnung0_gelesen = false;
     s.bez.zweit_nachgeschlagen = false;
-}
-
-void hintergrund_loeschen(programm& p, int level) {
-    const auto& pal = p.anzeige.palette;
-    const int zeilenfarbe = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_zeilenfarbe;
-    const farbe fuellung = level >= level_25 ? pal[static_cast<std::size_t>(std::clamp(zeilenfarbe, 0, palette_groesse - 1))]
-                                             : pal[0];
-    if (p.seite.kopf.loeschen) {
-        render::vordergrund_setzen(p.bild, fuellung);
-        render::rechteck_fuellen(p.bild, seite_x0, seite_y0, seite_x1, seite_y1);
-    }
-    render::vordergrund_setzen(p.bild, pal[7]);
-    render::hintergrund_setzen(p.bild, fuellung);
 }
 
 void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
@@ -91,20 +83,31 @@ void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
     p.anzeige.g2_familie = wahl.g2_familie;
 }
 
+// The page file into the page store; the header, once read, decides whether the
+// page-number label shows.
+lese_stand lesen(programm& p, const std::string& pfad) {
+    const lese_stand stand = seite_aus_datei_lesen(p.seite, p.caches, p.anzeige, pfad);
+    if (stand.kopf) {
+        p.anzeige.lbl1.sichtbar = !p.seite.kopf.kopf_unterdrueckt;
+        p.ui.lbl1_zeigen(p.anzeige.lbl1);
+    }
+    return stand;
+}
+
 }  // namespace
 
 bool seite_dekodieren(programm& p, const std::string& pfad) {
     arbeitsspeicher_zuruecksetzen(p);
     p.seite.art = seiten_art{};
     seite_leeren(p);
-    const bool gelesen = seite_aus_datei_lesen(p, pfad, static_cast<int>(modus::vorladen));
+    const bool gelesen = static_cast<bool>(lesen(p, pfad));
     zeichensatz_festlegen(p, zeichensatz_ableiten(p.seite.bez, std::clamp(p.anzeige.ttx_level, level_10, level_35)));
     schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
                            std::clamp(p.anzeige.ttx_level, level_10, level_35));
     return gelesen;
 }
 
-void liste_mausklick(programm& p, const int& modus) {
+void liste_mausklick(programm& p, const modus m) {
     auto& a = p.anzeige;
     auto& ui = p.ui;
     // The flash timer must not start a second call while this one runs.
@@ -117,7 +120,7 @@ void liste_mausklick(programm& p, const int& modus) {
     }
     arbeitsspeicher_zuruecksetzen(p);
     const int auswahl = ui.liste_auswahl_anzahl();
-    if (auswahl == 0 && modus != 4) a.angezeigter_eintrag = kein_eintrag;
+    if (auswahl == 0 && m != modus::vorladen) a.angezeigter_eintrag = kein_eintrag;
 
     // No entry asked for: the one last chosen in the list, else nothing to show.
     if (a.aktueller_eintrag == kein_eintrag) a.aktueller_eintrag = a.gewaehlter_eintrag;
@@ -126,10 +129,11 @@ void liste_mausklick(programm& p, const int& modus) {
     if (!a.blink_aktiv) a.blink_phase = 2;
 
     // Modes 0-2 show a page anew; 0 and 1 need the one selected list entry.
-    if (modus < 3) {
+    const bool voll = m == modus::stufe || m == modus::klick || m == modus::neu_zeichnen;
+    if (voll) {
         a.angezeigter_eintrag = eintrag;
         a.blink_aktiv = false;
-        if (auswahl != 1 && modus != 2) return;
+        if (auswahl != 1 && m != modus::neu_zeichnen) return;
         const std::string tafel =
             eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_tafel[static_cast<std::size_t>(eintrag)] : "";
         a.info_zeile = " Tafel " + tafel.substr(0, 3);
@@ -140,7 +144,7 @@ void liste_mausklick(programm& p, const int& modus) {
 
     const std::string eigene = eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_datei[static_cast<std::size_t>(eintrag)] : "";
     if (!datei_existiert(eigene)) {
-        if (modus == 4) a.aktueller_eintrag = kein_eintrag;
+        if (m == modus::vorladen) a.aktueller_eintrag = kein_eintrag;
         return;
     }
 
@@ -150,12 +154,12 @@ void liste_mausklick(programm& p, const int& modus) {
     // The subpage file: mode 2 searches, mode 1 takes the entry's own file, the
     // others build the name from the rotation counters.
     std::string pfad;
-    if (modus == 2) {
+    if (m == modus::neu_zeichnen) {
         const auto r = unterseite_suchen(eigene, a.unterseite_zaehler, datei_existiert);
         a.unterseite_zaehler = r.unterseite;
         a.rotation_intervall = r.intervall;
         pfad = r.pfad;
-    } else if (modus == 1) {
+    } else if (m == modus::klick) {
         pfad = eigene;
         a.rotation_intervall = intervall_aus_name(eigene);
     } else {
@@ -163,24 +167,30 @@ void liste_mausklick(programm& p, const int& modus) {
     }
 
     const int level = std::clamp(a.ttx_level, level_10, level_35);
-    if (!seite_aus_datei_lesen(p, pfad, modus)) {  // the file is open only in there
+    const lese_stand gelesen = lesen(p, pfad);  // the file is open only in there
+    if (gelesen.kopf && m == modus::klick) {
+        a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
+        a.rotation_takte = 0;
+    }
+    if (!gelesen) {
         // The failure rule: the next rotation step tries the next subpage.
-        if (modus == 2) ++a.unterseite_zaehler;
-        if (modus == 4) a.aktueller_eintrag = kein_eintrag;
+        if (m == modus::neu_zeichnen) ++a.unterseite_zaehler;
+        if (m == modus::vorladen) a.aktueller_eintrag = kein_eintrag;
         return;
     }
-    top_zeile_bauen(p);
-    if (modus != 4) a.angezeigte_datei = pfad;
+    top_zeile_bauen(p.seite, p.top, p.anzeige);
+    if (m != modus::vorladen) a.angezeigte_datei = pfad;
 
     // A new entry on screen: erase the page canvas when the page asks for it.
-    if (modus != 4 && eintrag != a.dekodierter_eintrag) {
+    if (m != modus::vorladen && eintrag != a.dekodierter_eintrag) {
         a.dekodierter_eintrag = eintrag;
-        hintergrund_loeschen(p, level);
+        const int zeilenfarbe = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_zeilenfarbe;
+        render::seite_loeschen(p.bild, a.palette, level, zeilenfarbe, p.seite.kopf.loeschen);
     }
 
     const auto wahl = zeichensatz_ableiten(p.seite.bez, level);
     zeichensatz_festlegen(p, wahl);
-    if (modus < 3) {
+    if (voll) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
         const int magazin_g0 = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_g0;
         a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, datei_zeit(eigene));
@@ -191,19 +201,25 @@ void liste_mausklick(programm& p, const int& modus) {
     schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
                            std::clamp(p.anzeige.ttx_level, level_10, level_35));
     // Flash redraws compose too, and need the object data as much as a full draw.
-    if (modus <= 3) compose::objektseite_dekodieren(p);
-    if (modus == 4) {
+    if (m != modus::vorladen) compose::objektseite_dekodieren(p.seite);
+    if (m == modus::vorladen) {
         schluss.auslassen();
         return;
     }
-    compose::seite_komponieren(p, modus);
-    if (modus == 1 || (modus == 2 && a.lbl1.breite < 320)) {
-        render::kopfzeile_zeichnen(p);
+    compose::seite_komponieren(p.zellen, p.seite, a.ttx_level, a.blink_aktiv);
+    if (voll) render::panels_zeichnen(p.bild, p.zellen, p.seite, a.palette);
+    if (m == modus::klick || (m == modus::neu_zeichnen && !meldung_zeigt(a.lbl1))) {
+        if (render::kopfzeile_zeichnen(p.bild, p.zeichen_ebene, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(a),
+                                       p.archiv.tafel_unterseiten, p.uhr, a.lbl1))
+            ui.lbl1_zeigen(a.lbl1);
         a.lbl1.text = " " + p.seite.kopf.tafel_nummer;
         ui.lbl1_zeigen(a.lbl1);
     }
-    render::seite_zeichnen(p, modus);
+    const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a)};
+    render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
+    a.blink_aktiv = p.lauf.blink_aktiv;
+    if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
     ui.bild_zeigen();
 }
 
-}  // namespace orvendo::store
+}  // namespace orvendo::ablauf

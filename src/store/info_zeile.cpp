@@ -14,12 +14,9 @@ std::optional<uhrzeit> datei_zeit(const std::string& pfad) {
     std::error_code f;
     const auto zeit = std::filesystem::last_write_time(pfad_aus_text(pfad), f);
     if (f) return std::nullopt;
-#ifdef _WIN32
-    const auto sys = std::chrono::clock_cast<std::chrono::system_clock>(zeit);
-#else
     const auto sys = std::chrono::file_clock::to_sys(zeit);
-#endif
-    const std::time_t tt = std::chrono::system_clock::to_time_t(sys);
+    const std::time_t tt = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys));
     std::tm t{};
 #ifdef _WIN32
     if (localtime_s(&t, &tt) != 0) return std::nullopt;

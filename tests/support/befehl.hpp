@@ -22,7 +22,7 @@ struct befehl_ergebnis {
 };
 
 // A path as one quoted argument of the command line.
-inline std::string argument(const std::filesystem::path& pfad) { return "\"" + archive::text_aus_pfad(pfad) + "\""; }
+inline std::string argument(const std::filesystem::path& pfad) { return "\"" + orvendo::text_aus_pfad(pfad) + "\""; }
 
 inline befehl_ergebnis befehl_ausfuehren(const std::string& befehl) {
     befehl_ergebnis r{"", -1};

@@ -62,9 +62,9 @@ TEST_F(Render, WritesThePictureOfAPageFile) {
     } faelle[] = {
         {"BMP", ordner / dateiname(0x123, 0, 0), ordner / "seite.bmp"},
         {"PPM", ordner / dateiname(0x123, 0, 0), ordner / "seite.ppm"},
-        {"names outside ASCII", ordner / orvendo::archive::pfad_aus_text("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC") /
-                                    orvendo::archive::pfad_aus_text("\xD0\xA1\xD1\x82\xD1\x80") / dateiname(0x123, 0, 0),
-         ordner / orvendo::archive::pfad_aus_text("\xE9\xA0\x81 \xC3\xA6.bmp")},
+        {"names outside ASCII", ordner / orvendo::pfad_aus_text("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC") /
+                                    orvendo::pfad_aus_text("\xD0\xA1\xD1\x82\xD1\x80") / dateiname(0x123, 0, 0),
+         ordner / orvendo::pfad_aus_text("\xE9\xA0\x81 \xC3\xA6.bmp")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<fs::path> dateien;
-    for (const auto& e : fs::directory_iterator(archive::pfad_aus_text(argumente[1])))
-        if (archive::ist_seitendatei_name(archive::text_aus_pfad(e.path().filename()))) dateien.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(pfad_aus_text(argumente[1])))
+        if (archive::ist_seitendatei_name(text_aus_pfad(e.path().filename()))) dateien.push_back(e.path());
     std::sort(dateien.begin(), dateien.end());
-    std::ofstream aus(archive::pfad_aus_text(argumente[2]), std::ios::binary | std::ios::trunc);
+    std::ofstream aus(pfad_aus_text(argumente[2]), std::ios::binary | std::ios::trunc);
     for (const auto& d : dateien) {
         std::ifstream ein(d, std::ios::binary);
         const std::vector<std::uint8_t> b{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};

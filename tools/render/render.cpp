@@ -6,8 +6,8 @@
 // nearest neighbour, or its text as UTF-8 or HTML. The name's extension picks the
 // format; PNG only where the program was built with libpng. With --archive the folder is refreshed first, so that DRCS and
 // magazine data of the other pages are known. Fonts come from --fonts, else from the
-// fonts folder beside the program. --time sets the clock the header row shows, so that
-// two runs draw the same picture.
+// fonts folder beside the program (share/orvendo/fonts when installed). --time sets
+// the clock the header row shows, so that two runs draw the same picture.
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +24,7 @@
 #include "archive/refresh.hpp"
 #include "bild_schreiben.hpp"
 #include "common/befehlszeile.hpp"
+#include "common/daten_ordner.hpp"
 #include "common/eigener_ordner.hpp"
 #include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
@@ -181,7 +182,7 @@ int main(int argc, char** argv) {
     fs::path programm = eigene_programm_datei();
     if (programm.empty()) programm = fs::weakly_canonical(pfad_aus_text(argumente[0]), f);
     const fs::path programm_ordner = programm.parent_path();
-    p->bild.schriften.ordner = o.schriften.empty() ? programm_ordner / "fonts" : o.schriften;
+    p->bild.schriften.ordner = o.schriften.empty() ? common::daten_ordner(programm_ordner) / "fonts" : o.schriften;
     store::magazine_zuruecksetzen(p->caches.magazine);
     p->anzeige.ttx_level = o.level;
     if (o.zeit) p->uhr = [z = *o.zeit] { return z; };

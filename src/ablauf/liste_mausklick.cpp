@@ -217,6 +217,9 @@ void liste_mausklick(programm& p, const modus m) {
     const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a)};
     render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
     a.blink_aktiv = p.lauf.blink_aktiv;
+    // The header row's background as the draw resolved it is what the clock's redraws
+    // of the header row use.
+    p.zellen.kopf_hintergrund = p.lauf.ebenen.kopf_hintergrund;
     if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
     ui.bild_zeigen();
 }

@@ -32,7 +32,7 @@ constexpr bool zeichen_mit_platz_oben(int k) {
 struct zeichen_pass : compose::lauf_haken {
     const zeichen_eingabe& eingabe;
     const darstellung& ansicht;
-    compose::zellmodell& z;
+    zeichenzellen z;  // the model, with the planes the draw resolves
     zeichenflaeche& bild;
     zeichenlauf& lauf;
     zeichenebene& ebene;
@@ -50,7 +50,7 @@ struct zeichen_pass : compose::lauf_haken {
 
     zeichen_pass(zeichenflaeche& bild_, zeichenlauf& lauf_, zeichenebene& ebene_, const zeichen_eingabe& e_,
                  double rang_)
-        : eingabe(e_), ansicht(e_.ansicht), z(e_.zellen), bild(bild_), lauf(lauf_), ebene(ebene_),
+        : eingabe(e_), ansicht(e_.ansicht), z(e_.zellen, lauf_.ebenen), bild(bild_), lauf(lauf_), ebene(ebene_),
           stufe(e_.ansicht.ttx_level), sonder(e_.seite.kopf.eilmeldung || e_.seite.kopf.untertitel),
           L(std::clamp(e_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
 

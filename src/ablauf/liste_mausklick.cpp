@@ -200,7 +200,8 @@ void liste_mausklick(programm& p, const modus m) {
     // Composition and drawing; the refresh pre-pass stops before them.
     schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
                            std::clamp(p.anzeige.ttx_level, level_10, level_35));
-    if (voll) compose::objektseite_dekodieren(p.seite);
+    // Flash redraws compose too, and need the object data as much as a full draw.
+    if (m != modus::vorladen) compose::objektseite_dekodieren(p.seite);
     if (m == modus::vorladen) {
         schluss.auslassen();
         return;

@@ -141,6 +141,10 @@ bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
 
 bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus) {
     dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
+    return seite_aus_quelle_lesen(p, datei, modus);
+}
+
+bool seite_aus_quelle_lesen(programm& p, dateiquelle& datei, int modus) {
     if (!datei.offen()) return false;
     // A few dozen records at a time: a file is read with a small buffer.
     std::array<std::uint8_t, satz_laenge * 64> puffer;

@@ -43,4 +43,8 @@ bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus);
 // every way out.
 bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus);
 
+class dateiquelle;
+// The same from a file the caller opened (and closes).
+bool seite_aus_quelle_lesen(programm& p, dateiquelle& datei, int modus);
+
 }  // namespace orvendo::store

@@ -4,6 +4,7 @@
 // number (the dwell time of the subpage rotation); the extension is ".htt".
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvendo::store {
 
@@ -23,5 +24,17 @@ struct such_ergebnis {
 };
 such_ergebnis unterseite_suchen(const std::string& pfad, int unterseite,
                                 const std::function<bool(const std::string&)>& existiert);
+
+// The folder part of a path: everything up to and including the last separator.
+std::string ordner_teil(const std::string& pfad);
+
+// The file names of one folder as a listing found them, sorted, and on Windows,
+// whose file names ignore case, in lower case (see namen_ordnen).
+void namen_ordnen(std::vector<std::string>& namen);
+
+// The same search over the sorted names of the path's folder instead of asking the
+// file system for each name: the result unterseite_suchen gives when exactly the
+// files of `namen` exist.
+such_ergebnis unterseite_unter_namen(const std::string& pfad, int unterseite, const std::vector<std::string>& namen);
 
 }  // namespace orvendo::store

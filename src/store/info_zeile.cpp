@@ -15,11 +15,14 @@ std::optional<uhrzeit> datei_zeit(const std::string& pfad) {
     const auto zeit = std::filesystem::last_write_time(pfad_aus_text(pfad), f);
     if (f) return std::nullopt;
 #ifdef _WIN32
-    const auto sys = std::chrono::clock_cast<std::chrono::system_clock>(zeit);
+    return ortszeit(std::chrono::clock_cast<std::chrono::system_clock>(zeit));
 #else
-    const auto sys = std::chrono::file_clock::to_sys(zeit);
+    return ortszeit(std::chrono::file_clock::to_sys(zeit));
 #endif
-    const std::time_t tt = std::chrono::system_clock::to_time_t(sys);
+}
+
+std::optional<uhrzeit> ortszeit(std::chrono::system_clock::time_point moment) {
+    const std::time_t tt = std::chrono::system_clock::to_time_t(moment);
     std::tm t{};
 #ifdef _WIN32
     if (localtime_s(&t, &tt) != 0) return std::nullopt;

@@ -1,6 +1,9 @@
 #include "store/liste_mausklick.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
 
 #include "compose/komposition.hpp"
 #include "compose/zellmodell.hpp"
@@ -9,6 +12,7 @@
 #include "store/bezeichnung.hpp"
 #include "store/dateiname.hpp"
 #include "store/datei_lesen.hpp"
+#include "store/dateiquelle.hpp"
 #include "store/dienstpakete.hpp"
 #include "store/info_zeile.hpp"
 #include "store/kopf.hpp"
@@ -139,36 +143,61 @@ void liste_mausklick(programm& p, const int& modus) {
     p.seite.art = seiten_art{};
 
     const std::string eigene = eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_datei[static_cast<std::size_t>(eintrag)] : "";
-    if (!datei_existiert(eigene)) {
+
+    // The subpage file: mode 2 searches, mode 1 takes the entry's own file, the
+    // others build the name from the rotation counters. The search looks through
+    // the names the last scan found in the entry's folder; only where the scan
+    // knows no such folder, or its file has gone since, it asks for each name.
+    such_ergebnis gefunden{a.unterseite_zaehler, a.rotation_intervall, ""};
+    const auto bekannt = modus == 2 ? p.archiv.ordner_dateien.find(ordner_teil(eigene)) : p.archiv.ordner_dateien.end();
+    bool namen_fragen = modus == 2 && bekannt == p.archiv.ordner_dateien.end();
+    if (modus == 2 && !namen_fragen)
+        gefunden = unterseite_unter_namen(eigene, a.unterseite_zaehler, bekannt->second);
+    else if (modus == 1)
+        gefunden.pfad = eigene;
+    else if (modus != 2)
+        gefunden.pfad = unterseiten_name(eigene, a.unterseite_zaehler, a.rotation_intervall);
+
+    // One look at the file system per display where the file read is the entry's
+    // own: the open tells that it exists and when it was written.
+    auto oeffnen = [](const std::string& pfad) {
+        return std::make_unique<dateiquelle>(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad),
+                                             saetze_hoechstens * satz_laenge);
+    };
+    std::unique_ptr<dateiquelle> datei;
+    if (!namen_fragen) datei = oeffnen(gefunden.pfad);
+    std::optional<std::chrono::system_clock::time_point> eigene_zeit;
+    if (datei && datei->offen() && gefunden.pfad == eigene)
+        eigene_zeit = datei->geaendert();
+    else if (!eigene.empty())
+        eigene_zeit = regulaere_datei_zeit(pfad_aus_text(eigene));
+    if (!eigene_zeit) {
         if (modus == 4) a.aktueller_eintrag = kein_eintrag;
         return;
+    }
+    if (modus == 2 && !namen_fragen && !datei->offen() && gefunden.intervall <= 99) namen_fragen = true;
+    if (namen_fragen) {
+        gefunden = unterseite_suchen(eigene, a.unterseite_zaehler, datei_existiert);
+        datei = oeffnen(gefunden.pfad);
     }
 
     seite_leeren(p);
     a.blink_phase = a.blink_phase >= 5 ? 0 : a.blink_phase + 1;
-
-    // The subpage file: mode 2 searches, mode 1 takes the entry's own file, the
-    // others build the name from the rotation counters.
-    std::string pfad;
     if (modus == 2) {
-        const auto r = unterseite_suchen(eigene, a.unterseite_zaehler, datei_existiert);
-        a.unterseite_zaehler = r.unterseite;
-        a.rotation_intervall = r.intervall;
-        pfad = r.pfad;
+        a.unterseite_zaehler = gefunden.unterseite;
+        a.rotation_intervall = gefunden.intervall;
     } else if (modus == 1) {
-        pfad = eigene;
         a.rotation_intervall = intervall_aus_name(eigene);
-    } else {
-        pfad = unterseiten_name(eigene, a.unterseite_zaehler, a.rotation_intervall);
     }
 
     const int level = std::clamp(a.ttx_level, level_10, level_35);
-    if (!seite_aus_datei_lesen(p, pfad, modus)) {  // the file is open only in there
+    if (!seite_aus_quelle_lesen(p, *datei, modus)) {
         // The failure rule: the next rotation step tries the next subpage.
         if (modus == 2) ++a.unterseite_zaehler;
         if (modus == 4) a.aktueller_eintrag = kein_eintrag;
         return;
     }
+    datei.reset();  // closed before composition and drawing
     top_zeile_bauen(p);
 
     // A new entry on screen: erase the page canvas when the page asks for it.
@@ -182,7 +211,7 @@ void liste_mausklick(programm& p, const int& modus) {
     if (modus < 3) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
         const int magazin_g0 = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_g0;
-        a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, datei_zeit(eigene));
+        a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, ortszeit(*eigene_zeit));
         ui.info_zeile(a.info_zeile);
     }
 

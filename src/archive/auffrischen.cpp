@@ -34,7 +34,7 @@ void ordner_pruefen(programm& p) {
             // One refresh per look round serves every entry that names a file: a
             // second one right after it would find the same, and a list full of
             // files would cost a whole rescan per entry.
-            if (!aufgefrischt) auffrischen(p);
+            if (!aufgefrischt) auffrischen(p, true);
             aufgefrischt = true;
             continue;
         }
@@ -46,7 +46,7 @@ void ordner_pruefen(programm& p) {
     if (w.stempel_geladen != w.neuester_stempel) {
         w.wacht_takte = 1;
         const bool sichtbar = p.ui.fenster_sichtbar();
-        auffrischen(p);
+        auffrischen(p, true);
         if (!sichtbar) {
             // back into the hidden state: no flashing while nobody looks
             p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
@@ -64,6 +64,7 @@ void ordner_pruefen(programm& p) {
 void unterseite_weiter(programm& p) {
     auto& z = p.anzeige;
     if (z.aktueller_eintrag < 0 || z.aktueller_eintrag >= eintraege_max) return;
+    if (z.unterseite_halten) return;
     const int intervall = z.rotation_intervall == 0 ? 20 : z.rotation_intervall;
     if (z.rotation_takte <= intervall) return;
     z.rotation_takte = 1;
@@ -84,10 +85,17 @@ void unterseite_weiter(programm& p) {
 
 }  // namespace
 
-void auffrischen(programm& p) {
+void auffrischen(programm& p) { auffrischen(p, false); }
+
+void auffrischen(programm& p, bool von_wache) {
     p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
     p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
     auto& z = p.anzeige;
+    // With the view option set, the watch's refresh comes back to the page and
+    // subpage on screen when the archive still holds it; else to page 100.
+    const bool behalten = von_wache && z.seite_behalten && z.angezeigter_eintrag != kein_eintrag;
+    const int seite_vorher = behalten ? zahl_vorn(p.seite.kopf.tafel_nummer, 16) : -1;
+    const int unterseite_vorher = z.unterseite_zaehler;
     z.unterseite_zaehler = 0;
     z.rotation_takte = 0;
     suchlauf(p);
@@ -96,6 +104,11 @@ void auffrischen(programm& p) {
         store::liste_mausklick(p, static_cast<int>(modus::vorladen));
     }
     z.aktueller_eintrag = p.archiv.tafel_eintrag[0x100];
+    if (seite_vorher >= 0 && seite_vorher < seiten_anzahl &&
+        p.archiv.tafel_eintrag[static_cast<std::size_t>(seite_vorher)] != kein_eintrag) {
+        z.aktueller_eintrag = p.archiv.tafel_eintrag[static_cast<std::size_t>(seite_vorher)];
+        z.unterseite_zaehler = unterseite_vorher;
+    }
     store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
     p.ui.fenster_neu_zeichnen();
     p.ui.liste_fokus();

@@ -1,10 +1,12 @@
 #include "archive/index_datei.hpp"
 
 #include <cstdlib>
-#include <fstream>
+#include <array>
+#include <cstdint>
 
 #include "archive/pfade.hpp"
 #include "common/datei_ersetzen.hpp"
+#include "store/dateiquelle.hpp"
 
 namespace orvendo::archive {
 
@@ -71,8 +73,10 @@ void index_loeschen(archiv_tafeln& archiv) {
 }
 
 std::optional<std::vector<std::string>> zeilen_lesen(const fs::path& datei) {
-    std::ifstream f(datei, std::ios::binary);
-    if (!f) return std::nullopt;
+    // Like a page file: only a regular file, opened without waiting on a FIFO put in
+    // its place, and no more of it than the longest index a scan writes.
+    store::dateiquelle f(datei, suchlauf_dateien_max * std::size_t{4096});
+    if (!f.offen()) return std::nullopt;
     std::vector<std::string> zeilen;
     std::string zeile;
     bool zu_lang = false;
@@ -82,12 +86,11 @@ std::optional<std::vector<std::string>> zeilen_lesen(const fs::path& datei) {
         zeile.clear();
         zu_lang = false;
     };
-    char puffer[8192];
-    while (f) {
-        f.read(puffer, sizeof puffer);
-        const std::streamsize n = f.gcount();
-        for (std::streamsize i = 0; i < n; ++i) {
-            const char c = puffer[i];
+    std::array<std::uint8_t, 8192> puffer;
+    for (;;) {
+        const std::size_t n = f.lesen(puffer);
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = static_cast<char>(puffer[i]);
             if (c == '\n') {
                 abschliessen();
             } else if (!zu_lang) {
@@ -99,8 +102,9 @@ std::optional<std::vector<std::string>> zeilen_lesen(const fs::path& datei) {
                 }
             }
         }
+        if (n < puffer.size() || zeilen.size() > suchlauf_dateien_max) break;
     }
-    if (f.bad()) return std::nullopt;
+    if (f.fehler()) return std::nullopt;
     if (!zeile.empty() || zu_lang) abschliessen();
     return zeilen;
 }

@@ -33,7 +33,8 @@ void index_loeschen(archiv_tafeln& archiv);
 
 // The lines of a text file, each ended at LF with a CR before it dropped. A last
 // line without LF counts; lines longer than index_zeile_max or holding a NUL are
-// left out. Nothing when the file does not exist or cannot be read.
+// left out. Nothing when the file does not exist, cannot be read or is no regular
+// file (a FIFO put in its place is never waited on).
 std::optional<std::vector<std::string>> zeilen_lesen(const std::filesystem::path& datei);
 
 // True when `zeile` names a page file straight inside one of the folders of

@@ -8,6 +8,8 @@ namespace orvendo::archive {
 void suchlauf(programm& p);                                // folder scan, index, page list
 void top_lesen(programm& p);                               // TOP page and title tables
 void auffrischen(programm& p);                             // refresh sequence
+// von_wache: started by the watch, which may keep the page on screen (a view option).
+void auffrischen(programm& p, bool von_wache);
 void tmr2_Timer(programm& p);                              // watch-timer tick
 void liste_klick(programm& p, std::string_view eintrag);   // item click: text of column 0
 

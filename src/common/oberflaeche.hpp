@@ -2,6 +2,8 @@
 // The one interface between the core and the window. The Qt shell implements it;
 // tests use the recording fake in tests/support. The core never asks the window
 // for anything but the page list selection and whether the window is shown.
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "common/typen.hpp"
@@ -41,6 +43,16 @@ struct etikett {
     bool sichtbar = true;
 };
 
+// A step that runs on a worker thread while the window waits for it (the update's
+// downloads): the worker counts what it received and says when it is done, the
+// window may ask it to stop.
+struct hintergrund_arbeit {
+    std::atomic<bool> abbrechen{false};     // set by the window: the user cancelled
+    std::atomic<std::int64_t> erhalten{0};  // bytes received so far
+    std::atomic<std::int64_t> erwartet{0};  // bytes announced, 0 when not known
+    std::atomic<bool> fertig{false};        // set (and notified) by the worker at its end
+};
+
 struct oberflaeche {
     virtual ~oberflaeche() = default;
 
@@ -78,6 +90,14 @@ struct oberflaeche {
     // Message box; returns the button pressed.
     virtual antwort meldung(const std::string& text, const std::string& titel, symbol s,
                             knoepfe k) = 0;
+
+    // Waits until `arbeit` is done while the window stays responsive, showing `text`,
+    // the progress and a way to cancel that sets `arbeit.abbrechen`. Returns only once
+    // the worker has set `fertig`. Without a window this just waits.
+    virtual void warten(const std::string& text, hintergrund_arbeit& arbeit) {
+        static_cast<void>(text);
+        arbeit.fertig.wait(false);
+    }
 };
 
 }  // namespace orvendo

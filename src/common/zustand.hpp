@@ -42,6 +42,11 @@ struct anzeige_zustand {
     int unterseite_zaehler = 0;
     int rotation_intervall = 0;
     int rotation_takte = 0;
+    bool unterseite_halten = false;  // the rotation stands still on the subpage on screen
+    std::string angezeigte_datei;    // the subpage file last read for the screen
+
+    // The watch's refresh keeps the page on screen instead of going to page 100.
+    bool seite_behalten = false;
 
     // Navigation links of the page on screen.
     int link_rot = 0x100, link_gruen = 0x100, link_gelb = 0x100, link_blau = 0x100,

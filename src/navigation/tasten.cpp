@@ -2,8 +2,12 @@
 // its key here. Pages are found only through tafel_eintrag.
 #include "navigation/tasten.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 
+#include "store/dateiname.hpp"
+#include "store/datei_lesen.hpp"
 #include "store/liste_mausklick.hpp"
 
 namespace orvendo::navigation {
@@ -60,7 +64,67 @@ void ziffer(programm& p, int ziffer) {
     store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
 }
 
+// lbl1 shows the digits typed so far, each missing one as a dash.
+void eingabe_zeigen(programm& p) {
+    auto& e = p.eingabe.eingabe;
+    auto& z = p.anzeige;
+    z.lbl1.text = e.empty() ? " " + p.seite.kopf.tafel_nummer : " " + e + std::string(3 - e.size(), '-');
+    p.ui.lbl1_zeigen(z.lbl1);
+}
+
+int hoechste_unterseite(const programm& p) {
+    const int seite = seite_auf_schirm(p);
+    if (seite <= 0) return 0;
+    // The archive counts subpages in hexadecimal digits read as decimal: 0x12 is 12.
+    const int sub = p.archiv.tafel_unterseiten[static_cast<std::size_t>(seite)];
+    return (sub >> 4) * 10 + (sub & 0x0F);
+}
+
 }  // namespace
+
+void eingabe_abbrechen(programm& p) {
+    if (p.eingabe.eingabe.empty()) return;
+    p.eingabe.eingabe.clear();
+    // The page-not-found message is left to run out by itself.
+    if (p.anzeige.lbl1.breite != 320) eingabe_zeigen(p);
+}
+
+void unterseite_halten_umschalten(programm& p) {
+    p.anzeige.unterseite_halten = !p.anzeige.unterseite_halten;
+    p.anzeige.rotation_takte = 0;
+}
+
+void unterseite_schritt(programm& p, int richtung) {
+    auto& z = p.anzeige;
+    eingabe_abbrechen(p);
+    const int eintrag = z.angezeigter_eintrag;
+    if (eintrag < 0 || eintrag >= eintraege_max) return;
+    const std::string& datei = p.archiv.eintrag_datei[static_cast<std::size_t>(eintrag)];
+    const int hoechste = std::max(hoechste_unterseite(p), 1);
+    const int jetzt = z.unterseite_zaehler;
+    auto vorhanden = [&](int u) {
+        const auto r = store::unterseite_suchen(datei, u, store::datei_existiert);
+        return r.intervall <= 99 && r.unterseite == u;
+    };
+    // The next existing subpage in that direction, round the ends, at most once round.
+    int ziel = -1;
+    for (int schritt = 1; schritt <= hoechste + 1 && ziel < 0; ++schritt) {
+        int u = jetzt + richtung * schritt;
+        u = ((u % (hoechste + 1)) + hoechste + 1) % (hoechste + 1);
+        if (u != jetzt && vorhanden(u)) ziel = u;
+    }
+    if (ziel < 0) return;
+    z.aktueller_eintrag = eintrag;
+    z.unterseite_zaehler = ziel;
+    z.rotation_takte = 0;
+    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+}
+
+std::string unterseiten_anzeige(const programm& p) {
+    const int hoechste = hoechste_unterseite(p);
+    if (hoechste <= 1 || p.anzeige.angezeigter_eintrag == kein_eintrag) return "";
+    return std::to_string(p.anzeige.unterseite_zaehler) + "/" + std::to_string(hoechste);
+}
 
 void Liste_KeyDown(programm& p, int& taste, int) {
     auto& z = p.anzeige;
@@ -70,6 +134,15 @@ void Liste_KeyDown(programm& p, int& taste, int) {
     if (taste >= 0x60 && taste <= 0x69) taste -= 0x30;
     if (taste >= 0x30 && taste <= 0x39) {
         ziffer(p, taste - 0x30);
+        return;
+    }
+    if (taste == taste_zurueck && !p.eingabe.eingabe.empty()) {
+        p.eingabe.eingabe.pop_back();
+        if (z.lbl1.breite != 320) eingabe_zeigen(p);
+        return;
+    }
+    if (taste == taste_escape) {
+        eingabe_abbrechen(p);
         return;
     }
     if (taste == taste_plus) {
@@ -88,8 +161,10 @@ void Liste_KeyDown(programm& p, int& taste, int) {
         const int links[] = {z.link_rot, z.link_gruen, z.link_gelb, z.link_blau, z.link_index};
         z.aktueller_eintrag = eintrag_von(p, links[taste - taste_f1]);
     } else {
-        return;  // left to the list control
+        return;  // left to the list control; a started entry waits for its digits
     }
+    // Another page comes on screen: digits typed before belong to no number now.
+    eingabe_abbrechen(p);
     store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
 }
 

@@ -37,7 +37,7 @@ struct zeichen_pass : compose::lauf_haken {
     const bool sonder;
     const int L;
     double rang;                 // priority: a character is drawn where zeichen_rang <= rang
-    int drcs_unterseite = 1;
+    int drcs_unterseite = 0;  // S1 of the DRCS page; a DRCS mode triplet changes it
     int groessen_gedaechtnis[4] = {0, 0, 0, 0};  // last H1, H2, W1, W2 of active-object cells
     int w = 0, h = 0;            // size carried over from the previous character
     // The right half of the last double-width character (column -1: none). A character
@@ -107,7 +107,7 @@ struct zeichen_pass : compose::lauf_haken {
                 rang = l.stand.gerade_aufgerufen ? (v.modus & 3) : 2.0;
                 break;
             case 0x18:
-                drcs_unterseite = (v.daten & 0x0F) == 0 ? 1 : (v.daten & 0x0F);
+                drcs_unterseite = v.daten & 0x0F;
                 break;
             default:
                 break;
@@ -285,7 +285,7 @@ struct zeichen_pass : compose::lauf_haken {
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
                 break;
             case 0x0D:
-                drcs_zeichnen(x, y, d, breit, hoch);
+                drcs_zeichnen(x, y, d, breit, hoch, blink);
                 break;
             default: {  // 0x10-0x1F: G0 character with diacritical mark k
                 const int k = m - 0x10;
@@ -354,8 +354,12 @@ struct zeichen_pass : compose::lauf_haken {
         }
     }
 
-    // A character of the linked DRCS page: its 12 x 10 pixels reduced to the 8 x 10 of a cell.
-    void drcs_zeichnen(int x, int y, int d, bool breit, bool hoch) {
+    // A character of the linked DRCS page: its 12 x 10 pixels reduced to the 8 x 10 of a
+    // cell. The downloading page's X/28/3 gives each pattern unit a coding mode: one
+    // plane in the cell's foreground colour, or at level 3.5 two or four planes whose
+    // pixel values pick colours through the DRCS colour tables. Level 2.5 knows only
+    // the one-plane mode: a character in any other mode leaves its cell blank.
+    void drcs_zeichnen(int x, int y, int d, bool breit, bool hoch, int blink) {
         const int seite = drcs_seite(p, d);
         const int k = d & 0x3F;
         const int zeile = k / 2 + 1;
@@ -364,20 +368,42 @@ struct zeichen_pass : compose::lauf_haken {
         waehlen(latein_g0g1, breit, hoch);
         zeichen_zeichnen(bild, x, y, 0x20);
         vordergrund_setzen(bild, vg);
+        const int unterseite = p.caches.zeilen_cache.drcs_unterseite(seite, drcs_unterseite);
+        const int modus = p.caches.drcs_modi.lesen(seite, unterseite, k);
+        const drcs_muster m{p.caches.zeilen_cache, seite, unterseite};
         const int fx = breit ? 2 : 1, fy = hoch ? 2 : 1;
-        const int spalte0 = (k % 2) * 20;
-        for (int linie = 0; linie < 10; ++linie) {
-            const int a = p.caches.zeilen_cache.lesen(seite, drcs_unterseite, zeile, spalte0 + 2 * linie);
-            const int b = p.caches.zeilen_cache.lesen(seite, drcs_unterseite, zeile, spalte0 + 2 * linie + 1);
-            const int spalten = drcs_spalten(a) | drcs_spalten(b) << 4;
-            for (int s = 0; s < 8; ++s) {
-                if (!(spalten >> s & 1)) continue;
-                if (fx == 1 && fy == 1)
-                    pixel_setzen(bild, x + s, y + linie);
-                else
-                    rechteck_fuellen(bild, x + fx * s, y + fy * linie, x + fx * s + fx - 1, y + fy * linie + fy - 1);
+        auto setzen = [&](int s, int linie) {
+            if (fx == 1 && fy == 1)
+                pixel_setzen(bild, x + s, y + linie);
+            else
+                rechteck_fuellen(bild, x + fx * s, y + fy * linie, x + fx * s + fx - 1, y + fy * linie + fy - 1);
+        };
+        if (modus == 0) {
+            for (int linie = 0; linie < 10; ++linie) {
+                const int spalten = m.spalten(k, linie);
+                for (int s = 0; s < 8; ++s)
+                    if (spalten >> s & 1) setzen(s, linie);
             }
+            return;
         }
+        if (stufe < level_35 || modus > 3) return;
+        const bool global = (d & 0x40) == 0;
+        const int tafel = modus == 1 ? (global ? 0 : 4) : (global ? 8 : 24);
+        const auto& farben = p.seite.werte.drcs_farben;
+        for (int linie = 0; linie < 10; ++linie)
+            for (int s = 0; s < 8; ++s) {
+                const int wert = m.pixelwert(modus, k, drcs_pixel_der_spalte(s), linie);
+                int index = compose::farbindex(farben[static_cast<std::size_t>(tafel + wert)]);
+                if (p.anzeige.blink_aktiv) {
+                    const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, p.lauf.blink_zaehler, index);
+                    if (b.versteckt) continue;
+                    index = b.vordergrund;
+                }
+                if (index == farbe_transparent) continue;  // the cell's background shows
+                vordergrund_setzen(bild, farbwert(index));
+                setzen(s, linie);
+            }
+        vordergrund_setzen(bild, vg);
     }
 };
 

@@ -38,7 +38,7 @@ void hintergrund_nachholen(programm& p) {
 void drcs_muster_zeigen(programm& p) {
     zeichenflaeche& z = p.bild;
     const int seite = std::clamp(p.seite.kopf.seitennummer, 0, seiten_anzahl - 1);
-    const int unterseite = p.seite.kopf.kode_s1 == 0 ? 1 : std::clamp(p.seite.kopf.kode_s1, 0, 15);
+    const int unterseite = std::clamp(p.seite.kopf.kode_s1, 0, 15);  // its own slot, 0 included
     const farbe gesetzt = palette_farbe(p, 7), leer = palette_farbe(p, 15);
     const farbe alt = z.vordergrund;
     // Each row holds two characters of 20 bytes; two bytes of 6 pixels make a line of

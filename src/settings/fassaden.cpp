@@ -1,9 +1,12 @@
 #include "settings/fassaden.hpp"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace orvendo::settings {
 
@@ -46,6 +49,51 @@ antwort meldung_zeigen(QWidget* eltern, const std::string& text, const std::stri
     const int r = box.exec();
     if (k == knoepfe::ok) return antwort::ok;
     return r == QMessageBox::Yes ? antwort::ja : antwort::nein;
+}
+
+void warten_zeigen(QWidget* eltern, const std::string& text, hintergrund_arbeit& arbeit) {
+    if (fassaden_probe* p = probe()) {
+        p->gewartet.push_back(text);
+        if (p->beim_warten) p->beim_warten(arbeit);
+        arbeit.fertig.wait(false);
+        return;
+    }
+    QProgressDialog dialog(QString::fromStdString(text), QStringLiteral("Abbrechen"), 0, 0, eltern);
+    dialog.setObjectName(QStringLiteral("fortschritt"));
+    dialog.setWindowTitle(QStringLiteral("Update"));
+    // Modal: nothing else of the program is used meanwhile; the window still redraws.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // A quick answer shows no dialog at all (the timing starts at the minimum value).
+    dialog.setValue(0);
+    dialog.setMinimumDuration(400);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    QEventLoop schleife;
+    QTimer takt;
+    takt.setInterval(50);
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [&] {
+        if (arbeit.fertig) {
+            schleife.quit();
+            return;
+        }
+        if (arbeit.abbrechen) return;
+        const std::int64_t gesamt = arbeit.erwartet, erhalten = arbeit.erhalten;
+        if (gesamt > 0) {
+            dialog.setMaximum(1000);
+            dialog.setValue(static_cast<int>(std::min<std::int64_t>(1000, 1000 * erhalten / gesamt)));
+        }
+    });
+    // The transfer ends soon after: the dialog says so until it has.
+    QObject::connect(&dialog, &QProgressDialog::canceled, &schleife, [&] {
+        arbeit.abbrechen = true;
+        dialog.setLabelText(QStringLiteral("Wird abgebrochen ..."));
+        dialog.show();
+    });
+    takt.start();
+    if (!arbeit.fertig) schleife.exec();
+    // The loop also ends when the program quits: the worker is stopped then as well.
+    if (!arbeit.fertig) arbeit.abbrechen = true;
+    arbeit.fertig.wait(false);
 }
 
 std::optional<QString> ordner_waehlen(QWidget* eltern, const QString& anweisung) {

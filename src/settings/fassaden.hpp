@@ -17,6 +17,11 @@ namespace orvendo::settings {
 antwort meldung_zeigen(QWidget* eltern, const std::string& text, const std::string& titel, symbol s,
                        knoepfe k);
 
+// A worker runs (the update's downloads): a progress dialog with "Abbrechen" that
+// sets arbeit.abbrechen, shown when the work takes more than a moment; the window
+// keeps drawing meanwhile. Returns once the worker has set fertig.
+void warten_zeigen(QWidget* eltern, const std::string& text, hintergrund_arbeit& arbeit);
+
 // The system's folder picker; nothing when the user cancels.
 std::optional<QString> ordner_waehlen(QWidget* eltern, const QString& anweisung);
 
@@ -35,6 +40,9 @@ struct fassaden_probe {
     std::vector<QString> anweisungen;  // instruction texts the picker was opened with
     // Runs while a message box would be on screen, for what other events do meanwhile.
     std::function<void()> waehrend_meldung;
+    std::vector<std::string> gewartet;  // texts of the progress dialogs
+    // Runs while the progress dialog would be on screen, before the wait for the worker.
+    std::function<void(hintergrund_arbeit&)> beim_warten;
 };
 void probe_setzen(fassaden_probe* probe);  // nullptr: real dialogs again
 

@@ -93,9 +93,22 @@ bool einzelinstanz::erste() {
         server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(server, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* s = server->nextPendingConnection()) {
-                connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-                s->disconnectFromServer();
-                emit geweckt();
+                // A later start may send a path (UTF-8, one line) before it hangs up;
+                // what it sent is read when it has gone.
+                connect(s, &QLocalSocket::disconnected, this, [this, s] {
+                    const QByteArray daten = s->readAll().left(64 * 1024);
+                    s->deleteLater();
+                    const QString pfad = QString::fromUtf8(daten).section(QLatin1Char('\n'), 0, 0).trimmed();
+                    if (!pfad.isEmpty()) emit pfad_erhalten(pfad);
+                    else emit geweckt();
+                });
+                if (s->state() != QLocalSocket::ConnectedState) {
+                    const QByteArray daten = s->readAll();
+                    s->deleteLater();
+                    const QString pfad = QString::fromUtf8(daten).section(QLatin1Char('\n'), 0, 0).trimmed();
+                    if (!pfad.isEmpty()) emit pfad_erhalten(pfad);
+                    else emit geweckt();
+                }
             }
         });
     }
@@ -110,18 +123,25 @@ bool einzelinstanz::erste() {
     return true;
 }
 
-bool einzelinstanz::andere_wecken() {
+bool einzelinstanz::andere_wecken(const QString& oeffnen) {
     const QString pfad = sockel_pfad();
     if (pfad.isEmpty()) return false;
     QLocalSocket s;
     s.connectToServer(pfad);
     if (!s.waitForConnected(1000)) return false;
+    if (!oeffnen.isEmpty()) {
+        s.write(oeffnen.toUtf8() + '\n');
+        if (!s.waitForBytesWritten(1000)) return false;
+    }
     s.disconnectFromServer();
+    if (s.state() != QLocalSocket::UnconnectedState) s.waitForDisconnected(1000);
     return true;
 }
 
-bool zweiten_start_abweisen(einzelinstanz& instanz) {
+bool zweiten_start_abweisen(einzelinstanz& instanz, const QString& oeffnen) {
     if (instanz.erste()) return false;
+    // A path to open goes to the running window, which opens it: nothing refused.
+    if (!oeffnen.isEmpty() && instanz.andere_wecken(oeffnen)) return true;
     instanz.andere_wecken();
     settings::meldung_zeigen(nullptr, zweite_instanz_meldung, "Achtung!", symbol::stopp, knoepfe::ok);
     return true;

@@ -28,8 +28,10 @@ public:
     // Also true when no folder of one's own can be had: a lock that cannot be made
     // must not keep the user from starting the program.
     bool erste();
-    // Asks the running instance to show its window; false when it cannot be reached.
-    bool andere_wecken();
+    // Asks the running instance to show its window, or to open a path (absolute,
+    // as the running one may have another working folder); false when it cannot be
+    // reached.
+    bool andere_wecken(const QString& oeffnen = {});
     // This instance holds the lock and a later start can reach it on its socket.
     bool lauscht() const { return server && server->isListening(); }
 
@@ -38,7 +40,8 @@ public:
     QString sockel_pfad() const;
 
 signals:
-    void geweckt();  // a later start knocked
+    void geweckt();                        // a later start knocked
+    void pfad_erhalten(const QString& pfad);  // a later start asked to open this
 
 private:
     QString name;
@@ -50,8 +53,8 @@ private:
     QLocalServer* server = nullptr;
 };
 
-// A second start: wake the running instance and tell the user. True when this start
-// must end.
-bool zweiten_start_abweisen(einzelinstanz& instanz);
+// A second start: wake the running instance and tell the user, or hand it the path
+// to open (then nothing is said). True when this start must end.
+bool zweiten_start_abweisen(einzelinstanz& instanz, const QString& oeffnen = {});
 
 }  // namespace orvendo::shell

@@ -148,6 +148,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
         });
     }
 
+    zusatz_bauen();
     an_schirm_anpassen(true);
 }
 
@@ -379,6 +380,7 @@ void haupt_fenster::starten() {
     lbl1_zeigen(p->anzeige.lbl1);
     archive::auffrischen(*p);
     nach_suchlauf();
+    zustand_anwenden(settings::ansicht_laden());
     liste_fokus();
 }
 
@@ -393,6 +395,7 @@ int haupt_fenster::liste_auswahl_anzahl() {
 void haupt_fenster::liste_leeren() {
     Liste->clear();
     zeile_von_eintrag.clear();
+    eintrag_von_datei.clear();
     Liste->setIconSize(QSize(16, 16));
 }
 
@@ -410,6 +413,7 @@ void haupt_fenster::liste_hinzufuegen(const std::string& text, listen_bild bild,
     }
     Liste->addTopLevelItem(item);
     // The core lists the entries in index order, numbered from 0.
+    eintrag_von_datei.emplace(datei, static_cast<int>(zeile_von_eintrag.size()));
     zeile_von_eintrag.push_back(item);
 }
 
@@ -481,6 +485,7 @@ void haupt_fenster::zeitgeber_aktiv(zeitgeber z, bool aktiv) {
 void haupt_fenster::bild_zeigen() {
     seite->bild_setzen(seiten_bild(p->bild));
     auswahl_folgen();
+    unterseite_zeigen();
     status_folgen();
 }
 
@@ -488,8 +493,10 @@ void haupt_fenster::auswahl_folgen() {
     // The list shows where the user is, also after typing or a coloured key. Only the
     // selection moves: no click is sent, so nothing is drawn twice. It also keeps the
     // one selected entry that the display driver wants for a redraw from the menu.
-    const int n = p->anzeige.angezeigter_eintrag;
+    int n = p->anzeige.angezeigter_eintrag;
     if (n < 0 || n >= static_cast<int>(zeile_von_eintrag.size())) return;
+    // The entry of the subpage on screen, when the list holds that file.
+    if (auto it = eintrag_von_datei.find(p->anzeige.angezeigte_datei); it != eintrag_von_datei.end()) n = it->second;
     QTreeWidgetItem* item = zeile_von_eintrag[static_cast<std::size_t>(n)];
     if (Liste->currentItem() == item && item->isSelected()) return;
     Liste->setCurrentItem(item);
@@ -504,10 +511,16 @@ antwort haupt_fenster::meldung(const std::string& text, const std::string& titel
     return settings::meldung_zeigen(isVisible() ? this : nullptr, text, titel, s, k);
 }
 
+void haupt_fenster::warten(const std::string& text, hintergrund_arbeit& arbeit) {
+    settings::warten_zeigen(isVisible() ? this : nullptr, text, arbeit);
+}
+
 // ---- window events
 
 void haupt_fenster::Liste_ItemClick(QTreeWidgetItem* item) {
-    if (item) archive::liste_klick(*p, item->text(0).toStdString());
+    if (!item) return;
+    navigation::eingabe_abbrechen(*p);  // digits typed before the click belong to no number
+    archive::liste_klick(*p, item->text(0).toStdString());
 }
 
 void haupt_fenster::Liste_KeyDown(int code) {
@@ -556,6 +569,7 @@ void haupt_fenster::pfade_oeffnen() {
     connect(dialog, &settings::pfade_dialog::pfade_uebernommen, this, [this](bool) {
         // The user has set the list: from now on it is ours to store.
         pfadliste_behalten = false;
+        gespeicherte_pfadliste.reset();
         if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
         liste_fokus();
     });
@@ -637,7 +651,10 @@ void haupt_fenster::beenden() {
     }
     // A list that could not be read stays as it is stored; the store may refuse
     // the write, and then the program still ends.
-    if (!pfadliste_behalten) settings::schreiben(settings::pfade_htt, QString::fromStdString(p->archiv.pfadliste));
+    if (!pfadliste_behalten)
+        settings::schreiben(settings::pfade_htt,
+                            QString::fromStdString(gespeicherte_pfadliste.value_or(p->archiv.pfadliste)));
+    settings::ansicht_speichern(zustand_jetzt());
     tmr1->stop();
     tmr2->stop();
     hide();

@@ -11,14 +11,20 @@
 #include <memory>
 #include <vector>
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 #include "common/oberflaeche.hpp"
 #include "common/programm.hpp"
+#include "settings/ansicht_zustand.hpp"
 #include "shell/programm_ordner.hpp"
 
 class QAction;
 class QLabel;
 class QProgressBar;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QSystemTrayIcon;
@@ -97,6 +103,20 @@ public:
     bool fenster_sichtbar() override;
     void fenster_neu_zeichnen() override;
     antwort meldung(const std::string& text, const std::string& titel, symbol s, knoepfe k) override;
+    void warten(const std::string& text, hintergrund_arbeit& arbeit) override;
+
+    // A page file (shown, its folder browsed for this run), a folder (browsed for this
+    // run) or a capture file (imported into a folder of the user's, then browsed).
+    // The stored folder list stays as it is. False, after a message, when it cannot.
+    bool oeffnen(const QString& pfad);
+    // The page on screen to a file; the kind by extension; zoom 0 takes the screen's.
+    // False, after a message, when it could not be written.
+    bool seite_exportieren(const QString& datei, int zoom);
+    void seite_kopieren();            // the page as text and as picture
+    void liste_kopieren(bool pfad);   // the chosen entry's label, or its file path
+    // The remembered state: applied once the first refresh has run, stored at quit.
+    void zustand_anwenden(const settings::ansicht_zustand& z);
+    settings::ansicht_zustand zustand_jetzt() const;
 
 public slots:
     void zeigen();         // from the tray, and when a second start knocks
@@ -116,6 +136,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -129,6 +151,13 @@ private slots:
 
 private:
     void menue_bauen();
+    void zusatz_bauen();        // the menus, keys and controls beyond the original window
+    void seite_speichern_unter();
+    void datei_oeffnen_dialog();
+    void unterseite_zeigen();   // the "n/m" indicator and the hold button
+    void vollbild_umschalten();
+    void darstellung_folgen();  // page area after "fit window" or the television format
+    bool aufnahme_einlesen(const QString& datei);
     void tray_einrichten();  // the icon in the notification area, with its menu
     QMargins rahmen_raender();
     void an_ort(QPoint rahmen_oben_links);  // the frame's top-left corner goes there
@@ -178,6 +207,18 @@ private:
     std::map<steuerelement, QWidget*> steuer;
     std::map<menue_punkt, QAction*> punkte;
     std::vector<QTreeWidgetItem*> zeile_von_eintrag;  // list items by entry number
+    std::unordered_map<std::string, int> eintrag_von_datei;  // entry numbers by file path
+
+    QLabel* unterseiten_label = nullptr;
+    QPushButton* halten_knopf = nullptr;
+    QAction* vollbild_aktion = nullptr;
+    QAction* fuellen_aktion = nullptr;
+    QAction* fernseh_aktion = nullptr;
+    QAction* behalten_aktion = nullptr;
+    // While a path given for this run is browsed: the stored folder list, written
+    // back at quit instead of the one browsed.
+    std::optional<std::string> gespeicherte_pfadliste;
+    std::string gehaltene_tafel;   // page number the subpage hold was last seen on
 };
 
 }  // namespace orvendo::shell

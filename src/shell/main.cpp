@@ -1,6 +1,7 @@
 // Orvendo: a viewer for archives of stored teletext pages.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -21,14 +22,25 @@ int main(int argc, char** argv) {
     if (qt_texte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qt_texte);
 
+    // orvendo [PATH]: a page file, a folder or a capture file to open in this run.
+    QString oeffnen;
+    const QStringList argumente = app.arguments();
+    for (int i = 1; i < argumente.size(); ++i)
+        if (!argumente[i].startsWith(QLatin1Char('-'))) {
+            oeffnen = QFileInfo(argumente[i]).absoluteFilePath();
+            break;
+        }
+
     einzelinstanz instanz(instanz_name());
-    if (zweiten_start_abweisen(instanz)) return 0;
+    if (zweiten_start_abweisen(instanz, oeffnen)) return 0;
 
     const QString ordner = QCoreApplication::applicationDirPath();
     haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}});
     haupt.update_pruefung = orvendo::settings::nach_updates_suchen;
     QObject::connect(&instanz, &einzelinstanz::geweckt, &haupt, &haupt_fenster::zeigen);
+    QObject::connect(&instanz, &einzelinstanz::pfad_erhalten, &haupt, [&haupt](const QString& pfad) { haupt.oeffnen(pfad); });
     QObject::connect(&haupt, &haupt_fenster::beendet, &app, &QApplication::quit, Qt::QueuedConnection);
     haupt.starten();
+    if (!oeffnen.isEmpty()) haupt.oeffnen(oeffnen);
     return app.exec();
 }

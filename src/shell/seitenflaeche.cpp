@@ -11,6 +11,21 @@ namespace orvendo::shell {
 
 int seiten_faktor(int breite, int hoehe) { return std::max(1, std::min(breite / seite_breite, hoehe / seite_hoehe)); }
 
+QSize bild_groesse(int breite, int hoehe, bool fuellen, bool fernsehformat) {
+    const double a = fernsehformat ? fernseh_seitenverhaeltnis : 1.0;
+    double hoch;  // device pixels per page pixel, vertically
+    if (fuellen) {
+        hoch = std::min(breite / (seite_breite * a), static_cast<double>(hoehe) / seite_hoehe);
+    } else {
+        // Whole steps of the height; the width follows the format.
+        hoch = 1;
+        while (std::ceil(seite_breite * a * (hoch + 1)) <= breite && seite_hoehe * (hoch + 1) <= hoehe) ++hoch;
+    }
+    hoch = std::max(hoch, 1.0);
+    return {std::max(seite_breite, static_cast<int>(std::floor(seite_breite * a * hoch + 1e-6))),
+            std::max(seite_hoehe, static_cast<int>(std::floor(seite_hoehe * hoch + 1e-6)))};
+}
+
 namespace {
 QColor als_farbe(farbe f) { return QColor(rot_von(f), gruen_von(f), blau_von(f)); }
 }  // namespace
@@ -69,25 +84,28 @@ void etikett_anzeige::etikett_setzen(const etikett& neu) {
 
 void etikett_anzeige::einpassen() {
     // Factor and origin are device pixels; the label's geometry is in the widget's own.
-    const int f = flaeche->faktor();
+    const QSize b = flaeche->bild_geraet();
+    const double fx = static_cast<double>(b.width()) / seite_breite, fy = static_cast<double>(b.height()) / seite_hoehe;
     const qreal dpr = flaeche->devicePixelRatioF();
     const QPoint o = flaeche->ursprung();
     // The core places the label at the page origin; before that it stands at column 0.
     const int links = std::clamp(e.links, seite_x0, seite_x1) - seite_x0;
-    const QRectF geraet(o.x() + links * f, o.y(), std::max(1, e.breite) * f, zelle_hoehe * f);
+    // Whole device pixels, as the page below takes them.
+    const int x1 = static_cast<int>(links * fx), x2 = static_cast<int>((links + std::max(1, e.breite)) * fx);
+    const QRectF geraet(o.x() + x1, o.y(), x2 - x1, static_cast<int>(zelle_hoehe * fy));
+    geraet_groesse = geraet.size().toSize();
     setGeometry(QRectF(geraet.topLeft() / dpr, geraet.size() / dpr).toAlignedRect());
     QFont schrift = font();
-    schrift.setPixelSize(std::max(6, qRound(9 * f / dpr)));
+    schrift.setPixelSize(std::max(6, qRound(9 * fy / dpr)));
     setFont(schrift);
 }
 
 void etikett_anzeige::paintEvent(QPaintEvent*) {
     QPainter m(this);
     if (!gezeichnet.isNull()) {
-        // Whole device pixels per label pixel, as on the page below.
-        const int f = flaeche->faktor();
-        QImage gross = gezeichnet.scaled(gezeichnet.width() * f, gezeichnet.height() * f, Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
+        // Nearest neighbour in device pixels, as on the page below.
+        QImage gross = gezeichnet.scaled(std::max(1, geraet_groesse.width()), std::max(1, geraet_groesse.height()),
+                                         Qt::IgnoreAspectRatio, Qt::FastTransformation);
         gross.setDevicePixelRatio(devicePixelRatioF());
         m.drawImage(QPointF(0, 0), gross);
         return;
@@ -123,10 +141,26 @@ int seitenflaeche::faktor() const {
     return seiten_faktor(g.width(), g.height());
 }
 
-QPoint seitenflaeche::ursprung() const {
-    const int f = faktor();
+QSize seitenflaeche::bild_geraet() const {
     const QSize g = geraete_groesse();
-    return {std::max(0, (g.width() - seite_breite * f) / 2), std::max(0, (g.height() - seite_hoehe * f) / 2)};
+    if (!fuellen && !tv) {
+        const int f = faktor();
+        return {seite_breite * f, seite_hoehe * f};
+    }
+    return bild_groesse(g.width(), g.height(), fuellen, tv);
+}
+
+QPoint seitenflaeche::ursprung() const {
+    const QSize b = bild_geraet();
+    const QSize g = geraete_groesse();
+    return {std::max(0, (g.width() - b.width()) / 2), std::max(0, (g.height() - b.height()) / 2)};
+}
+
+void seitenflaeche::darstellung_setzen(bool f, bool fernseh) {
+    fuellen = f;
+    tv = fernseh;
+    lbl1->einpassen();
+    update();
 }
 
 QSize seitenflaeche::sizeHint() const { return groesse_fuer(vorschlag, devicePixelRatioF()); }
@@ -143,19 +177,19 @@ void seitenflaeche::paintEvent(QPaintEvent*) {
     // Nearest neighbour: every framebuffer pixel becomes an f x f block.
     m.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Scaled here in device pixels, so that a fractional screen scale blurs nothing.
-    const int f = faktor();
-    QImage gross = seite.scaled(seite_breite * f, seite_hoehe * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QSize b = bild_geraet();
+    QImage gross = seite.scaled(b.width(), b.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const qreal dpr = devicePixelRatioF();
     gross.setDevicePixelRatio(dpr);
     m.drawImage(QPointF(ursprung()) / dpr, gross);
     if (marken.empty()) return;
     // Hits: a yellow frame around the cells, the page showing through a light tint.
     const QPointF o = QPointF(ursprung()) / dpr;
-    const qreal g = f / dpr;
+    const qreal gx = b.width() / dpr / seite_breite, gy = b.height() / dpr / seite_hoehe;
     for (const QRect& r : marken) {
-        const QRectF feld(o.x() + r.x() * g, o.y() + r.y() * g, r.width() * g, r.height() * g);
+        const QRectF feld(o.x() + r.x() * gx, o.y() + r.y() * gy, r.width() * gx, r.height() * gy);
         m.fillRect(feld, QColor(255, 224, 0, 70));
-        m.setPen(QPen(QColor(255, 224, 0), std::max<qreal>(1.0, g / 2)));
+        m.setPen(QPen(QColor(255, 224, 0), std::max<qreal>(1.0, gy / 2)));
         m.drawRect(feld);
     }
 }

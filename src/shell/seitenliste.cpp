@@ -1,6 +1,8 @@
 #include "shell/seitenliste.hpp"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include "shell/tasten_abbildung.hpp"
@@ -13,6 +15,24 @@ seitenliste::seitenliste(QWidget* eltern) : QTreeWidget(eltern) {
 }
 
 void seitenliste::keyPressEvent(QKeyEvent* e) {
+    // Copying takes the label or the path, never the hidden entry number of column 0.
+    if (e->matches(QKeySequence::Copy) || (e->key() == Qt::Key_C && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        emit kopieren(e->modifiers().testFlag(Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
+    // The subpage keys act on the page on screen and leave its rotation counter alone.
+    const bool ohne = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (ohne && (e->key() == Qt::Key_Right || e->key() == Qt::Key_Left)) {
+        emit unterseite_schritt(e->key() == Qt::Key_Right ? 1 : -1);
+        e->accept();
+        return;
+    }
+    if (ohne && (e->key() == Qt::Key_H || e->key() == Qt::Key_Pause)) {
+        emit unterseite_halten();
+        e->accept();
+        return;
+    }
     // Every key goes to the key handler first (any key ends the subpage rotation);
     // the ones it does not take, with code 0, are then the list's own.
     const int code = virtuelle_taste(e->key(), e->modifiers());
@@ -24,6 +44,16 @@ void seitenliste::keyPressEvent(QKeyEvent* e) {
     QTreeWidgetItem* vorher = currentItem();
     QTreeWidget::keyPressEvent(e);
     if (currentItem() && currentItem() != vorher) emit eintrag_gewaehlt(currentItem());
+}
+
+void seitenliste::contextMenuEvent(QContextMenuEvent* e) {
+    QTreeWidgetItem* item = itemAt(viewport()->mapFromGlobal(e->globalPos()));
+    if (!item) return;
+    setCurrentItem(item);
+    QMenu menue(this);
+    menue.addAction(QStringLiteral("Tafelnummer kopieren"), this, [this] { emit kopieren(false); });
+    menue.addAction(QStringLiteral("Dateipfad kopieren"), this, [this] { emit kopieren(true); });
+    menue.exec(e->globalPos());
 }
 
 }  // namespace orvendo::shell

@@ -17,9 +17,13 @@ public:
 signals:
     void taste(int code);                     // virtual-key code of a page key, 0 for any other
     void eintrag_gewaehlt(QTreeWidgetItem* item);
+    void unterseite_schritt(int richtung);    // Right +1, Left -1
+    void unterseite_halten();                 // H or Pause
+    void kopieren(bool pfad);                 // Ctrl+C the page label, Ctrl+Shift+C the file path
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 

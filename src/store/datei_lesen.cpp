@@ -49,9 +49,8 @@ void zeile_lesen(programm& p, int y, std::span<const std::uint8_t, 40> daten) {
         zeile[c] = static_cast<std::uint8_t>(hex ? b : b & 0x7F);
         if (hex) drcs_aehnlich_zaehlen(s.art, b, p.anzeige.ttx_level);
     }
-    const int unterseite = s.kopf.kode_s1 == 0 ? 1 : s.kopf.kode_s1;
-    p.caches.zeilen_cache.zeile_schreiben(s.kopf.seitennummer, unterseite, y,
-                                          std::span<const std::uint8_t, 40>(zeile.data(), 40));
+    p.caches.zeilen_cache.seitenzeile_schreiben(s.kopf.seitennummer, s.kopf.kode_s1, y,
+                                                std::span<const std::uint8_t, 40>(zeile.data(), 40));
     for (int c = 0; c + 2 < 40; ++c)
         if (zeile[c] == 0x74 && zeile[c + 1] == 0x7F && zeile[c + 2] == 0xFF) s.art.objekt_seite = true;
     s.zeile_von = std::min(s.zeile_von, y);
@@ -97,6 +96,9 @@ private:
             p_.anzeige.rotation_takte = 0;
         }
         magazin_vorgaben(s, p_.anzeige.palette, p_.caches.magazine, level_);
+        std::array<int, 2> slots{};
+        const int n = p_.caches.zeilen_cache.slots_fuer(s.kopf.seitennummer, s.kopf.kode_s1, slots);
+        for (int i = 0; i < n; ++i) p_.caches.drcs_modi.vergessen(s.kopf.seitennummer, slots[static_cast<std::size_t>(i)]);
         kopf_gelesen_ = true;
     }
 
@@ -118,6 +120,7 @@ private:
                 x27_lesen(s, p_.caches, p_.anzeige, paket, level_);
             else
                 x28_lesen(s, p_.anzeige.palette, p_.caches.magazine, paket, level_);
+            if (y == 28 && hamming84(paket[1]) == 3) drcs_modi_lesen(s, p_.caches, paket);
         } else if (y <= 24) {
             zeile_lesen(p_, y, daten);
         }

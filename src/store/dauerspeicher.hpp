@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/typen.hpp"
+#include "store/seitenspeicher.hpp"
 
 namespace orvendo::store {
 
@@ -18,6 +19,7 @@ struct zeilen_cache_tafel {
     static constexpr int unterseiten = 16, zeilen = 25, spalten = 72;
     using block = std::array<std::uint8_t, unterseiten * zeilen * spalten>;
     std::array<std::unique_ptr<block>, seiten_anzahl> bloecke;
+    std::array<std::uint16_t, seiten_anzahl> belegt{};  // bit n: a page with S1 = n was stored
 
     // A slot never stored reads 0, as in a fixed table allocated once and never
     // cleared: a DRCS character of a page never read is empty.
@@ -25,6 +27,16 @@ struct zeilen_cache_tafel {
     void schreiben(int seite, int unterseite, int zeile, int spalte, std::uint8_t wert);
     // Columns 0..39 of one row; out-of-range page, subpage or row numbers are ignored.
     void zeile_schreiben(int seite, int unterseite, int zeile, std::span<const std::uint8_t, 40> werte);
+    // The slots a page with subcode digit S1 is kept in. Subpages 0 and 1 share slot
+    // 1, so that a page with either finds the other's rows; a subpage 0 keeps its own
+    // rows in slot 0 besides, and gives slot 1 up to a subpage 1 once one was stored.
+    // Returns the number of slots (1 or 2) written into `slots`.
+    int slots_fuer(int seite, int s1, std::array<int, 2>& slots) const;
+    // A row of page `seite` with S1 `s1`, into every slot of that subpage.
+    void seitenzeile_schreiben(int seite, int s1, int zeile, std::span<const std::uint8_t, 40> werte);
+    // The slot that holds the subpage a DRCS character asks for: subpage 0 is slot 0
+    // when a page with S1 = 0 was stored, else the shared slot 1.
+    int drcs_unterseite(int seite, int gewollt) const;
 };
 
 // Per-magazine values from M/29, index = magazine digit 0..8.
@@ -40,6 +52,23 @@ struct magazin_daten {
     int magazin_vg_basis = 0;
     int magazin_hg_basis = 0;
     std::array<farbe, 32> magazin_clut{};
+    std::array<std::int8_t, drcs_farben_anzahl> magazin_drcs_farben = drcs_farben_vorgabe();  // from M/29/1
+};
+
+// The coding mode of each of the 48 pattern transfer units of a DRCS downloading
+// page, from its X/28/3 packet: 0 one plane of 12 x 10, 1 two planes, 2 four planes,
+// 3 four planes of 6 x 5, 14 the continuation of the unit before, 15 no data.
+// [page][subpage 0..15][unit 0..47]; a page never read, or read without X/28/3,
+// has every unit in mode 0.
+struct drcs_modi_tafel {
+    static constexpr int unterseiten = 16, einheiten = 48;
+    using block = std::array<std::uint8_t, unterseiten * einheiten>;
+    std::array<std::unique_ptr<block>, seiten_anzahl> bloecke;
+
+    int lesen(int seite, int unterseite, int einheit) const;
+    void schreiben(int seite, int unterseite, int einheit, int modus);
+    // Before a page file is read: its subpage starts in mode 0 again.
+    void vergessen(int seite, int unterseite);
 };
 
 struct dauerspeicher {
@@ -48,6 +77,7 @@ struct dauerspeicher {
     std::array<int, seiten_anzahl> mot_drcs{};        // magazine * 100 + decimal page
     // Pages some page or MOT has named as a DRCS page, kept for the whole run.
     std::array<bool, seiten_anzahl> drcs_ziel{};
+    drcs_modi_tafel drcs_modi;
     std::array<magazin_daten, 9> magazine{};
 };
 

@@ -71,6 +71,22 @@ void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y) {
     }
 }
 
+void drcs_modi_lesen(const seitenspeicher& s, dauerspeicher& caches, const std::array<std::uint8_t, 41>& paket) {
+    // Forty-eight modes of 4 bits run on from triplet 2 bit 0, low bit first.
+    std::array<int, 14> v{};
+    for (int t = 2; t <= 13; ++t) v[static_cast<std::size_t>(t)] = hamming2418(paket[3 * t - 1], paket[3 * t], paket[3 * t + 1]);
+    std::array<int, 2> slots{};
+    const int n = caches.zeilen_cache.slots_fuer(s.kopf.seitennummer, s.kopf.kode_s1, slots);
+    for (int e = 0; e < drcs_modi_tafel::einheiten; ++e) {
+        int modus = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int b = 4 * e + k;
+            modus |= ((v[static_cast<std::size_t>(2 + b / 18)] >> (b % 18)) & 1) << k;
+        }
+        for (int i = 0; i < n; ++i) caches.drcs_modi.schreiben(s.kopf.seitennummer, slots[static_cast<std::size_t>(i)], e, modus);
+    }
+}
+
 void drcs_aehnlich_zaehlen(seiten_art& art, int b, int level) {
     if (level <= level_15 || (art.drcs_kennung != drcs_seite_kennung && b == 255)) art.drcs_kennung = 0;
     if (art.drcs_kennung != drcs_seite_kennung && ((b & 63) == 0 || (b & 63) == 63)) ++art.drcs_kennung;

@@ -18,6 +18,10 @@ void x27_lesen(seitenspeicher& s, dauerspeicher& caches, anzeige_zustand& a,
 // Rows 1..5 and 21 of a MOT page (xFE), read from s.zeilen[y].
 void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y);
 
+// X/28/3 of a DRCS downloading page: the coding mode of each pattern transfer unit,
+// kept for the page and subpage in the caches.
+void drcs_modi_lesen(const seitenspeicher& s, dauerspeicher& caches, const std::array<std::uint8_t, 41>& paket);
+
 // One row byte b (all 8 bits) of a page whose number is not decimal.
 void drcs_aehnlich_zaehlen(seiten_art& art, int b, int level);
 

@@ -52,6 +52,19 @@ struct bezeichnung {
     bool zweit_nachgeschlagen = false;   // the second code was looked up (information line)
 };
 
+// The DRCS colour tables of level 3.5: 5-bit colour numbers for the pixel values of
+// multi-colour DRCS characters. Entries 0-3 four-colour global, 4-7 four-colour
+// normal, 8-23 sixteen-colour global, 24-39 sixteen-colour normal. Without X/28/1 or
+// M/29/1 a pixel value names the colour of the same number.
+inline constexpr int drcs_farben_anzahl = 40;
+constexpr std::array<std::int8_t, drcs_farben_anzahl> drcs_farben_vorgabe() {
+    std::array<std::int8_t, drcs_farben_anzahl> t{};
+    for (int i = 0; i < 4; ++i) t[static_cast<std::size_t>(i)] = t[static_cast<std::size_t>(4 + i)] = static_cast<std::int8_t>(i);
+    for (int i = 0; i < 16; ++i)
+        t[static_cast<std::size_t>(8 + i)] = t[static_cast<std::size_t>(24 + i)] = static_cast<std::int8_t>(i);
+    return t;
+}
+
 // Presentation values from X/28, M/29 and the magazine defaults.
 struct seiten_werte {
     int panel_spalten = 8;        // left side panel columns 0..16
@@ -61,6 +74,7 @@ struct seiten_werte {
     int schwarzersatz = 0;        // black background colour substitution
     int vg_basis = 0, hg_basis = 0;
     std::array<std::array<int, 3>, 16> farben{};  // C[0..15] red, green, blue, widened to 0..255
+    std::array<std::int8_t, drcs_farben_anzahl> drcs_farben = drcs_farben_vorgabe();
 };
 
 struct seitenspeicher {

@@ -39,6 +39,7 @@ void magazin_vorgaben(seitenspeicher& s, std::array<farbe, palette_groesse>& pal
         w.zeilenfarbe_vorgabe = mag.magazin_zeilenfarbe;
         w.schwarzersatz = mag.magazin_schwarzersatz;
     }
+    if (level == level_35) w.drcs_farben = mag.magazin_drcs_farben;
 }
 
 void x28_lesen(seitenspeicher& s, std::array<farbe, palette_groesse>& palette,
@@ -78,6 +79,16 @@ void x28_lesen(seitenspeicher& s, std::array<farbe, palette_groesse>& palette,
     };
     for (int i = 0; i < 16; ++i)
         for (int k = 0; k < 3; ++k) w.farben[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = feld(28 + 12 * i + 4 * k);
+    // X/28/1, M/29/1: the DRCS colour tables, forty 5-bit colour numbers from triplet 2
+    // bit 0 on, low bit first.
+    if (level == level_35 && d == 1) {
+        auto bit = [&v](int b) { return (v[2 + b / 18] >> (b % 18)) & 1; };
+        for (int i = 0; i < drcs_farben_anzahl; ++i) {
+            int n = 0;
+            for (int k = 0; k < 5; ++k) n |= bit(5 * i + k) << k;
+            w.drcs_farben[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(n);
+        }
+    }
     int remap = 0;
     if (definition) {
         w.bildfarbe = paletten_index((v[13] >> 4) & 31);
@@ -116,6 +127,7 @@ void x28_lesen(seitenspeicher& s, std::array<farbe, palette_groesse>& palette,
         mag.magazin_panel_rechts = w.panel_rechts ? -1 : 0;
         mag.magazin_vg_basis = w.vg_basis;
         mag.magazin_hg_basis = w.hg_basis;
+        mag.magazin_drcs_farben = w.drcs_farben;
         for (int i = 0; i < 8; ++i) {
             mag.magazin_clut[static_cast<std::size_t>(i)] = palette[i];
             mag.magazin_clut[static_cast<std::size_t>(8 + i)] = palette[20 + i];

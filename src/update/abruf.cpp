@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,6 +33,18 @@ std::size_t block_anhaengen(char* block, std::size_t groesse, std::size_t anzahl
     return n;
 }
 
+// libcurl's progress callback: the counts for the window, and a nonzero answer
+// when the user cancelled, which ends the transfer with CURLE_ABORTED_BY_CALLBACK.
+int fortschritt(void* ziel, curl_off_t gesamt, curl_off_t jetzt, curl_off_t, curl_off_t) {
+    auto* arbeit = static_cast<hintergrund_arbeit*>(ziel);
+    if (!arbeit) return 0;
+    arbeit->erhalten = static_cast<std::int64_t>(jetzt);
+    arbeit->erwartet = static_cast<std::int64_t>(gesamt);
+    return arbeit->abbrechen ? 1 : 0;
+}
+
+constexpr const char* abgebrochen_text = "abgebrochen";
+
 std::string zu_gross_text(std::size_t hoechstens) {
     return "Antwort größer als " + std::to_string(hoechstens) + " Bytes";
 }
@@ -41,7 +54,7 @@ bool curl_bereit() {
     return bereit;
 }
 
-abruf_ergebnis aus_dem_netz(const std::string& ort, const abruf_grenzen& grenzen) {
+abruf_ergebnis aus_dem_netz(const std::string& ort, const abruf_grenzen& grenzen, hintergrund_arbeit* arbeit) {
     if (!curl_bereit()) return {{}, "libcurl nicht verfügbar"};
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) return {{}, "libcurl nicht verfügbar"};
@@ -69,7 +82,12 @@ abruf_ergebnis aus_dem_netz(const std::string& ort, const abruf_grenzen& grenzen
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);  // 4xx and 5xx are failures, not answers
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, grenzen.zeitlimit_ms);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, grenzen.zeitlimit_ms);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, grenzen.langsam_bytes_pro_s);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, grenzen.langsam_sekunden);
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(grenzen.hoechstens));
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, fortschritt);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, arbeit);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlertext);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, block_anhaengen);
@@ -78,6 +96,7 @@ abruf_ergebnis aus_dem_netz(const std::string& ort, const abruf_grenzen& grenzen
     // libcurl reads by itself when no proxy is set here.
 
     const CURLcode ergebnis = curl_easy_perform(c);
+    if (ergebnis == CURLE_ABORTED_BY_CALLBACK) return {{}, abgebrochen_text, true};
     if (s.zu_gross || ergebnis == CURLE_FILESIZE_EXCEEDED) return {{}, zu_gross_text(grenzen.hoechstens)};
     if (ergebnis != CURLE_OK) {
         netz_fehler f{ergebnis, 0, 0, fehlertext};
@@ -89,7 +108,7 @@ abruf_ergebnis aus_dem_netz(const std::string& ort, const abruf_grenzen& grenzen
     return {std::move(s.daten), {}};
 }
 
-abruf_ergebnis aus_der_datei(const std::string& ort, const abruf_grenzen& grenzen) {
+abruf_ergebnis aus_der_datei(const std::string& ort, const abruf_grenzen& grenzen, hintergrund_arbeit* arbeit) {
     // Locations are UTF-8 text; the path type converts them for the platform.
     const std::filesystem::path pfad(std::u8string(ort.begin(), ort.end()));
     std::error_code fehler;
@@ -99,17 +118,26 @@ abruf_ergebnis aus_der_datei(const std::string& ort, const abruf_grenzen& grenze
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) return {{}, std::make_error_code(std::errc::permission_denied).message()};
     std::string daten(static_cast<std::size_t>(groesse), '\0');
-    datei.read(daten.data(), static_cast<std::streamsize>(daten.size()));
-    daten.resize(static_cast<std::size_t>(datei.gcount()));
+    if (arbeit) arbeit->erwartet = static_cast<std::int64_t>(groesse);
+    // A block at a time, so that a large file on a slow share can be cancelled.
+    std::size_t gelesen = 0;
+    while (gelesen < daten.size() && datei) {
+        if (arbeit && arbeit->abbrechen) return {{}, abgebrochen_text, true};
+        const std::size_t n = std::min<std::size_t>(daten.size() - gelesen, std::size_t{1} << 20);
+        datei.read(daten.data() + gelesen, static_cast<std::streamsize>(n));
+        gelesen += static_cast<std::size_t>(datei.gcount());
+        if (arbeit) arbeit->erhalten = static_cast<std::int64_t>(gelesen);
+    }
+    daten.resize(gelesen);
     if (daten.empty()) return {{}, "leere Antwort"};
     return {std::move(daten), {}};
 }
 
 }  // namespace
 
-abruf_ergebnis abrufen(const std::string& ort, const abruf_grenzen& grenzen) {
-    if (ort.starts_with("htt") || ort.starts_with("ftp")) return aus_dem_netz(ort, grenzen);
-    return aus_der_datei(ort, grenzen);
+abruf_ergebnis abrufen(const std::string& ort, const abruf_grenzen& grenzen, hintergrund_arbeit* arbeit) {
+    if (ort.starts_with("htt") || ort.starts_with("ftp")) return aus_dem_netz(ort, grenzen, arbeit);
+    return aus_der_datei(ort, grenzen, arbeit);
 }
 
 }  // namespace orvendo::update

@@ -1,5 +1,7 @@
 #include "update/update_pruefen.hpp"
 
+#include <thread>
+
 #include "update/installation.hpp"
 #include "update/manifest.hpp"
 #include "update/versionsvergleich.hpp"
@@ -9,9 +11,26 @@ namespace {
 
 constexpr const char* nicht_eingestellt = "keine Adresse eingestellt";
 
-abruf_ergebnis holen(const std::string& ort, const abruf_grenzen& grenzen) {
+abruf_ergebnis holen(const std::string& ort, const abruf_grenzen& grenzen, hintergrund_arbeit& arbeit) {
     if (ort.empty()) return {{}, nicht_eingestellt};
-    return abrufen(ort, grenzen);
+    return abrufen(ort, grenzen, &arbeit);
+}
+
+// Runs `schritt(arbeit)` on a worker thread while the window waits, so that a slow
+// server never freezes it; the window's cancel reaches the transfer through
+// `arbeit`. The worker touches nothing but what `schritt` was given.
+template <class F>
+auto im_hintergrund(oberflaeche& ui, const std::string& text, F&& schritt) {
+    hintergrund_arbeit arbeit;
+    decltype(schritt(arbeit)) ergebnis{};
+    std::thread faden([&] {
+        ergebnis = schritt(arbeit);
+        arbeit.fertig = true;
+        arbeit.fertig.notify_all();
+    });
+    ui.warten(text, arbeit);
+    faden.join();
+    return ergebnis;
 }
 
 void erfolg_melden(oberflaeche& ui) {
@@ -26,40 +45,52 @@ void fehler_melden(oberflaeche& ui, const std::string& grund) {
                "Fehler...", symbol::warnung, knoepfe::ok);
 }
 
-// Manifest, download, check, installation; the reason of the first failure, or nothing.
-// The small signed manifest comes first: a file that is not the one offered is never
-// downloaded, and the download may be no larger than the manifest says.
-std::string herunterladen_und_installieren(const update_einstellungen& e, const std::string& angeboten) {
-    if (e.programm_ort.empty()) return nicht_eingestellt;
-    const abruf_ergebnis text = holen(e.programm_ort + ".manifest", e.version_grenzen);
-    if (text.daten.empty()) return "Manifest: " + text.fehler;
-    const abruf_ergebnis signatur = holen(e.programm_ort + ".manifest.sig", e.version_grenzen);
-    if (signatur.daten.empty()) return "Signatur: " + signatur.fehler;
+struct installations_ergebnis {
+    std::string grund;  // of the first failure; empty on success
+    bool abgebrochen = false;
+};
+
+// Manifest, download, check, installation. The small signed manifest comes first: a
+// file that is not the one offered is never downloaded, and the download may be no
+// larger than the manifest says.
+installations_ergebnis herunterladen_und_installieren(const update_einstellungen& e, const std::string& angeboten,
+                                                      hintergrund_arbeit& arbeit) {
+    if (e.programm_ort.empty()) return {nicht_eingestellt};
+    const abruf_ergebnis text = holen(e.programm_ort + ".manifest", e.version_grenzen, arbeit);
+    if (text.abgebrochen) return {{}, true};
+    if (text.daten.empty()) return {"Manifest: " + text.fehler};
+    const abruf_ergebnis signatur = holen(e.programm_ort + ".manifest.sig", e.version_grenzen, arbeit);
+    if (signatur.abgebrochen) return {{}, true};
+    if (signatur.daten.empty()) return {"Signatur: " + signatur.fehler};
     const std::string datei = datei_name_von(e.programm_ort);
     const manifest_ergebnis m = manifest_pruefen(text.daten, signatur.daten, e.schluessel,
                                                  {angeboten, e.eigene_version, e.plattform, datei});
-    if (!m.m) return m.grund;
+    if (!m.m) return {m.grund};
 
     abruf_grenzen grenzen = e.programm_grenzen;
-    if (m.m->groesse > grenzen.hoechstens) return "Programmdatei größer als " + std::to_string(grenzen.hoechstens) + " Bytes";
+    if (m.m->groesse > grenzen.hoechstens)
+        return {"Programmdatei größer als " + std::to_string(grenzen.hoechstens) + " Bytes"};
     grenzen.hoechstens = static_cast<std::size_t>(m.m->groesse);
-    const abruf_ergebnis programm = holen(e.programm_ort, grenzen);
-    if (programm.daten.empty()) return programm.fehler;
-    if (std::string grund = datei_pruefen(*m.m, programm.daten); !grund.empty()) return grund;
-    return installieren(e.programm_datei, programm.daten, e.eigene_version);
+    const abruf_ergebnis programm = holen(e.programm_ort, grenzen, arbeit);
+    if (programm.abgebrochen || arbeit.abbrechen) return {{}, true};
+    if (programm.daten.empty()) return {programm.fehler};
+    if (std::string grund = datei_pruefen(*m.m, programm.daten); !grund.empty()) return {grund};
+    return {installieren(e.programm_datei, programm.daten, e.eigene_version)};
 }
 
-}  // namespace
+enum class ausgang { fertig, nochmal };
 
-void update_pruefen(update_zustand& zustand, oberflaeche& ui, const update_einstellungen& e) {
-    if (zustand.update_laeuft) return;
-
-    const abruf_ergebnis version = holen(e.version_ort, e.version_grenzen);
+ausgang einmal_pruefen(update_zustand& zustand, oberflaeche& ui, const update_einstellungen& e) {
+    const abruf_ergebnis version =
+        im_hintergrund(ui, "Suche nach einer neuen Version ...",
+                       [&e](hintergrund_arbeit& arbeit) { return holen(e.version_ort, e.version_grenzen, arbeit); });
+    // Cancelled by the user: nothing to report.
+    if (version.abgebrochen) return ausgang::fertig;
     zustand.neue_version = version_bereinigen(version.daten);
 
     if (zustand.update_installiert) {
         erfolg_melden(ui);
-        return;
+        return ausgang::fertig;
     }
 
     // Without an answer nothing is known about newer versions: say so rather than
@@ -68,35 +99,50 @@ void update_pruefen(update_zustand& zustand, oberflaeche& ui, const update_einst
         ui.meldung("Der Update-Dienst konnte nicht erreicht werden (" + version.fehler +
                        ").\rBitte versuchen Sie es später noch einmal.",
                    "Fehler...", symbol::warnung, knoepfe::ok);
-        return;
+        return ausgang::fertig;
     }
 
     if (!ist_neuer(zustand.neue_version, e.eigene_version)) {
         ui.meldung("Ihr Orvendo ist auf dem neuesten Stand.", "Glückwunsch...", symbol::information,
                    knoepfe::ok);
-        return;
+        return ausgang::fertig;
     }
 
-    zustand.update_laeuft = true;
     const antwort a = ui.meldung("Der neue Orvendo Version " + zustand.neue_version +
                                      " ist verfügbar.\rIhre momentane Version ist " + e.eigene_version +
                                      ".\r\rWollen Sie das Update jetzt durchführen?",
                                  "Update verfügbar...", symbol::information, knoepfe::ja_nein);
-    zustand.update_laeuft = false;
     if (a != antwort::ja) {
         zustand.update_installiert = false;
-        return;
+        return ausgang::fertig;
     }
 
     zustand.update_installiert = true;
-    if (const std::string grund = herunterladen_und_installieren(e, zustand.neue_version); !grund.empty()) {
+    const std::string angeboten = zustand.neue_version;
+    const installations_ergebnis r =
+        im_hintergrund(ui, "Das Update wird heruntergeladen ...", [&e, &angeboten](hintergrund_arbeit& arbeit) {
+            return herunterladen_und_installieren(e, angeboten, arbeit);
+        });
+    if (r.abgebrochen || !r.grund.empty()) {
         zustand.update_installiert = false;
-        fehler_melden(ui, grund);
-        return;
+        if (!r.abgebrochen) fehler_melden(ui, r.grund);
+        return ausgang::fertig;
     }
+    return ausgang::nochmal;
+}
+
+}  // namespace
+
+void update_pruefen(update_zustand& zustand, oberflaeche& ui, const update_einstellungen& e) {
+    // A check started while one runs (its question, or a download in the background)
+    // returns at once.
+    if (zustand.update_laeuft) return;
+    zustand.update_laeuft = true;
+    const ausgang a = einmal_pruefen(zustand, ui, e);
+    zustand.update_laeuft = false;
     // The second pass fetches the version text again and, the new file being in place,
     // reports the success.
-    update_pruefen(zustand, ui, e);
+    if (a == ausgang::nochmal) update_pruefen(zustand, ui, e);
 }
 
 }  // namespace orvendo::update

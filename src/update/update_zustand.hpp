@@ -6,7 +6,7 @@ namespace orvendo::update {
 
 struct update_zustand {
     std::string neue_version;         // the version text last fetched
-    bool update_laeuft = false;       // the update question is on screen
+    bool update_laeuft = false;       // a check runs: its question is on screen, or a download
     bool update_installiert = false;  // a new program file is in place; stays until the end
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "archive/index_datei.hpp"
 #include "archive/refresh.hpp"
 #include "archive/seitendatei.hpp"
 #include "archiv_hilfe.hpp"
@@ -40,6 +41,7 @@ TEST_F(archiv_test, AFifoInThePlaceOfAPageFileIsNeitherWaitedOnNorRead) {
         {"records of the TOP reader", [&] { return archive::satz_leser(fifo).offen(); }},
         {"display driver", [&] { return store::seite_aus_datei_lesen(*p, fifo.string(), 1); }},
         {"any page file source", [&] { return store::dateiquelle(fifo, 1000).offen(); }},
+        {"index file", [&] { return archive::zeilen_lesen(fifo).has_value(); }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

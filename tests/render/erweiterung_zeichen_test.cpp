@@ -316,6 +316,75 @@ TEST_F(Z, DrcsModusWaehltDieUnterseite) {
     }
 }
 
+// Multi-colour DRCS characters at level 3.5: the downloading page's X/28/3 gives the
+// coding mode of each pattern unit, the pixel values pick colours through the DRCS
+// colour tables (X/28/1, else M/29/1 of the magazine, else the colour of the same
+// number). A pattern line of 12 pixels shows pixels 0, 1, 3, 4, 6, 7, 9, 10. Level 2.5
+// shows only one-plane characters: the others leave their cell blank.
+TEST_F(Z, MehrfarbigeDrcsZeichen) {
+    constexpr int hg = 4;  // the cell's background: blue
+    // Character 2 of DRCS page 1A5; its first line counts up through the values.
+    const std::array<std::string_view, 10> werte = {"0123456789AB", "FFFFFFFFFFFF"};
+    const std::array<std::string_view, 5> werte_6x5 = {"012345", "FFFFFF"};
+    // Table entries: sixteen-colour normal v -> CLUT 2 entry v & 7 (palette 30 + ...),
+    // sixteen-colour global v -> CLUT 3, four-colour normal v -> CLUT 2 entry 4 + v.
+    std::array<int, 40> tabelle{};
+    for (int v = 0; v < 4; ++v) tabelle[static_cast<std::size_t>(4 + v)] = 16 + 4 + v;
+    for (int v = 0; v < 16; ++v) {
+        tabelle[static_cast<std::size_t>(8 + v)] = 24 + (v & 7);
+        tabelle[static_cast<std::size_t>(24 + v)] = 16 + (v & 7);
+    }
+    tabelle[24 + 9] = 8;  // value 9 is transparent: the background shows
+    enum quelle { keine, x28_1, m29_1 };
+    struct fall {
+        const char* name;
+        int modus, stufe, tabelle_aus;
+        bool global;
+        std::array<int, 8> farbe;  // palette index of screen columns 0..7 of line 0
+    } faelle[] = {
+        {"four colours, own numbers", 1, level_35, keine, false, {0, 1, 3, 0, 2, 3, 1, 2}},
+        {"four colours, X/28/1", 1, level_35, x28_1, false, {34, 35, 37, 34, 36, 37, 35, 36}},
+        {"sixteen colours, own numbers", 2, level_35, keine, false, {0, 1, 3, 4, 6, 7, 21, 22}},
+        {"sixteen colours, X/28/1", 2, level_35, x28_1, false, {30, 31, 33, 34, 36, 37, hg, 32}},
+        {"sixteen colours, global table", 2, level_35, x28_1, true, {40, 41, 43, 44, 46, 47, 41, 42}},
+        {"sixteen colours, M/29/1", 2, level_35, m29_1, false, {30, 31, 33, 34, 36, 37, hg, 32}},
+        {"6 x 5 pixels", 3, level_35, keine, false, {0, 0, 1, 2, 3, 3, 4, 5}},
+        {"four colours at level 2.5", 1, level_25, keine, false, {hg, hg, hg, hg, hg, hg, hg, hg}},
+        {"6 x 5 pixels at level 2.5", 3, level_25, keine, false, {hg, hg, hg, hg, hg, hg, hg, hg}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        store::magazine_zuruecksetzen(p->caches.magazine);
+        bauer::seitendatei drcs(kopf_fuer(0x1A5));
+        std::vector<bauer::drcs_einheit> einheiten;
+        if (f.modus == 3) {
+            einheiten.push_back(bauer::drcs_einheit_6x5(werte_6x5));
+            drcs.x28(3, bauer::drcs_modi_tripel(5, {0, 0, 3}));
+        } else {
+            einheiten = bauer::drcs_ebenen(werte, f.modus == 1 ? 2 : 4);
+            drcs.x28(3, f.modus == 1 ? bauer::drcs_modi_tripel(5, {0, 0, 1, 14})
+                                     : bauer::drcs_modi_tripel(5, {0, 0, 2, 14, 14, 14}));
+        }
+        bauer::drcs_zeilen(drcs, einheiten, 2);
+        lesen(drcs, f.stufe);
+        if (f.tabelle_aus == m29_1) {
+            bauer::seitendatei vorher(kopf_fuer(0x151));
+            vorher.m29(1, bauer::drcs_farben_tripel(tabelle));
+            lesen(vorher, f.stufe);
+        }
+        // X/27/4 triplets 5 and 7 both link page 1A5.
+        const int link = 5 << 6 | 0xA << 14;
+        bauer::seitendatei d(kopf_fuer(0x150));
+        d.x27(4, {0, 0, 0, 0, link, 0, link});
+        if (f.tabelle_aus == x28_1) d.x28(1, bauer::drcs_farben_tripel(tabelle));
+        d.x26(0, {ap(10, 5), tripel(10, 0x03, hg), tripel(10, 0x0D, (f.global ? 0 : 0x40) | 2)});
+        lesen(d, f.stufe);
+        for (int s = 0; s < 8; ++s) EXPECT_EQ(punkt(10, 5, s, 0), pal(f.farbe[static_cast<std::size_t>(s)])) << s;
+        // Line 1 is all value 15, a colour other than the background in every mode.
+        EXPECT_EQ(punkt(10, 5, 0, 1) != pal(hg), f.stufe == level_35);
+    }
+}
+
 // Enhancement characters flash with their cell: slow flash hides in phases 3-5, the
 // adjacent-CLUT flash swaps the foreground for the same entry of CLUT 1 there.
 TEST_F(Z, BlinkendeZeichen) {

@@ -31,7 +31,10 @@ TEST(virtuelle_taste, bildet_die_seitentasten_ab) {
         {"F4", Qt::Key_F4, Qt::NoModifier, 0x73},
         {"F5", Qt::Key_F5, Qt::NoModifier, 0x74},
         {"F6 stays with the list", Qt::Key_F6, Qt::NoModifier, 0},
-        {"main keyboard plus stays with the list", Qt::Key_Plus, Qt::NoModifier, 0},
+        {"main keyboard plus", Qt::Key_Plus, Qt::NoModifier, 0x6B},
+        {"main keyboard minus", Qt::Key_Minus, Qt::NoModifier, 0x6D},
+        {"escape", Qt::Key_Escape, Qt::NoModifier, 0x1B},
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier, 0x08},
         {"arrow stays with the list", Qt::Key_Down, Qt::NoModifier, 0},
         {"letter stays with the list", Qt::Key_A, Qt::NoModifier, 0},
     };

@@ -53,6 +53,7 @@ TEST_F(einzelinstanz_test, nach_dem_ende_des_ersten_startet_der_naechste) {
     EXPECT_TRUE(geweckt.wait(2000));
 }
 
+#ifndef _WIN32
 // What a lock file of QLockFile says about its holder: this very process, alive.
 QByteArray lebender_halter() {
     return QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
@@ -83,6 +84,7 @@ TEST_F(einzelinstanz_test, LockFilesNobodyHoldsDoNotStopTheStart) {
     EXPECT_FALSE(zweite.erste());
     QFile::remove(QDir::temp().filePath(name + QStringLiteral(".lock")));
 }
+#endif
 
 // Lock and socket are in a folder only this user can write, not in the shared one.
 TEST_F(einzelinstanz_test, LockAndSocketLiveInAFolderOfTheUsersOwn) {

@@ -57,27 +57,36 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
     EXPECT_EQ(liste->selectionBehavior(), QAbstractItemView::SelectRows);
 
     // The menu bar of the table, with the level submenu in the third place of "Ansicht";
-    // the catalogue's menu, where it is built, before the help menu.
+    // the window's own menu "Tafel" and the catalogue's menu, where it is built, before
+    // the help menu; the window's view options after the table's. Menu texts are
+    // compared without their mnemonic marks.
+    auto ohne_marke = [](QString t) { return t.remove(QLatin1Char('&')); };
     auto titel = h.menuBar()->actions();
 #ifdef ORVENDO_KATALOG
-    ASSERT_EQ(titel.size(), 5);
-    EXPECT_EQ(titel[3]->text(), QStringLiteral("Katalog"));
+    ASSERT_EQ(titel.size(), 6);
+    const auto katalog_titel =
+        std::find_if(titel.begin(), titel.end(), [](QAction* a) { return a->text() == QStringLiteral("Katalog"); });
+    ASSERT_NE(katalog_titel, titel.end());
     QStringList katalog;
-    for (QAction* a : titel[3]->menu()->actions()) katalog << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : (*katalog_titel)->menu()->actions()) katalog << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(katalog, (QStringList{"Suchen...", "Verlauf...", "-", "Ältere Fassung", "Neuere Fassung"}));
-    titel.removeAt(3);
+    titel.erase(katalog_titel);
 #endif
-    ASSERT_EQ(titel.size(), 4);
-    EXPECT_EQ(titel[0]->text(), QStringLiteral("Orvendo V1.44.1029"));
-    EXPECT_EQ(titel[1]->text(), QStringLiteral("Einstellungen"));
-    EXPECT_EQ(titel[2]->text(), QStringLiteral("Ansicht"));
-    EXPECT_EQ(titel[3]->text(), QStringLiteral("?"));
+    ASSERT_EQ(titel.size(), 5);
+    EXPECT_EQ(ohne_marke(titel[0]->text()), QStringLiteral("Orvendo V1.44.1029"));
+    EXPECT_EQ(ohne_marke(titel[1]->text()), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(ohne_marke(titel[2]->text()), QStringLiteral("Ansicht"));
+    EXPECT_EQ(ohne_marke(titel[3]->text()), QStringLiteral("Tafel"));
+    EXPECT_EQ(titel[4]->text(), QStringLiteral("?"));
     QStringList ansicht;
-    for (QAction* a : titel[2]->menu()->actions()) ansicht << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : titel[2]->menu()->actions()) ansicht << (a->isSeparator() ? QStringLiteral("-") : ohne_marke(a->text()));
     EXPECT_EQ(ansicht, (QStringList{"Verdecktes anzeigen", "Steuerzeichen anzeigen", "Teletext-Level", "-",
-                                    "Fenster verbergen"}));
+                                    "Fenster verbergen", "-", "Vollbild", "Fenster füllen", "Fernsehformat 4:3",
+                                    "Tafel beim Aktualisieren behalten"}));
+    for (const char* aus : {"aktion_fuellen", "aktion_fernsehformat", "aktion_behalten", "aktion_vollbild"})
+        EXPECT_FALSE(aktion(&h, QString::fromLatin1(aus))->isChecked()) << aus << ": off unless the user sets it";
     QStringList hilfe;
-    for (QAction* a : titel[3]->menu()->actions()) hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : titel[4]->menu()->actions()) hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(hilfe, (QStringList{"Info", "-", "nach Updates suchen"}));
     EXPECT_EQ(titel[0]->menu()->actions().value(0)->text(), QStringLiteral("Programm beenden"));
     EXPECT_EQ(titel[1]->menu()->actions().value(0)->text(), QStringLiteral("Pfad(e) festlegen ..."));

@@ -1,7 +1,13 @@
 // The update check from the menu: its locations and key come from the settings, with
 // built-in defaults, and the menu item runs the check with them.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <thread>
 
 #include "fenster_hilfe.hpp"
 #include "settings/update_einstellungen.hpp"
@@ -78,6 +84,44 @@ TEST_F(update_menue, menuepunkt_prueft_mit_den_gespeicherten_orten) {
               "Bitte versuchen Sie es später noch einmal.");
     EXPECT_EQ(probe.meldungen.back().titel, "Fehler...");
     EXPECT_EQ(probe.meldungen.back().s, symbol::warnung);
+}
+
+// The progress dialog while the update works in the background: it appears, the
+// window keeps handling events, and "Abbrechen" reaches the worker, which the
+// dialog then waits for.
+TEST(update_fortschritt, AbbrechenImDialogErreichtDieArbeit) {
+    hintergrund_arbeit arbeit;
+    arbeit.erwartet = 1000;
+    arbeit.erhalten = 250;
+    std::thread arbeiter([&] {
+        // bounded: should the dialog never come, the test ends and fails below
+        for (int i = 0; i < 4000 && !arbeit.abbrechen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        arbeit.fertig = true;
+        arbeit.fertig.notify_all();
+    });
+    bool gesehen = false;
+    int wert = -1;
+    QTimer suchen;
+    QObject::connect(&suchen, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(w);
+            if (!dialog || !dialog->isVisible() || gesehen) continue;
+            gesehen = true;
+            wert = dialog->value();
+            EXPECT_EQ(dialog->labelText(), QStringLiteral("Das Update wird heruntergeladen ..."));
+            EXPECT_TRUE(dialog->isModal());
+            dialog->findChild<QPushButton*>()->click();
+        }
+    });
+    suchen.start(20);
+
+    settings::warten_zeigen(nullptr, "Das Update wird heruntergeladen ...", arbeit);
+
+    suchen.stop();
+    arbeiter.join();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(wert, 250);  // of 1000
+    EXPECT_TRUE(arbeit.abbrechen);
 }
 
 }  // namespace

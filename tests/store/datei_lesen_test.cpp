@@ -108,15 +108,21 @@ TEST_F(DateiLesen, LaterRowsOverwriteAndASecondHeaderPacketIsRowZero) {
     EXPECT_EQ(p->seite.zeile_bis, 7);
 }
 
+// Subpages 0 and 1 share slot 1; subpage 0 keeps its own rows in slot 0 as well, and
+// once a subpage 1 was stored slot 1 is its alone, in whichever order they come.
 TEST_F(DateiLesen, SubpageZeroAndOneShareACacheSlot) {
-    auto k = kopf_fuer(0x300);
-    k.s1 = 0;
-    lesen(seitendatei(k).zeile(4, "null"));
-    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 1, 4, 0), 'n');
-    k.s1 = 1;
-    lesen(seitendatei(k).zeile(4, "eins"));
-    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 1, 4, 0), 'e');
-    EXPECT_EQ(p->caches.zeilen_cache.lesen(0x300, 0, 4, 0), 0);  // slot 0 is never written
+    for (const bool null_zuerst : {true, false}) {
+        SCOPED_TRACE(null_zuerst);
+        const int seite = null_zuerst ? 0x300 : 0x301;
+        auto k = kopf_fuer(seite);
+        for (const int s1 : null_zuerst ? std::array{0, 1} : std::array{1, 0}) {
+            k.s1 = s1;
+            lesen(seitendatei(k).zeile(4, s1 == 0 ? "null" : "eins"));
+            if (s1 == 0 && null_zuerst) EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, 1, 4, 0), 'n');
+        }
+        EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, 1, 4, 0), 'e');
+        EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, 0, 4, 0), 'n');
+    }
 }
 
 TEST(ZeilenCache, OneBlockPerPageNumberAndNothingOutside) {

@@ -3,6 +3,7 @@
 // control and a log of the calls, reads like the window, and answers message
 // boxes from a queue of preset answers.
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ struct fake_oberflaeche final : oberflaeche {
     int bild_gezeigt = 0;
     int neu_gezeichnet = 0;
     std::vector<gezeigte_meldung> meldungen;
+    std::vector<std::string> gewartet;  // texts of the waits for a worker, in order
+    // Runs on the window's side while a worker runs, before the wait for its end
+    // (a test may cancel it here, or watch it at work).
+    std::function<void(hintergrund_arbeit&)> beim_warten;
 
     int liste_auswahl_anzahl() override { return auswahl_anzahl; }
     void liste_leeren() override {
@@ -85,6 +90,11 @@ struct fake_oberflaeche final : oberflaeche {
             return a;
         }
         return k == knoepfe::ja_nein ? antwort::nein : antwort::ok;
+    }
+    void warten(const std::string& text, hintergrund_arbeit& arbeit) override {
+        gewartet.push_back(text);
+        if (beim_warten) beim_warten(arbeit);
+        arbeit.fertig.wait(false);
     }
 };
 

@@ -124,12 +124,25 @@ void pruef_server::bedienen(int verbindung) {
         }
     }
 
+    while (!halt_ && plan.freigabe && !*plan.freigabe) {
+        pollfd p{verbindung, POLLIN, 0};
+        if (::poll(&p, 1, 5) > 0) {
+            char c;
+            if (::recv(verbindung, &c, 1, MSG_PEEK) <= 0) return;
+        }
+    }
+
     std::string antwort = "HTTP/1.1 " + std::to_string(plan.status) + " " + status_text(plan.status) +
                           "\r\nConnection: close\r\nContent-Type: text/plain\r\n";
     if (plan.endlos == 0)
         antwort += "Content-Length: " + std::to_string(std::max(plan.angekuendigt, plan.koerper.size())) + "\r\n";
-    antwort += plan.kopf_zusatz + "\r\n" + plan.koerper;
+    antwort += plan.kopf_zusatz + "\r\n";
+    if (plan.tropfen_ms == 0) antwort += plan.koerper;
     if (!senden(verbindung, antwort)) return;
+    for (std::size_t i = 0; plan.tropfen_ms > 0 && i < plan.koerper.size() && !halt_; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(plan.tropfen_ms));
+        if (!senden(verbindung, plan.koerper.substr(i, 1))) return;
+    }
     const std::string block(65536, 'x');
     for (std::size_t rest = plan.endlos; rest > 0 && !halt_;) {
         const std::size_t n = std::min(rest, block.size());

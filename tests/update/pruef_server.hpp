@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +20,9 @@ struct geplante_antwort {
     std::size_t endlos = 0;        // then send this many more bytes, without any length
     int verzoegerung_ms = 0;       // wait before the reply: a slow server
     std::string kopf_zusatz = {};  // further header lines, each ended by CRLF
+    // The reply waits until the test sets this (a server that holds the request).
+    std::shared_ptr<std::atomic<bool>> freigabe = {};
+    int tropfen_ms = 0;  // send the body one byte at a time, this long apart: a trickle
 };
 
 class pruef_server {

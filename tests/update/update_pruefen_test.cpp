@@ -6,7 +6,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <optional>
 
 #include "support/fake_oberflaeche.hpp"
@@ -465,6 +468,103 @@ TEST_F(update_fixture, waehrend_der_frage_kehrt_eine_pruefung_sofort_zurueck) {
     unberuehrt();
 }
 
+
+// ---- The work happens beside the window: it waits, and may cancel.
+
+// Until the test says so (a bounded wait), for what a worker does meanwhile.
+bool bis(const std::function<bool()>& bedingung) {
+    for (int i = 0; i < 2000 && !bedingung(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return bedingung();
+}
+
+// The server holds the version request until the window's side has seen it
+// arrive: the fetch runs while the window waits, not before.
+TEST_F(update_fixture, DieVersionKommtWaehrendDasFensterWartet) {
+    auto freigabe = std::make_shared<std::atomic<bool>>(false);
+    server.planen("/version.txt", {200, "1.44.1029", 0, 0, 0, {}, freigabe});
+    bool unterwegs = false;
+    ui.beim_warten = [&](hintergrund_arbeit& arbeit) {
+        unterwegs = bis([&] { return angefragt("/version.txt"); }) && !arbeit.fertig;
+        *freigabe = true;
+    };
+
+    update_pruefen(z, ui, e);
+
+    EXPECT_TRUE(unterwegs);
+    EXPECT_EQ(ui.gewartet, std::vector<std::string>{"Suche nach einer neuen Version ..."});
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_EQ(ui.meldungen[0].text, aktuell_text);
+}
+
+// The user cancels while the server holds the request (for longer than any limit
+// of the test would allow): the transfer stops, nothing is installed, and no
+// message follows the user's own decision.
+TEST_F(update_fixture, AbbrechenBeendetDieUebertragung) {
+    const struct {
+        const char* name;
+        const char* gehalten;  // the request the server holds
+        std::size_t meldungen;  // the question only, or not even that
+    } faelle[] = {
+        {"while looking for a version", "/version.txt", 0},
+        {"while downloading the program", "/orvendo", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::pruef_server eigener;
+        e.version_ort = eigener.adresse("/version.txt");
+        e.programm_ort = eigener.adresse("/orvendo");
+        e.version_grenzen.zeitlimit_ms = e.programm_grenzen.zeitlimit_ms = 120000;
+        const std::string neu = "NEU";
+        const std::string text = manifest_text(manifest_fuer(neu));
+        auto nie = std::make_shared<std::atomic<bool>>(false);
+        auto plan = [&](const std::string& pfad, std::string koerper) {
+            geplante_antwort a{200, std::move(koerper)};
+            if (pfad == f.gehalten) a.freigabe = nie;
+            eigener.planen(pfad, a);
+        };
+        plan("/version.txt", "1.45.0101");
+        plan("/orvendo.manifest", text);
+        plan("/orvendo.manifest.sig", schluessel.signieren(text));
+        plan("/orvendo", neu);
+        ui = test::fake_oberflaeche{};
+        ui.antworten = {antwort::ja};
+        ui.beim_warten = [&](hintergrund_arbeit& arbeit) {
+            const auto gehalten = [&] {
+                for (const auto& a : eigener.anfragen())
+                    if (a.starts_with(std::string("GET ") + f.gehalten + " ")) return true;
+                return false;
+            };
+            // the wait whose worker reaches the held request is the one to cancel
+            bis([&] { return arbeit.fertig || gehalten(); });
+            if (!arbeit.fertig) arbeit.abbrechen = true;
+        };
+        z = update_zustand{};
+
+        update_pruefen(z, ui, e);
+
+        EXPECT_EQ(ui.meldungen.size(), f.meldungen);
+        EXPECT_FALSE(z.update_installiert);
+        EXPECT_FALSE(z.update_laeuft);
+        unberuehrt();
+    }
+}
+
+// A server that trickles a byte now and then, far below any sensible speed, is
+// given up after the low-speed time, long before the whole-transfer limit.
+TEST_F(update_fixture, EinTroepfelnderServerWirdAufgegeben) {
+    geplante_antwort troepfeln{200, "1.45.0101" + std::string(16, ' ')};
+    troepfeln.tropfen_ms = 250;
+    server.planen("/version.txt", troepfeln);
+    e.version_grenzen.zeitlimit_ms = 120000;
+    e.version_grenzen.langsam_bytes_pro_s = 100;
+    e.version_grenzen.langsam_sekunden = 1;
+    ui.antworten = {antwort::nein};
+
+    update_pruefen(z, ui, e);
+
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_TRUE(ui.meldungen[0].text.starts_with(unerreichbar_anfang + "Zeitüberschreitung")) << ui.meldungen[0].text;
+}
 
 // The system's proxy setting (here the environment) carries the request: the proxy gets
 // the full address of the service.

@@ -106,10 +106,7 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
     ordner_stand stand = ordner_lesen(ordner, kennung);
     std::vector<plan> plaene;
     for (const auto& s : seiten) {
-        fertige_seite name_seite = s;
-        name_seite.verweil_takte = 0;
-        const std::string n = datei_name(name_seite, kennung);
-        const std::string stamm = n.substr(0, 10);
+        const std::string stamm = datei_name(s, kennung).substr(0, 10);   // all but the dwell digits
         auto& belegt = stand[stamm];
         // What the file will say, as the folder is read on the next run.
         const int aus_kopf = s.pakete.empty() ? -1 : subcode_aus_kopf(s.pakete[0]);

@@ -53,8 +53,11 @@ void ohne_loeschen_ergaenzen(seiten_kopie& k, const seiten_kopie& vorher) {
 
 }  // namespace
 
-bewertung kopie_bewerten(const seiten_kopie& k, const schluessel_menge& bekannte_schluessel) {
+namespace {
+
+bewertung fehler_zaehlen(const seiten_kopie& k, const schluessel_menge& bekannte_schluessel, bool text) {
     bewertung b;
+    b.ohne_text = !text;
     schluessel_menge eigene;
     for (std::size_t i = 0; i < k.pakete.size(); ++i) {
         b.unkorrigierbar += k.pakete[i].unkorrigierbar;
@@ -62,8 +65,13 @@ bewertung kopie_bewerten(const seiten_kopie& k, const schluessel_menge& bekannte
         if (i > 0) eigene.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     }
     b.unkorrigierbar += static_cast<int>((bekannte_schluessel & ~eigene).count());
-    b.ohne_text = !hat_text(k);
     return b;
+}
+
+}  // namespace
+
+bewertung kopie_bewerten(const seiten_kopie& k, const schluessel_menge& bekannte_schluessel) {
+    return fehler_zaehlen(k, bekannte_schluessel, hat_text(k));
 }
 
 void seiten_sammlung::dauer_messen(const seiten_kopie& k) {
@@ -92,8 +100,12 @@ void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     if (k.verweilzeit >= 0) g.verweilzeit = k.verweilzeit;
     ++g.anzahl;
-    if (g.anzahl == 1 || kopie_bewerten(k, g.schluessel) <= kopie_bewerten(g.beste, g.schluessel)) g.beste = k;
     const bool text = hat_text(k);
+    if (g.anzahl == 1 ||
+        fehler_zaehlen(k, g.schluessel, text) <= fehler_zaehlen(g.beste, g.schluessel, g.beste_text)) {
+        g.beste = k;
+        g.beste_text = text;
+    }
     if (abstimmen_ && (text || !g.text_gesehen)) {
         // Once a copy with text has come, empty transmissions no longer vote.
         if (text && !g.text_gesehen) g.alle.clear();

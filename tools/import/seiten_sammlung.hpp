@@ -74,6 +74,7 @@ private:
         schluessel_menge schluessel;      // every packet key seen in a copy
         int anzahl = 0;
         bool text_gesehen = false;        // some copy showed text
+        bool beste_text = false;          // the best copy shows text
         std::vector<double> dauern;       // dwell samples in seconds
         int verweilzeit = -1;             // from the source
     };

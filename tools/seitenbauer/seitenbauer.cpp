@@ -148,6 +148,96 @@ std::array<int, 13> darstellung_tripel(const darstellung& d) {
     return t;
 }
 
+namespace {
+
+// Sets `breite` bits of `wert` at `bit`, counted over triplets 1..13 as one stream.
+void bits_setzen(std::array<int, 13>& t, int bit, int breite, int wert) {
+    for (int i = 0; i < breite; ++i)
+        if ((wert >> i) & 1) t[static_cast<std::size_t>((bit + i) / 18)] |= 1 << ((bit + i) % 18);
+}
+
+int hex_ziffer(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return 0;
+}
+
+}  // namespace
+
+drcs_einheit drcs_ebene(const std::array<std::string_view, 10>& linien) {
+    drcs_einheit e{};
+    for (std::size_t l = 0; l < 10; ++l)
+        for (std::size_t h = 0; h < 2; ++h) {
+            int b = 0x40;
+            for (std::size_t i = 0; i < 6; ++i) {
+                const std::size_t x = 6 * h + i;
+                const char c = x < linien[l].size() ? linien[l][x] : '.';
+                if (c != '.' && c != ' ') b |= 0x20 >> i;
+            }
+            e[2 * l + h] = static_cast<std::uint8_t>(b);
+        }
+    return e;
+}
+
+std::vector<drcs_einheit> drcs_ebenen(const std::array<std::string_view, 10>& werte, int ebenen) {
+    std::vector<drcs_einheit> r;
+    for (int k = 0; k < ebenen; ++k) {
+        std::array<std::string, 10> ebene;
+        for (std::size_t l = 0; l < 10; ++l)
+            for (std::size_t x = 0; x < 12; ++x) {
+                const int v = x < werte[l].size() ? hex_ziffer(werte[l][x]) : 0;
+                ebene[l] += (v >> k) & 1 ? '#' : '.';
+            }
+        std::array<std::string_view, 10> sichten;
+        for (std::size_t l = 0; l < 10; ++l) sichten[l] = ebene[l];
+        r.push_back(drcs_ebene(sichten));
+    }
+    return r;
+}
+
+drcs_einheit drcs_einheit_6x5(const std::array<std::string_view, 5>& werte) {
+    drcs_einheit e{};
+    for (std::size_t l = 0; l < 5; ++l)
+        for (std::size_t k = 0; k < 4; ++k) {
+            int b = 0x40;
+            for (std::size_t x = 0; x < 6; ++x) {
+                const int v = x < werte[l].size() ? hex_ziffer(werte[l][x]) : 0;
+                if ((v >> k) & 1) b |= 0x20 >> x;
+            }
+            e[4 * l + k] = static_cast<std::uint8_t>(b);
+        }
+    return e;
+}
+
+void drcs_zeilen(seitendatei& d, std::span<const drcs_einheit> einheiten, int erste) {
+    const int n = static_cast<int>(einheiten.size());
+    for (int e = erste - erste % 2; e < erste + n; e += 2) {
+        std::string zeile(40, static_cast<char>(0x40));
+        for (int h = 0; h < 2; ++h) {
+            const int i = e + h - erste;
+            if (i < 0 || i >= n) continue;
+            for (std::size_t b = 0; b < 20; ++b)
+                zeile[static_cast<std::size_t>(20 * h) + b] = static_cast<char>(einheiten[static_cast<std::size_t>(i)][b]);
+        }
+        d.zeile(e / 2 + 1, zeile);
+    }
+}
+
+std::array<int, 13> drcs_modi_tripel(int seitenfunktion, std::initializer_list<int> modi) {
+    std::array<int, 13> t{};
+    bits_setzen(t, 0, 4, seitenfunktion);
+    int e = 0;
+    for (int m : modi) bits_setzen(t, 18 + 4 * e++, 4, m);
+    return t;
+}
+
+std::array<int, 13> drcs_farben_tripel(const std::array<int, 40>& eintraege) {
+    std::array<int, 13> t{};
+    for (int i = 0; i < 40; ++i) bits_setzen(t, 18 + 5 * i, 5, eintraege[static_cast<std::size_t>(i)]);
+    return t;
+}
+
 std::string dateiname(int seitennummer, int unterseite, int intervall, std::string_view mitte) {
     char kopf[16];
     std::snprintf(kopf, sizeof kopf, "P%03X%02d", seitennummer & 0xFFF, unterseite % 100);

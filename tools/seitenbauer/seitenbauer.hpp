@@ -153,6 +153,34 @@ struct darstellung {
 };
 std::array<int, 13> darstellung_tripel(const darstellung& d);
 
+// ---- DRCS downloading pages ----
+// A page of pattern transfer units: unit e lies in row e / 2 + 1, columns 0-19 for
+// even e, 20-39 for odd e; each of its ten pixel lines is two bytes 0x40 + six pixels
+// (leftmost pixel in bit 5).
+using drcs_einheit = std::array<std::uint8_t, 20>;
+
+// One plane of 12 x 10 pixels from ten lines of twelve characters: '.' or ' ' is a
+// clear pixel, anything else a set one.
+drcs_einheit drcs_ebene(const std::array<std::string_view, 10>& linien);
+// The planes of a multi-colour character from ten lines of twelve pixel values, one
+// hexadecimal digit each: plane k holds bit k of every value (2 planes for the
+// four-colour mode, 4 for the sixteen-colour mode).
+std::vector<drcs_einheit> drcs_ebenen(const std::array<std::string_view, 10>& werte, int ebenen);
+// A sixteen-colour character of 6 x 5 pixels in one unit, from five lines of six
+// hexadecimal digits: each line is four bytes, one per plane.
+drcs_einheit drcs_einheit_6x5(const std::array<std::string_view, 5>& werte);
+// The rows that carry these units, from unit `erste` on; a row's other half is empty.
+void drcs_zeilen(seitendatei& d, std::span<const drcs_einheit> einheiten, int erste = 0);
+
+// X/28/3: the page function (4 global DRCS, 5 DRCS) and the coding mode of units
+// 0, 1, 2, ... (0 one plane, 1 two planes, 2 four planes, 3 6 x 5 x 4, 14 continuation
+// of the unit before, 15 no data); units not given are in mode 0.
+std::array<int, 13> drcs_modi_tripel(int seitenfunktion, std::initializer_list<int> modi);
+// X/28/1 and M/29/1: the forty DRCS colour table entries (5-bit colour numbers):
+// 0-3 four-colour global, 4-7 four-colour normal, 8-23 sixteen-colour global,
+// 24-39 sixteen-colour normal.
+std::array<int, 13> drcs_farben_tripel(const std::array<int, 40>& eintraege);
+
 // ---- Files ----
 
 // File name of a page file: "P" + page number (3 hex digits, upper case) +

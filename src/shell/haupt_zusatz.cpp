@@ -1,0 +1,450 @@
+// What the main window offers beyond its original design: saving and copying the
+// page, opening files and folders from the command line, a second start or a drop,
+// capture files through the importer, the subpage keys, full screen, the size
+// options and the state remembered between runs. Every default stays as before.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "archive/pfade.hpp"
+#include "archive/refresh.hpp"
+#include "ausgabe.hpp"
+#include "einlesen.hpp"
+#include "navigation/tasten.hpp"
+#include "render/seitenausgabe.hpp"
+#include "render/seitentext.hpp"
+#include "settings/fassaden.hpp"
+#include "store/liste_mausklick.hpp"
+#include "shell/haupt_fenster.hpp"
+#include "shell/menue_tafel.hpp"
+#include "shell/seitenflaeche.hpp"
+#include "shell/seitenliste.hpp"
+
+namespace orvendo::shell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Page files larger than this are no page files (a page has at most a few hundred records).
+constexpr qint64 seitendatei_hoechstens = 1 << 20;
+
+QImage als_qimage(const render::seitenbild& b) {
+    QImage bild(b.breite, b.hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < b.hoehe; ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < b.breite; ++x) {
+            const farbe f = b.pixel[static_cast<std::size_t>(y) * static_cast<std::size_t>(b.breite) + static_cast<std::size_t>(x)];
+            zeile[x] = qRgb(rot_von(f), gruen_von(f), blau_von(f));
+        }
+    }
+    return bild;
+}
+
+bool ist_aufnahme(const QString& datei) {
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    return endung == QLatin1String("t42") || endung == QLatin1String("ts") || endung == QLatin1String("tti") ||
+           endung == QLatin1String("ttix");
+}
+
+std::string ordner_eintrag(const QString& ordner) {
+    // The folder list's form: the path with its trailing separator, then ";".
+    std::string e = archive::text_aus_pfad(fs::path(ordner.toStdU16String()));
+    if (e.empty() || (e.back() != '/' && e.back() != '\\')) e += static_cast<char>(fs::path::preferred_separator);
+    return e + ";";
+}
+
+
+}  // namespace
+
+void haupt_fenster::zusatz_bauen() {
+    setAcceptDrops(true);
+    // Mnemonics for the menus of the original design; their texts stay as they are.
+    for (QAction* a : menuBar()->actions()) {
+        QString t = a->text();
+        if (t == QLatin1String("Einstellungen")) a->setText(QStringLiteral("&Einstellungen"));
+        else if (t == QLatin1String("Ansicht")) a->setText(QStringLiteral("&Ansicht"));
+        else if (t.startsWith(QLatin1String("Orvendo"))) a->setText(QLatin1Char('&') + t);
+    }
+    if (QAction* ende = findChild<QAction*>(QStringLiteral("menue_%1").arg(befehl_beenden))) {
+        ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        ende->setShortcutContext(Qt::ApplicationShortcut);
+    }
+
+    QMenu* tafel = new QMenu(QStringLiteral("&Tafel"), this);
+    tafel->setObjectName(QStringLiteral("menue_tafel"));
+    // Before "?", so that the menus of the original design keep their places.
+    QAction* hilfe = menuBar()->actions().isEmpty() ? nullptr : menuBar()->actions().last();
+    menuBar()->insertMenu(hilfe, tafel);
+    auto neu = [this](QMenu* m, const QString& text, const QString& name, const QKeySequence& taste, auto wenn) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(name);
+        if (!taste.isEmpty()) {
+            a->setShortcut(taste);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        connect(a, &QAction::triggered, this, wenn);
+        return a;
+    };
+    neu(tafel, QStringLiteral("&Öffnen ..."), QStringLiteral("aktion_oeffnen"), QKeySequence::Open,
+        [this] { datei_oeffnen_dialog(); });
+    neu(tafel, QStringLiteral("&Speichern unter ..."), QStringLiteral("aktion_speichern"), QKeySequence::Save,
+        [this] { seite_speichern_unter(); });
+    QAction* kopieren = neu(tafel, QStringLiteral("Tafel &kopieren"), QStringLiteral("aktion_kopieren"),
+                            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { seite_kopieren(); });
+    // On the page itself (its context menu, or Ctrl+C after a click on it) the same.
+    auto* auf_seite = new QAction(QStringLiteral("Tafel kopieren"), seite);
+    auf_seite->setShortcut(QKeySequence::Copy);
+    auf_seite->setShortcutContext(Qt::WidgetShortcut);
+    connect(auf_seite, &QAction::triggered, this, [this] { seite_kopieren(); });
+    seite->addAction(auf_seite);
+    auto* speichern_auf_seite = new QAction(QStringLiteral("Tafel speichern unter ..."), seite);
+    connect(speichern_auf_seite, &QAction::triggered, this, [this] { seite_speichern_unter(); });
+    seite->addAction(speichern_auf_seite);
+    seite->setContextMenuPolicy(Qt::ActionsContextMenu);
+    seite->setFocusPolicy(Qt::ClickFocus);
+    static_cast<void>(kopieren);
+    tafel->addSeparator();
+    neu(tafel, QStringLiteral("&Nächste Unterseite"), QStringLiteral("aktion_unterseite_vor"), QKeySequence(),
+        [this] { navigation::unterseite_schritt(*p, 1); unterseite_zeigen(); });
+    neu(tafel, QStringLiteral("&Vorige Unterseite"), QStringLiteral("aktion_unterseite_zurueck"), QKeySequence(),
+        [this] { navigation::unterseite_schritt(*p, -1); unterseite_zeigen(); });
+    neu(tafel, QStringLiteral("Unterseite &anhalten"), QStringLiteral("aktion_halten"), QKeySequence(),
+        [this] { navigation::unterseite_halten_umschalten(*p); unterseite_zeigen(); });
+
+    // The view menu of the original design gets the window's own options at its end.
+    QMenu* ansicht = nullptr;
+    for (QAction* a : menuBar()->actions())
+        if (a->menu() && a->text().contains(QLatin1String("Ansicht"))) ansicht = a->menu();
+    if (ansicht) {
+        ansicht->addSeparator();
+        vollbild_aktion = neu(ansicht, QStringLiteral("&Vollbild"), QStringLiteral("aktion_vollbild"),
+                              QKeySequence(Qt::Key_F11), [this] { vollbild_umschalten(); });
+        vollbild_aktion->setCheckable(true);
+        vollbild_aktion->setShortcutContext(Qt::ApplicationShortcut);
+        fuellen_aktion = neu(ansicht, QStringLiteral("Fenster &füllen"), QStringLiteral("aktion_fuellen"), QKeySequence(),
+                             [this] { darstellung_folgen(); });
+        fuellen_aktion->setCheckable(true);
+        fernseh_aktion = neu(ansicht, QStringLiteral("&Fernsehformat 4:3"), QStringLiteral("aktion_fernsehformat"),
+                             QKeySequence(), [this] { darstellung_folgen(); });
+        fernseh_aktion->setCheckable(true);
+        behalten_aktion = neu(ansicht, QStringLiteral("Tafel beim Aktualisieren &behalten"),
+                              QStringLiteral("aktion_behalten"), QKeySequence(),
+                              [this] { p->anzeige.seite_behalten = behalten_aktion->isChecked(); });
+        behalten_aktion->setCheckable(true);
+    }
+
+    // The list: copying, subpage keys.
+    connect(Liste, &seitenliste::kopieren, this, &haupt_fenster::liste_kopieren);
+    connect(Liste, &seitenliste::unterseite_schritt, this, [this](int richtung) {
+        navigation::unterseite_schritt(*p, richtung);
+        unterseite_zeigen();
+    });
+    connect(Liste, &seitenliste::unterseite_halten, this, [this] {
+        navigation::unterseite_halten_umschalten(*p);
+        unterseite_zeigen();
+    });
+
+    // Subpage controls below the keypad: step, the "n/m" indicator, hold.
+    if (auto* gitter = qobject_cast<QGridLayout*>(frSettings->layout())) {
+        const int zeile = gitter->rowCount();
+        QPushButton* zurueck = taste("kunterseite_zurueck", QStringLiteral("◂"));
+        zurueck->setToolTip(QStringLiteral("vorige Unterseite (Pfeil links)"));
+        connect(zurueck, &QPushButton::clicked, this, [this] {
+            navigation::unterseite_schritt(*p, -1);
+            unterseite_zeigen();
+            liste_fokus();
+        });
+        gitter->addWidget(zurueck, zeile, 0);
+        unterseiten_label = new QLabel(frSettings);
+        unterseiten_label->setObjectName(QStringLiteral("unterseiten_anzeige"));
+        unterseiten_label->setAlignment(Qt::AlignCenter);
+        unterseiten_label->setToolTip(QStringLiteral("Unterseite auf dem Schirm / höchste Unterseite"));
+        gitter->addWidget(unterseiten_label, zeile, 1, 1, 2);
+        QPushButton* vor = taste("kunterseite_vor", QStringLiteral("▸"));
+        vor->setToolTip(QStringLiteral("nächste Unterseite (Pfeil rechts)"));
+        connect(vor, &QPushButton::clicked, this, [this] {
+            navigation::unterseite_schritt(*p, 1);
+            unterseite_zeigen();
+            liste_fokus();
+        });
+        gitter->addWidget(vor, zeile, 3);
+        halten_knopf = taste("khalten", QStringLiteral("Halt"));
+        halten_knopf->setCheckable(true);
+        halten_knopf->setToolTip(QStringLiteral("Unterseite anhalten (H)"));
+        connect(halten_knopf, &QPushButton::clicked, this, [this] {
+            navigation::unterseite_halten_umschalten(*p);
+            unterseite_zeigen();
+            liste_fokus();
+        });
+        gitter->addWidget(halten_knopf, zeile, 4, 1, 2);
+    }
+    unterseite_zeigen();
+}
+
+void haupt_fenster::unterseite_zeigen() {
+    // Hold belongs to the page it was set on, as on a television.
+    if (p->seite.kopf.tafel_nummer != gehaltene_tafel) {
+        gehaltene_tafel = p->seite.kopf.tafel_nummer;
+        p->anzeige.unterseite_halten = false;
+    }
+    if (unterseiten_label) unterseiten_label->setText(QString::fromStdString(navigation::unterseiten_anzeige(*p)));
+    if (halten_knopf) halten_knopf->setChecked(p->anzeige.unterseite_halten);
+    if (QAction* a = findChild<QAction*>(QStringLiteral("aktion_halten")))
+        a->setText(p->anzeige.unterseite_halten ? QStringLiteral("Unterseite &weiterlaufen lassen")
+                                                : QStringLiteral("Unterseite &anhalten"));
+}
+
+void haupt_fenster::vollbild_umschalten() {
+    if (isFullScreen()) showNormal();
+    else showFullScreen();
+    if (vollbild_aktion) vollbild_aktion->setChecked(isFullScreen());
+}
+
+void haupt_fenster::darstellung_folgen() {
+    seite->darstellung_setzen(fuellen_aktion && fuellen_aktion->isChecked(), fernseh_aktion && fernseh_aktion->isChecked());
+}
+
+// ---- saving and copying
+
+bool haupt_fenster::seite_exportieren(const QString& datei, int zoom) {
+    render::ausgabe_wunsch w;
+    w.ziel = als_pfad(datei);
+    w.art = render::ausgabe_art_von(w.ziel);
+    // The page as large as on screen: the whole device pixels of one page pixel.
+    w.zoom = zoom > 0 ? zoom : std::max(1, seite->bild_geraet().height() / seite_hoehe);
+    w.titel = "Tafel " + p->seite.kopf.tafel_nummer;
+    auto qt_bild = [](const char* format) {
+        return [format](const fs::path& d, const render::seitenbild& b) {
+            return als_qimage(b).save(QString::fromStdU16String(d.u16string()), format);
+        };
+    };
+    w.png = qt_bild("PNG");
+    w.bmp = qt_bild("BMP");
+    w.ppm = qt_bild("PPM");
+    const std::error_code f = render::seite_ausgeben(*p, seite->lbl1->zustand(), w);
+    if (!f) return true;
+    meldung("Die Tafel konnte nicht gespeichert werden.\n\n" + render::schreibfehler_text(f), "Fehler...",
+            symbol::stopp, knoepfe::ok);
+    return false;
+}
+
+void haupt_fenster::seite_speichern_unter() {
+    const QString bildschirm = QStringLiteral("PNG-Bild in Bildschirmgröße (*.png)");
+    const QString einfach = QStringLiteral("PNG-Bild 1:1 (*.png)");
+    const QString text = QStringLiteral("Text UTF-8 (*.txt)");
+    const QString html = QStringLiteral("HTML-Seite (*.html)");
+    // A place of the user's, never the page folders.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
+    const QString name = QStringLiteral("Tafel_%1.png").arg(QString::fromStdString(p->seite.kopf.tafel_nummer));
+    QString gewaehlt = bildschirm;
+    QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Tafel speichern unter"), QDir(ordner).filePath(name),
+                                                 QStringList{bildschirm, einfach, text, html}.join(QStringLiteral(";;")),
+                                                 &gewaehlt);
+    liste_fokus();
+    if (datei.isEmpty()) return;
+    const QString endung = gewaehlt == text ? QStringLiteral(".txt") : gewaehlt == html ? QStringLiteral(".html") : QStringLiteral(".png");
+    if (render::ausgabe_art_von(als_pfad(datei)) == render::ausgabe_art::unbekannt) datei += endung;
+    seite_exportieren(datei, gewaehlt == einfach ? 1 : 0);
+}
+
+void haupt_fenster::seite_kopieren() {
+    auto* daten = new QMimeData;
+    const render::seitentext t = render::seitentext_lesen(p->zeichen_ebene);
+    daten->setText(QString::fromStdString(render::als_text(t, {.verdecktes_zeigen = !p->anzeige.verdecken})));
+    const render::seitenbild b = render::seitenbild_lesen(*p, seite->lbl1->zustand(), 1);
+    daten->setImageData(als_qimage(b));
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->setMimeData(daten);
+    // A clipboard that refused the data holds something else.
+    if (!ablage->mimeData() || !ablage->mimeData()->hasText())
+        meldung("Die Zwischenablage hat die Tafel nicht angenommen.", "Fehler...", symbol::stopp, knoepfe::ok);
+}
+
+void haupt_fenster::liste_kopieren(bool pfad) {
+    QTreeWidgetItem* item = Liste->currentItem();
+    if (!item) return;
+    QGuiApplication::clipboard()->setText(item->text(pfad ? 2 : 1));
+}
+
+// ---- opening
+
+void haupt_fenster::datei_oeffnen_dialog() {
+    const QString datei = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Tafel oder Aufnahme öffnen"), QDir::homePath(),
+        QStringLiteral("Tafeln und Aufnahmen (*.htt *.t42 *.ts *.tti *.ttix);;Tafeln (*.htt);;Alle Dateien (*)"));
+    liste_fokus();
+    if (!datei.isEmpty()) oeffnen(datei);
+}
+
+bool haupt_fenster::oeffnen(const QString& pfad_text) {
+    const QFileInfo info(pfad_text);
+    auto ablehnen = [this](const std::string& grund) {
+        meldung(grund, "Achtung!", symbol::warnung, knoepfe::ok);
+        return false;
+    };
+    if (pfad_text.isEmpty() || !info.exists())
+        return ablehnen("Das gibt es nicht:\n" + pfad_text.toStdString());
+    if (info.isFile() && ist_aufnahme(pfad_text)) return aufnahme_einlesen(info.absoluteFilePath());
+    if (!info.isReadable()) return ablehnen("Das kann nicht gelesen werden:\n" + pfad_text.toStdString());
+    QString ordner, datei;
+    if (info.isDir()) {
+        ordner = info.absoluteFilePath();
+    } else {
+        if (!archive::ist_seitendatei_name(info.fileName().toStdString()) || info.size() > seitendatei_hoechstens)
+            return ablehnen("Das ist keine Tafeldatei (*.htt):\n" + pfad_text.toStdString());
+        ordner = info.absolutePath();
+        datei = info.absoluteFilePath();
+    }
+    // Browsed for this run: the stored list comes back at quit.
+    if (!gespeicherte_pfadliste) gespeicherte_pfadliste = p->archiv.pfadliste;
+    p->archiv.pfadliste = ordner_eintrag(QDir::toNativeSeparators(ordner));
+    archive::auffrischen(*p);
+    if (!datei.isEmpty()) {
+        const std::string gesucht = archive::text_aus_pfad(fs::weakly_canonical(als_pfad(datei)));
+        for (int n = 0; n < p->archiv.eintrag_anzahl; ++n) {
+            std::error_code f;
+            const fs::path e = fs::weakly_canonical(archive::pfad_aus_text(p->archiv.eintrag_datei[static_cast<std::size_t>(n)]), f);
+            if (!f && archive::text_aus_pfad(e) == gesucht) {
+                if (n < static_cast<int>(zeile_von_eintrag.size())) Liste->setCurrentItem(zeile_von_eintrag[static_cast<std::size_t>(n)]);
+                navigation::eingabe_abbrechen(*p);
+                archive::liste_klick(*p, std::to_string(n));
+                break;
+            }
+        }
+    }
+    zeigen();
+    return true;
+}
+
+bool haupt_fenster::aufnahme_einlesen(const QString& datei) {
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (basis.isEmpty()) {
+        meldung("Es gibt keinen Ordner für eingelesene Aufnahmen.", "Fehler...", symbol::stopp, knoepfe::ok);
+        return false;
+    }
+    const QString ziel = QDir(basis).filePath(QStringLiteral("Aufnahmen/") + QFileInfo(datei).completeBaseName());
+    if (!QDir().mkpath(ziel)) {
+        meldung("Der Ordner für die Aufnahme kann nicht angelegt werden:\n" + ziel.toStdString(), "Fehler...",
+                symbol::stopp, knoepfe::ok);
+        return false;
+    }
+    QProgressDialog fortschritt(QStringLiteral("Aufnahme wird eingelesen ..."), QString(), 0, 100, this);
+    fortschritt.setWindowTitle(QStringLiteral("Orvendo"));
+    fortschritt.setWindowModality(Qt::WindowModal);
+    fortschritt.setMinimumDuration(0);
+    fortschritt.setValue(0);
+    std::string meldungen;
+    einlesen::importeur imp(
+        {}, [&](const std::string& m) { meldungen += m + "\n"; },
+        [&](const std::string&, double anteil) {
+            fortschritt.setValue(static_cast<int>(anteil * 90));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    const bool gelesen = imp.datei_lesen(als_pfad(datei));
+    fortschritt.setLabelText(QStringLiteral("Tafeln werden geschrieben ..."));
+    fortschritt.setValue(92);
+    const auto seiten = imp.sammlung().ergebnis();
+    const einlesen::schreib_ergebnis s = einlesen::seiten_schreiben(seiten, als_pfad(ziel), "_ovd", true);
+    fortschritt.setValue(100);
+    if (!gelesen || s.kode == einlesen::ende_kode::ausgabe || seiten.empty()) {
+        meldung("Die Aufnahme konnte nicht eingelesen werden.\n\n" + (meldungen.empty() ? s.fehler : meldungen),
+                "Fehler...", symbol::stopp, knoepfe::ok);
+        return false;
+    }
+    return oeffnen(ziel);
+}
+
+void haupt_fenster::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls())
+        for (const QUrl& u : e->mimeData()->urls())
+            if (u.isLocalFile()) {
+                e->acceptProposedAction();
+                return;
+            }
+    e->ignore();
+}
+
+void haupt_fenster::dropEvent(QDropEvent* e) {
+    // One page, folder or capture at a time: the first local one dropped.
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile()) {
+            e->acceptProposedAction();
+            const QString pfad = u.toLocalFile();
+            // After the drop has ended, so that a message box does not hold the source's drag.
+            QMetaObject::invokeMethod(this, [this, pfad] { oeffnen(pfad); }, Qt::QueuedConnection);
+            return;
+        }
+}
+
+// ---- remembered state
+
+settings::ansicht_zustand haupt_fenster::zustand_jetzt() const {
+    settings::ansicht_zustand z;
+    const std::string& t = p->seite.kopf.tafel_nummer;
+    if (p->anzeige.angezeigter_eintrag != kein_eintrag && !t.empty()) z.seite = QString::fromStdString(t).toInt(nullptr, 16);
+    z.unterseite = p->anzeige.unterseite_zaehler;
+    z.level = p->anzeige.ttx_level;
+    z.verdecken = p->anzeige.verdecken;
+    z.steuerzeichen = p->anzeige.steuerzeichen;
+    z.fuellen = fuellen_aktion && fuellen_aktion->isChecked();
+    z.fernsehformat = fernseh_aktion && fernseh_aktion->isChecked();
+    z.seite_behalten = p->anzeige.seite_behalten;
+    z.fenster = saveGeometry();
+    for (int s = 0; s < Liste->columnCount(); ++s) z.spalten << Liste->columnWidth(s);
+    return z;
+}
+
+void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
+    if (fuellen_aktion) fuellen_aktion->setChecked(z.fuellen);
+    if (fernseh_aktion) fernseh_aktion->setChecked(z.fernsehformat);
+    if (behalten_aktion) behalten_aktion->setChecked(z.seite_behalten);
+    p->anzeige.seite_behalten = z.seite_behalten;
+    darstellung_folgen();
+    if (z.spalten.size() == Liste->columnCount())
+        for (int s = 0; s < Liste->columnCount(); ++s) Liste->setColumnWidth(s, std::max(z.spalten[s], 8));
+    // The window's place only when it still lies on a screen; else the placement
+    // next to the taskbar that the window got at start stays.
+    if (!z.fenster.isEmpty()) {
+        const QRect vorher = geometry();
+        if (!restoreGeometry(z.fenster) || !screen() || !screen()->availableGeometry().intersects(frameGeometry()))
+            setGeometry(vorher);
+    }
+    // The view options, then the page; each step goes through the handlers of the
+    // controls so that marks and tooltips follow.
+    if (z.level != p->anzeige.ttx_level) navigation::level_menue(*p, level_punkte[std::clamp(z.level, 0, 3)].befehl);
+    if (z.steuerzeichen != p->anzeige.steuerzeichen) navigation::steuerzeichen_umschalten(*p);
+    if (z.verdecken != p->anzeige.verdecken) navigation::verdecken_umschalten(*p);
+    if (z.seite >= 0x100 && z.seite <= 0x8FF) {
+        const int n = p->archiv.tafel_eintrag[static_cast<std::size_t>(z.seite)];
+        if (n != kein_eintrag) {  // a page that is gone leaves page 100 on screen
+            if (n < static_cast<int>(zeile_von_eintrag.size())) Liste->setCurrentItem(zeile_von_eintrag[static_cast<std::size_t>(n)]);
+            p->anzeige.aktueller_eintrag = n;
+            p->anzeige.unterseite_zaehler = z.unterseite;
+            store::liste_mausklick(*p, static_cast<int>(modus::neu_zeichnen));
+            p->anzeige.gewaehlter_eintrag = n;
+        }
+    }
+    unterseite_zeigen();
+}
+
+}  // namespace orvendo::shell

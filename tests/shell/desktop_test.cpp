@@ -1,0 +1,172 @@
+// The window's additions on a small archive: opening a file or a folder for one run,
+// the remembered state, saving and copying the page, the subpage controls.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QTreeWidget>
+
+#include "fenster_hilfe.hpp"
+#include "settings/ansicht_zustand.hpp"
+
+namespace orvendo::test {
+namespace {
+
+struct desktop : fenster_test {
+    std::filesystem::path anderes;  // a second archive, not in the stored list
+
+    void SetUp() override {
+        fenster_test::SetUp();
+        seite(0x100, 0, "Start");
+        seite(0x101, 0, "Zweite Tafel");
+        for (int u = 1; u <= 3; ++u) seite(0x150, u, "Unterseite " + std::to_string(u));
+        gespeichert(archiv_liste());
+        anderes = als_pfad(tmp.filePath(QStringLiteral("anderes")));
+        std::filesystem::create_directories(anderes);
+        bauer::kopf k;
+        k.seitennummer = 0x444;
+        bauer::datei_schreiben(anderes / bauer::dateiname(0x444, 0, 0), bauer::seitendatei(k).zeile(1, "Anderswo"));
+    }
+    std::string auf_schirm() const { return haupt->prog().seite.kopf.tafel_nummer; }
+    QString q(const std::filesystem::path& p) const { return QString::fromStdU16String(p.u16string()); }
+    std::string lies(const QString& datei) {
+        QFile f(datei);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
+        return f.readAll().toStdString();
+    }
+    void beenden_mit_ja() {
+        probe.antworten.push_back(antwort::ja);
+        haupt->beenden();
+    }
+};
+
+TEST_F(desktop, a_file_or_folder_is_browsed_for_this_run_and_the_stored_list_stays) {
+    starten();
+    const struct {
+        const char* name;
+        std::filesystem::path pfad;
+        std::string seite;
+    } faelle[] = {
+        {"a page file is shown", anderes / bauer::dateiname(0x444, 0, 0), "444"},
+        {"a subpage file shows that subpage", archiv / bauer::dateiname(0x150, 2, 0), "150"},
+        {"a folder shows its page 100, or its first", archiv, "100"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(haupt->oeffnen(q(f.pfad)));
+        EXPECT_EQ(auf_schirm(), f.seite);
+    }
+    ASSERT_TRUE(haupt->oeffnen(q(archiv / bauer::dateiname(0x150, 2, 0))));
+    EXPECT_EQ(haupt->prog().anzeige.unterseite_zaehler, 2);
+    auto* liste = finden<QTreeWidget>("Liste");
+    EXPECT_EQ(liste->currentItem()->text(1).toStdString(), "150 / 02") << "the list shows the subpage on screen";
+    EXPECT_TRUE(probe.meldungen.empty());
+    beenden_mit_ja();
+    EXPECT_EQ(gespeicherter_wert().toString().toStdString(), archiv_liste()) << "the stored folder list is kept";
+}
+
+TEST_F(desktop, paths_that_cannot_be_opened_give_a_message_and_change_nothing) {
+    starten();
+    const std::string vorher = haupt->prog().archiv.pfadliste;
+    QFile fremd(tmp.filePath(QStringLiteral("notiz.txt")));
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.write("kein teletext");
+    fremd.close();
+    for (const QString& pfad : {tmp.filePath(QStringLiteral("fehlt.htt")), fremd.fileName(), QString()}) {
+        SCOPED_TRACE(pfad.toStdString());
+        probe.meldungen.clear();
+        EXPECT_FALSE(haupt->oeffnen(pfad));
+        ASSERT_EQ(probe.meldungen.size(), 1u);
+        EXPECT_EQ(probe.meldungen[0].titel, "Achtung!");
+        EXPECT_EQ(haupt->prog().archiv.pfadliste, vorher);
+        EXPECT_EQ(auf_schirm(), "100");
+    }
+}
+
+TEST_F(desktop, the_view_state_comes_back_after_a_restart) {
+    starten();
+    haupt->oeffnen(q(archiv / bauer::dateiname(0x150, 3, 0)));
+    haupt->findChild<QAction*>(QStringLiteral("aktion_fernsehformat"))->trigger();
+    haupt->findChild<QAction*>(QStringLiteral("menue_3725"))->trigger();  // level 2.5
+    beenden_mit_ja();
+    haupt.reset();
+
+    starten();
+    EXPECT_EQ(auf_schirm(), "150");
+    EXPECT_EQ(haupt->prog().anzeige.unterseite_zaehler, 3);
+    EXPECT_EQ(haupt->prog().anzeige.ttx_level, level_25);
+    EXPECT_TRUE(haupt->findChild<QAction*>(QStringLiteral("aktion_fernsehformat"))->isChecked());
+    EXPECT_TRUE(haupt->findChild<QAction*>(QStringLiteral("menue_3725"))->isChecked());
+    EXPECT_FALSE(haupt->findChild<QAction*>(QStringLiteral("aktion_fuellen"))->isChecked());
+}
+
+TEST_F(desktop, a_page_that_is_gone_falls_back_to_page_100) {
+    settings::ansicht_zustand z;
+    z.seite = 0x777;
+    z.fenster = QByteArray("kaputt");
+    ASSERT_TRUE(settings::ansicht_speichern(z));
+    starten();
+    EXPECT_EQ(auf_schirm(), "100");
+    EXPECT_TRUE(probe.meldungen.empty());
+}
+
+TEST(ansicht_texte, broken_values_fall_back_one_by_one) {
+    settings::ansicht_texte t = settings::als_texte({});
+    t.seite = QStringLiteral("9FF");  // no page number
+    t.level = QStringLiteral("2");
+    t.verdecken = QStringLiteral("ja");
+    t.fuellen = QStringLiteral("1");
+    t.spalten = QStringLiteral("30,x,40");
+    const settings::ansicht_zustand z = settings::aus_texten(t);
+    EXPECT_EQ(z.seite, -1);
+    EXPECT_EQ(z.level, 2);
+    EXPECT_FALSE(z.verdecken);
+    EXPECT_TRUE(z.fuellen);
+    EXPECT_TRUE(z.spalten.isEmpty());
+
+    settings::ansicht_zustand voll;
+    voll.seite = 0x1F0;
+    voll.unterseite = 7;
+    voll.steuerzeichen = voll.fernsehformat = voll.seite_behalten = true;
+    voll.fenster = QByteArray("\x01\x02\xff", 3);
+    voll.spalten = {30, 55, 120};
+    const settings::ansicht_zustand zurueck = settings::aus_texten(settings::als_texte(voll));
+    EXPECT_EQ(zurueck.seite, 0x1F0);
+    EXPECT_EQ(zurueck.unterseite, 7);
+    EXPECT_TRUE(zurueck.steuerzeichen && zurueck.fernsehformat && zurueck.seite_behalten);
+    EXPECT_EQ(zurueck.fenster, voll.fenster);
+    EXPECT_EQ(zurueck.spalten, voll.spalten);
+}
+
+TEST_F(desktop, saving_and_copying_the_page) {
+    starten();
+    haupt->oeffnen(q(archiv / bauer::dateiname(0x101, 0, 0)));
+    const QString txt = tmp.filePath(QStringLiteral("aus/seite.txt"));
+    QDir().mkpath(tmp.filePath(QStringLiteral("aus")));
+    ASSERT_TRUE(haupt->seite_exportieren(txt, 0));
+    EXPECT_NE(lies(txt).find("Zweite Tafel"), std::string::npos);
+    const QString png = tmp.filePath(QStringLiteral("aus/seite.png"));
+    ASSERT_TRUE(haupt->seite_exportieren(png, 1));
+    QImage bild(png);
+    EXPECT_EQ(bild.size(), QSize(448, 250));
+
+    EXPECT_FALSE(haupt->seite_exportieren(tmp.filePath(QStringLiteral("fehlt/seite.txt")), 0));
+    ASSERT_EQ(probe.meldungen.size(), 1u);
+    EXPECT_EQ(probe.meldungen[0].titel, "Fehler...");
+
+    haupt->seite_kopieren();
+    const QMimeData* d = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(d, nullptr);
+    EXPECT_NE(d->text().indexOf(QStringLiteral("Zweite Tafel")), -1);
+    EXPECT_TRUE(d->hasImage());
+
+    haupt->liste_kopieren(false);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("101")) << "the label, not the entry number";
+    haupt->liste_kopieren(true);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("P10100000000.htt")));
+}
+
+}  // namespace
+}  // namespace orvendo::test

@@ -103,7 +103,7 @@ void unterseite_schritt(programm& p, int richtung) {
     const int hoechste = std::max(hoechste_unterseite(p), 1);
     const int jetzt = z.unterseite_zaehler;
     auto vorhanden = [&](int u) {
-        const auto r = store::unterseite_suchen(datei, u, store::datei_existiert);
+        const auto r = store::unterseite_suchen(datei, u, p.archiv.ordner_dateien);
         return r.intervall <= 99 && r.unterseite == u;
     };
     // The next existing subpage in that direction, round the ends, at most once round.

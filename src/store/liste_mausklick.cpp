@@ -199,7 +199,7 @@ void liste_mausklick(programm& p, const int& modus) {
     }
     datei.reset();  // closed before composition and drawing
     top_zeile_bauen(p);
-    if (modus != 4) a.angezeigte_datei = pfad;
+    if (modus != 4) a.angezeigte_datei = gefunden.pfad;
 
     // A new entry on screen: erase the page canvas when the page asks for it.
     if (modus != 4 && eintrag != a.dekodierter_eintrag) {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "archive/refresh.hpp"
-#include "common/programm.hpp"
+#include "ablauf/auffrischen.hpp"
+#include "ablauf/programm.hpp"
 #include "support/fake_oberflaeche.hpp"
 #include "support/top_bauer.hpp"
 
@@ -75,9 +75,9 @@ void auffrischen_messen(benchmark::State& state, bool zeichnen) {
     p->archiv.programm_ordner = ordner / "programm";
     fs::create_directories(p->archiv.programm_ordner);
     p->archiv.pfadliste = (ordner / "").string() + ";";
-    archive::auffrischen(*p);  // warms the file cache and allocates the caches
+    ablauf::auffrischen(*p);  // warms the file cache and allocates the caches
     for (auto _ : state) {
-        archive::auffrischen(*p);
+        ablauf::auffrischen(*p);
         benchmark::DoNotOptimize(p->archiv.eintrag_anzahl);
     }
     state.counters["dateien"] = p->archiv.eintrag_anzahl;

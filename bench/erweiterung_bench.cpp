@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "seitenbauer/seitenbauer.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "support/fake_oberflaeche.hpp"
 
 namespace {
@@ -105,7 +105,7 @@ struct umgebung {
     void zeigen(int modus) {
         p->anzeige.aktueller_eintrag = 0;
         p->anzeige.unterseite_zaehler = 0;
-        store::liste_mausklick(*p, modus);
+        ablauf::liste_mausklick(*p, static_cast<orvendo::modus>(modus));
     }
 };
 

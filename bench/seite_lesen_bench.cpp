@@ -12,9 +12,9 @@
 #include <unistd.h>
 #endif
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "seitenbauer/seitenbauer.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "support/fake_oberflaeche.hpp"
 
 namespace {
@@ -53,7 +53,7 @@ void BM_Vorladen(benchmark::State& state) {
     for (auto _ : state) {
         p->anzeige.aktueller_eintrag = 0;
         ui.protokoll.clear();
-        store::liste_mausklick(*p, modus);
+        ablauf::liste_mausklick(*p, static_cast<orvendo::modus>(modus));
         benchmark::DoNotOptimize(p->seite.zeilen[24][39]);
     }
     if (p->anzeige.aktueller_eintrag != 0 || p->seite.pakete_anzahl != 5) state.SkipWithError("page not read");

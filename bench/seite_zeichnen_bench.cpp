@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "compose/komposition.hpp"
 #include "musterseiten.hpp"
 #include "render/seite_zeichnen.hpp"
 #include "store/dauerspeicher.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "support/fake_oberflaeche.hpp"
 
 #ifndef _WIN32
@@ -54,7 +54,7 @@ struct typische_anzeige {
     }
     void zeigen(int modus) {
         p->anzeige.aktueller_eintrag = 0;
-        store::liste_mausklick(*p, modus);
+        ablauf::liste_mausklick(*p, static_cast<orvendo::modus>(modus));
     }
 };
 
@@ -82,7 +82,9 @@ void BM_nur_zeichnen(benchmark::State& state) {
     typische_anzeige a;
     for (auto _ : state) {
         a.p->anzeige.blink_aktiv = false;
-        render::seite_zeichnen(*a.p, 2);
+        render::seite_zeichnen(a.p->bild, a.p->lauf, a.p->zeichen_ebene,
+                               {a.p->seite, a.p->zellen, a.p->caches, a.p->top, render::darstellung_von(a.p->anzeige)},
+                               true);
         benchmark::DoNotOptimize(a.p->bild.pixel.data());
     }
 }
@@ -91,7 +93,7 @@ BENCHMARK(BM_nur_zeichnen);
 void BM_nur_komponieren(benchmark::State& state) {
     typische_anzeige a;
     for (auto _ : state) {
-        compose::seite_komponieren(*a.p, 2);
+        compose::seite_komponieren(a.p->zellen, a.p->seite, a.p->anzeige.ttx_level, a.p->anzeige.blink_aktiv);
         benchmark::DoNotOptimize(a.p->zellen.vordergrund.werte.data());
     }
 }

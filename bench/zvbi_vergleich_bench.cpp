@@ -48,14 +48,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
 #include "common/eigener_ordner.hpp"
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 #include "store/dateiname.hpp"
 #include "store/dauerspeicher.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace {
 
@@ -170,7 +172,7 @@ std::unique_ptr<archiv> archiv_laden(const fs::path& ordner, const fs::path& ind
     store::magazine_zuruecksetzen(p.caches.magazine);
     p.archiv.programm_ordner = index_ordner;
     p.archiv.pfadliste = (ordner / "").string() + ";";
-    archive::auffrischen(p);
+    ablauf::auffrischen(p);
     for (int n = 0; n < p.archiv.eintrag_anzahl; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const int nummer = seitennummer(p.archiv.eintrag_tafel[i]);
@@ -183,14 +185,14 @@ std::unique_ptr<archiv> archiv_laden(const fs::path& ordner, const fs::path& ind
 void zeigen(programm& p, int eintrag, int level, modus m) {
     p.anzeige.ttx_level = level;
     p.anzeige.aktueller_eintrag = p.anzeige.gewaehlter_eintrag = eintrag;
-    store::liste_mausklick(p, static_cast<int>(m));
+    ablauf::liste_mausklick(p, m);
 }
 
 void tippen(programm& p, int nummer) {
     p.anzeige.ttx_level = level_35;
     for (const int ziffer : {nummer >> 8, (nummer >> 4) & 15, nummer & 15}) {
         int taste = 0x30 + ziffer;
-        navigation::Liste_KeyDown(p, taste, 0);
+        ablauf::Liste_KeyDown(p, taste, 0);
     }
 }
 
@@ -239,7 +241,7 @@ orvendo_lauf orvendo_messen(archiv& a, const seite& s, messung m, std::string& p
         case messung::blinken:
             zeigen(p, s.eintrag, level_35, modus::klick);
             if (!p.anzeige.blink_aktiv) return l;
-            l.sekunden = schnellste([&] { store::liste_mausklick(p, static_cast<int>(modus::blinken)); });
+            l.sekunden = schnellste([&] { ablauf::liste_mausklick(p, modus::blinken); });
             l.dabei = true;
             break;
         case messung::tasteneingabe: {

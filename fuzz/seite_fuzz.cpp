@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "common/programm.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/programm.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "support/fake_oberflaeche.hpp"
 
 #ifdef ORVENDO_KATALOG
@@ -57,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
             p.anzeige.aktueller_eintrag = 0;
             // Mode 2 looks for the subpage file of the rotation counter: let it find this one.
             p.anzeige.unterseite_zaehler = 0;
-            store::liste_mausklick(p, modus);
+            ablauf::liste_mausklick(p, static_cast<orvendo::modus>(modus));
         }
         // A redraw with control codes shown and concealed text hidden.
         p.anzeige.steuerzeichen = !p.anzeige.steuerzeichen;
         p.anzeige.verdecken = !p.anzeige.verdecken;
         p.anzeige.aktueller_eintrag = 0;
         p.anzeige.unterseite_zaehler = 0;
-        store::liste_mausklick(p, 2);
+        ablauf::liste_mausklick(p, modus::neu_zeichnen);
     }
     u.ui.protokoll.clear();
     u.ui.meldungen.clear();

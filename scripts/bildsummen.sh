@@ -40,7 +40,7 @@ neu=$(mktemp -d)
 trap 'rm -rf "$neu"' EXIT
 status=0
 
-"$summen" RivuvidData >"$neu/demo.txt"
+"$summen" RivuvidData --fonts fonts >"$neu/demo.txt"
 if [ "$art" = schreiben ]; then
   cp "$neu/demo.txt" tests/tools/bildsummen_demo.txt
   echo "wrote tests/tools/bildsummen_demo.txt ($(wc -l <"$neu/demo.txt") pictures)"
@@ -58,7 +58,7 @@ if [ "$korpus" = yes ]; then
     # 1: part of an input was unreadable; what could be read is written.
     "$build/tools/import/orvendo-import" --quiet "$ordner" "$ziel/" >/dev/null 2>&1 || [ $? -eq 1 ]
     compgen -G "$ziel/*.htt" >/dev/null || continue
-    "$summen" "$ziel" | sed "s|^|$name/|" >>"$neu/korpus.txt"
+    "$summen" "$ziel" --fonts fonts | sed "s|^|$name/|" >>"$neu/korpus.txt"
   done
   if [ "$art" = schreiben ]; then
     cp "$neu/korpus.txt" "$scratch/summen.txt"

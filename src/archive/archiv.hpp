@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/top_tafeln.hpp"
 #include "common/typen.hpp"
 
 namespace orvendo::archive {
@@ -51,13 +52,7 @@ struct archiv_tafeln {
     bool nur_kopie = false;
 };
 
-struct top_tafeln {
-    std::array<int, 800> top_btt{};               // type code of page 100 + i
-    std::array<std::string, 800> top_titel;       // title of page 100 + i
-    std::string top_btt_seite = "000";            // "1F0" once a page table was read
-    std::array<std::string, 10> top_ait_seiten = {"000", "000", "000", "000", "000",
-                                                  "000", "000", "000", "000", "000"};
-};
+using orvendo::top_tafeln;  // defined below the page decoder, which reads it too
 
 // Time stamps are YYYYMMDDhhmmss in UTC read as a decimal number, so that they keep
 // growing across the turn of the year and when the clocks go back.
@@ -66,7 +61,6 @@ struct wacht_zustand {
     std::int64_t neuester_stempel = 0;
     std::int64_t stempel_geladen = 0;
     int wacht_takte = 0;
-    int meldung_takte = 0;
 };
 
 }  // namespace orvendo::archive

@@ -1,31 +1,8 @@
 #include "archive/pfade.hpp"
 
 #include <algorithm>
-#include <exception>
 
 namespace orvendo::archive {
-
-std::filesystem::path pfad_aus_text(std::string_view text) {
-    const std::u8string u(text.begin(), text.end());
-    // Where paths are UTF-16 the text is converted, and a folder list or index
-    // line that is no UTF-8 cannot be: it names no file.
-    try {
-        return std::filesystem::path(u);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-std::string text_aus_pfad(const std::filesystem::path& pfad) {
-    // A file name that has no UTF-8 form (an unpaired UTF-16 surrogate) comes
-    // back empty, and an empty name is no page file.
-    try {
-        const std::u8string u = pfad.u8string();
-        return std::string(u.begin(), u.end());
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 std::vector<std::string> ordner_eintraege(std::string_view pfadliste) {
     std::vector<std::string> eintraege;

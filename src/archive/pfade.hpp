@@ -1,15 +1,13 @@
 #pragma once
-// Paths as the archive keeps them: UTF-8 text, so that the index file, the page
-// list and the display driver all see the same bytes on every platform.
+// The folder list and the names of page files.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace orvendo::archive {
+#include "common/pfad_text.hpp"
 
-std::filesystem::path pfad_aus_text(std::string_view text);
-std::string text_aus_pfad(const std::filesystem::path& pfad);
+namespace orvendo::archive {
 
 // The folder entries of pfadliste, in list order, each with its trailing separator
 // as written (an empty entry, a lone ";", stands for the working folder).

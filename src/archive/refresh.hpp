@@ -1,16 +1,17 @@
 #pragma once
-#include <string_view>
-
-#include "common/programm.hpp"
+// The folder scan and the TOP reader. The display driver calls that end a scan and
+// the refresh sequence around it belong to the control layer (ablauf/).
+#include "archive/archiv.hpp"
+#include "common/oberflaeche.hpp"
 
 namespace orvendo::archive {
 
-void suchlauf(programm& p);                                // folder scan, index, page list
-void top_lesen(programm& p);                               // TOP page and title tables
-void auffrischen(programm& p);                             // refresh sequence
-// von_wache: started by the watch, which may keep the page on screen (a view option).
-void auffrischen(programm& p, bool von_wache);
-void tmr2_Timer(programm& p);                              // watch-timer tick
-void liste_klick(programm& p, std::string_view eintrag);   // item click: text of column 0
+// Steps of the scan up to the page list: collect the page files of every folder,
+// write the index in the order of the raw header codes, let the TOP reader look
+// through it, read it back into the page list and the lookup tables.
+void suchen_und_auflisten(archiv_tafeln& archiv, top_tafeln& top, oberflaeche& ui);
+
+// The TOP page and title tables from the files of the index.
+void top_lesen(top_tafeln& top, const archiv_tafeln& archiv, oberflaeche& ui);
 
 }  // namespace orvendo::archive

@@ -32,8 +32,7 @@ std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) {
         return store::hamming84_gespeichert(static_cast<std::uint8_t>(bytes[stelle]));
     };
     kopf_werte k;
-    k.magazin = h(3) & 7;
-    if (k.magazin == 0) k.magazin = 8;
+    k.magazin = store::adresse_lesen(static_cast<std::uint8_t>(bytes[3]), static_cast<std::uint8_t>(bytes[4])).magazin;
     k.einer = h(5);
     k.zehner = h(6);
     k.s1 = h(7);
@@ -44,12 +43,12 @@ std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) {
 }
 
 satz_leser::satz_leser(const std::filesystem::path& datei)
-    : datei_(datei, store::saetze_hoechstens * satz_laenge) {}
+    : datei_(datei, store::saetze_hoechstens * store::satz_laenge) {}
 
 satz_leser::ergebnis satz_leser::naechster(satz& s) {
     if (!datei_.offen()) return ergebnis::abgeschnitten;
     const std::size_t gelesen = datei_.lesen(s);
-    if (gelesen == satz_laenge) return ergebnis::satz;
+    if (gelesen == s.size()) return ergebnis::satz;
     return gelesen == 0 && !datei_.fehler() ? ergebnis::ende : ergebnis::abgeschnitten;
 }
 

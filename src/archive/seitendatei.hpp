@@ -1,7 +1,7 @@
 #pragma once
 // What the archive reads from page files itself: the raw header codes of the sort
 // key, the decoded page number and subpage, and records one by one for the TOP
-// reader. Files are 45-byte records; the first is the page header.
+// reader (the record layout: store/seitensatz.hpp).
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -9,18 +9,11 @@
 #include <string>
 
 #include "store/dateiquelle.hpp"
-#include "store/hamming.hpp"
+#include "store/seitensatz.hpp"
 
 namespace orvendo::archive {
 
-inline constexpr int satz_laenge = 45;
-using satz = std::array<std::uint8_t, satz_laenge>;
-
-// Row number of a record: bit 3 of the first address byte, then the four bits
-// of the second one above it.
-constexpr int zeile_von_satz(std::uint8_t adresse1, std::uint8_t adresse2) {
-    return ((store::hamming84_gespeichert(adresse1) >> 3) & 1) + 2 * store::hamming84_gespeichert(adresse2);
-}
+using satz = std::array<std::uint8_t, store::satz_laenge>;
 
 // The seven sort characters: the stored codes at offsets 5, 6, 7 (units, tens,
 // S1) and 9..12 (S3, S4, two control bytes), bit 7 cleared, not decoded. A file

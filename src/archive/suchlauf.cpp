@@ -1,7 +1,6 @@
 // The folder scan: collect the page files of every folder, write the index in
 // the order of the raw header codes, let the TOP reader look through it, read it
-// back into the page list and the lookup tables, then hand every entry to the
-// display driver once.
+// back into the page list and the lookup tables.
 #include <algorithm>
 #include <cstdio>
 
@@ -10,8 +9,6 @@
 #include "archive/refresh.hpp"
 #include "archive/seitendatei.hpp"
 #include "store/dateiname.hpp"
-#include "store/dauerspeicher.hpp"
-#include "store/liste_mausklick.hpp"
 
 namespace orvendo::archive {
 
@@ -80,8 +77,7 @@ std::string vier_stellen(int n) {
 }
 
 // Step 7: the index back into the page list and the tables.
-void auflisten(programm& p, const std::vector<std::string>& zeilen) {
-    auto& a = p.archiv;
+void auflisten(archiv_tafeln& a, oberflaeche& ui, const std::vector<std::string>& zeilen) {
     int niedrigste = 0x8FF;
     for (const std::string& zeile : zeilen) {
         const fs::path datei = pfad_aus_text(zeile);
@@ -103,17 +99,18 @@ void auflisten(programm& p, const std::vector<std::string>& zeilen) {
         const std::string drei = hex(seite, 3);
         a.eintrag_tafel[n] = drei + " / " + hex(sub, 2);
         const bool dezimal = kopf->zehner <= 9 && kopf->einer <= 9;
-        p.ui.liste_hinzufuegen("    " + vier_stellen(n), dezimal ? listen_bild::lop : listen_bild::hex,
+        ui.liste_hinzufuegen("    " + vier_stellen(n), dezimal ? listen_bild::lop : listen_bild::hex,
                                sub == 0 ? drei : a.eintrag_tafel[n], zeile);
         a.tafel_eintrag[seite] = n;
         a.eintrag_anzahl = n + 1;
     }
 }
 
-// Steps 2 to 7; an early return is the failure rule: the finish step still runs.
-void sammeln_und_auflisten(programm& p) {
-    auto& a = p.archiv;
-    p.ui.liste_leeren();
+}  // namespace
+
+// An early return is the failure rule: the finish of the scan still runs.
+void suchen_und_auflisten(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui) {
+    ui.liste_leeren();
     a.tafel_unterseiten.fill(0);
     a.tafel_eintrag.fill(kein_eintrag);
     std::fill(a.eintrag_datei.begin(), a.eintrag_datei.end(), std::string());
@@ -137,50 +134,9 @@ void sammeln_und_auflisten(programm& p) {
         index_schreiben(a, zeilen);
     }
 
-    top_lesen(p);
+    top_lesen(top, a, ui);
 
-    if (const auto zeilen = index_lesen(a)) auflisten(p, *zeilen);
-}
-
-}  // namespace
-
-void suchlauf(programm& p) {
-    auto& ui = p.ui;
-    ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
-    ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
-
-    sammeln_und_auflisten(p);
-    ++p.archiv.suchlaeufe;
-
-    // Finish.
-    auto& a = p.archiv;
-    auto& z = p.anzeige;
-    ui.liste_fertig();
-    if (a.eintrag_anzahl == 0) {
-        ui.liste_aktiv(false);
-        store::liste_mausklick(p, static_cast<int>(modus::stufe));
-    } else {
-        ui.liste_aktiv(true);
-    }
-    if (z.gewaehlter_eintrag == kein_eintrag) {
-        z.info_zeile.clear();
-        ui.info_zeile(z.info_zeile);
-        z.gewaehlter_eintrag = a.start_eintrag;
-    } else {
-        store::liste_mausklick(p, static_cast<int>(modus::klick));
-    }
-    z.dekodierter_eintrag = kein_eintrag;
-    store::magazine_zuruecksetzen(p.caches.magazine);
-    for (int n = 0; n < a.eintrag_anzahl; ++n) {
-        z.aktueller_eintrag = n;
-        store::liste_mausklick(p, static_cast<int>(modus::klick));
-        if (a.eintrag_mot[n]) {
-            z.aktueller_eintrag = n;
-            store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
-        }
-    }
-    ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
-    ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
+    if (const auto zeilen = index_lesen(a)) auflisten(a, ui, *zeilen);
 }
 
 }  // namespace orvendo::archive

@@ -43,7 +43,7 @@ bool rest_lesen(satz_leser& leser, F&& pro_zeile) {
         const ergebnis e = leser.naechster(s);
         if (e == ergebnis::ende) return true;
         if (e == ergebnis::abgeschnitten) return false;
-        if (!pro_zeile(s, zeile_von_satz(s[3], s[4]))) return false;
+        if (!pro_zeile(s, store::adresse_lesen(s[3], s[4]).zeile)) return false;
     }
 }
 
@@ -112,8 +112,7 @@ bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
         return seitentabelle_lesen(leser, top);
     });
     return seitentabellen && je_seitendatei(zeilen, [&top](const satz& s, satz_leser& leser) {
-        int magazin = h(s, 3) & 7;
-        if (magazin == 0) magazin = 8;
+        const int magazin = store::adresse_lesen(s[3], s[4]).magazin;
         const std::string seite = hex3(magazin * 256 + h(s, 6) * 16 + h(s, 5));
         bool ist_ait = false;
         for (const auto& platz : top.top_ait_seiten) ist_ait = ist_ait || platz == seite;
@@ -123,16 +122,15 @@ bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
 
 }  // namespace
 
-void top_lesen(programm& p) {
-    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
-    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
-    auto& top = p.top;
+void top_lesen(top_tafeln& top, const archiv_tafeln& archiv, oberflaeche& ui) {
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
     top.top_btt_seite = "000";
     top.top_ait_seiten.fill("000");
     for (int i = 0; i < 800; ++i) top.top_titel[static_cast<std::size_t>(i)] = std::to_string(100 + i);
-    if (const auto zeilen = index_lesen(p.archiv)) lesen(*zeilen, top);
-    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
-    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
+    if (const auto zeilen = index_lesen(archiv)) lesen(*zeilen, top);
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
+    ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
 }
 
 }  // namespace orvendo::archive

@@ -33,15 +33,22 @@ enum class antwort { ok, ja, nein };
 
 enum class listen_bild { lop = 1, hex = 2 };  // small icons of the page list
 
+// Widths of the page-number label: the page number, or the page-not-found message
+// " Tafel existiert nicht!" stretched over the header row.
+inline constexpr int etikett_breite = 32, etikett_meldung_breite = 320;
+
 // State of the page-number label lbl1 over the header row.
 struct etikett {
     std::string text;
-    int breite = 32;        // 32 normally, 320 while it shows the page-not-found message
+    int breite = etikett_breite;
     int links = 0;          // x in framebuffer pixels
     farbe vordergrund = rgb(255, 255, 255);
     farbe hintergrund = 0;
     bool sichtbar = true;
 };
+
+// While the label shows the page-not-found message, the header row keeps it.
+constexpr bool meldung_zeigt(const etikett& e) { return e.breite >= etikett_meldung_breite; }
 
 // A step that runs on a worker thread while the window waits for it (the update's
 // downloads): the worker counts what it received and says when it is done, the

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "common/programm.hpp"
+#include "common/systemzeit.hpp"
 
 namespace orvendo {
 

@@ -10,7 +10,7 @@ inline constexpr int kein_eintrag = -1;      // "no entry", "no page", "no code"
 inline constexpr int eintraege_max = 4097;   // entries 0..4096 of the archive
 inline constexpr int fuell_tripel = 0x100;   // column triplet: address 0, mode 4, data 0
 
-// The five modes of the page display driver. Callers pass them as numbers 0..4.
+// The five modes of the page display driver (numbered 0..4 as the modes are known).
 enum class modus : int {
     stufe = 0,        // level chosen in the menu, or the scan found no files
     klick = 1,        // click in the page list; every entry at the end of a scan

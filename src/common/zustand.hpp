@@ -58,6 +58,7 @@ struct anzeige_zustand {
 
     std::string info_zeile;  // caption of frSettings
     etikett lbl1;            // page-number label over the header row
+    int meldung_takte = 0;   // watch ticks the page-not-found message has shown
 
     std::array<farbe, palette_groesse> palette = start_palette;
 

@@ -283,39 +283,38 @@ struct pass_f : lauf_haken {
 
 // One pass: a fresh walk with the values the composition keeps between passes.
 template <class H>
-void pass_laufen(programm& p, H& haken, bool typen_zuruecksetzen) {
+void pass_laufen(zellmodell& z, const store::seitenspeicher& seite, H& haken, bool typen_zuruecksetzen) {
     tripel_lauf l;
-    l.stand = p.zellen.erweiterung_lauf;
+    l.stand = z.erweiterung_lauf;
     if (typen_zuruecksetzen) l.stand.aufruf_typ = l.stand.definition_typ = -1;
-    tripel_laufen(p.seite, l, haken);
-    p.zellen.erweiterung_lauf = l.stand;
+    tripel_laufen(seite, l, haken);
+    z.erweiterung_lauf = l.stand;
 }
 
 }  // namespace
 
-void erweiterungen_anwenden(programm& p, int) {
-    if (p.anzeige.ttx_level < level_25 || !(p.seite.erweiterung_da || p.seite.art.objekt_seite)) return;
-    auto& z = p.zellen;
-    const bool stil = p.anzeige.ttx_level == level_35;
+void erweiterungen_anwenden(zellmodell& z, store::seitenspeicher& seite, int ttx_level) {
+    if (ttx_level < level_25 || !(seite.erweiterung_da || seite.art.objekt_seite)) return;
+    const bool stil = ttx_level == level_35;
 
     pass_b b(z);
-    pass_laufen(p, b, false);
+    pass_laufen(z, seite, b, false);
 
     planes_leeren(z.aktiv_zeichen);
-    pass_c c(z, p.seite, stil);
-    pass_laufen(p, c, true);
+    pass_c c(z, seite, stil);
+    pass_laufen(z, seite, c, true);
 
     planes_leeren(z.seiten_zeichen);
     pass_d d(z, stil);
-    pass_laufen(p, d, true);
+    pass_laufen(z, seite, d, true);
 
     planes_leeren(z.adaptiv_zeichen);
     pass_e e(z, stil);
-    pass_laufen(p, e, true);
+    pass_laufen(z, seite, e, true);
 
     planes_leeren(z.passiv_zeichen);
     pass_f f(z, stil);
-    pass_laufen(p, f, true);
+    pass_laufen(z, seite, f, true);
 
     z.erweiterung_rang = z.erweiterung_lauf.definition_typ;
 }

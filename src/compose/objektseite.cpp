@@ -5,8 +5,7 @@
 
 namespace orvendo::compose {
 
-void objektseite_dekodieren(programm& p) {
-    auto& seite = p.seite;
+void objektseite_dekodieren(store::seitenspeicher& seite) {
     if (!seite.art.objekt_seite) return;
     // Packets 1 and 2 carry pointers; 3 and 4 do too when their designation code is
     // odd. Every data triplet is stored: the pointers decide nothing here.

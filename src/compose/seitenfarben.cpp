@@ -1,44 +1,21 @@
 // Default screen and row colours, black background substitution, enhancement pass A
-// (full screen colour, full row colour, address display row 0) and the side panels.
+// (full screen colour, full row colour, address display row 0) and the side-panel
+// colours.
 #include <algorithm>
 #include <array>
 
 #include "compose/erweiterung.hpp"
 #include "compose/tripel_lauf.hpp"
-#include "render/zeichenflaeche.hpp"
 
 namespace orvendo::compose {
 
 namespace {
 
 // The side panels as the steps leave them, one palette index per row (-1 none).
-// Every step paints whole rows and only the last paint of a row shows, so the rows
-// are collected and painted once at the end, in runs of equal colour.
-struct panel_zeilen {
-    std::array<int, 25> farbe;
-    panel_zeilen() { farbe.fill(-1); }
-    void malen(int index, int r1, int r2) {
-        for (int r = std::max(r1, 0); r <= std::min(r2, 24); ++r) farbe[static_cast<std::size_t>(r)] = index;
-    }
-};
-
-// Both side panels in their row colours; newsflash and subtitle pages show the outside
-// colour there. The panel enable bits are not consulted.
-void panels_zeichnen(programm& p, const panel_zeilen& panels) {
-    const auto& kopf = p.seite.kopf;
-    const int L = std::clamp(p.seite.werte.panel_spalten, 0, 16);
-    for (int r = 0; r < 25;) {
-        const int index = panels.farbe[static_cast<std::size_t>(r)];
-        int bis = r;
-        while (bis + 1 < 25 && panels.farbe[static_cast<std::size_t>(bis + 1)] == index) ++bis;
-        if (index >= 0) {
-            const int f = kopf.eilmeldung || kopf.untertitel ? farbe_aussen : std::clamp(index, 0, palette_groesse - 1);
-            render::vordergrund_setzen(p.bild, p.anzeige.palette[static_cast<std::size_t>(f)]);
-            if (L > 0) render::rechteck_fuellen(p.bild, seite_x0, 10 * r, seite_x0 - 1 + 8 * L, 10 * bis + 9);
-            if (L < 16) render::rechteck_fuellen(p.bild, 504 + 8 * L, 10 * r, seite_x1, 10 * bis + 9);
-        }
-        r = bis + 1;
-    }
+// Every step paints whole rows and only the last paint of a row shows, so the
+// rendering paints each row once, in the colour the last step left.
+void panels_malen(zellmodell& z, int index, int r1, int r2) {
+    for (int r = std::max(r1, 0); r <= std::min(r2, 24); ++r) z.panel_farbe[static_cast<std::size_t>(r)] = index;
 }
 
 // Background of columns 0..71 of rows r1..r2 (black background substitution).
@@ -48,13 +25,11 @@ void hintergrund_fuellen(zellmodell& z, int r1, int r2, int farbe) {
 }
 
 struct pass_a : lauf_haken {
-    programm& p;
-    panel_zeilen& panels;
-    pass_a(programm& p_, panel_zeilen& panels_) : p(p_), panels(panels_) {}
+    zellmodell& z;
+    bool ersatz;  // black background colour substitution
+    pass_a(zellmodell& z_, bool ersatz_) : z(z_), ersatz(ersatz_) {}
 
     void nach_zeile(const tripel_teile& v, const tripel_lauf& l) {
-        auto& z = p.zellen;
-        const bool ersatz = p.seite.werte.schwarzersatz != 0;
         // Inside an object only an active object may set screen and row colours.
         const bool erlaubt = !l.im_objekt || l.stand.definition_typ == 1;
         const int farbe = farbindex(v.daten);
@@ -67,7 +42,7 @@ struct pass_a : lauf_haken {
                     z.zeilenfarbe.fill(f8);
                     if (ersatz) hintergrund_fuellen(z, 0, 24, farbe);
                     z.kopf_hintergrund = farbe;
-                    panels.malen(farbe, 0, 24);
+                    panels_malen(z, farbe, 0, 24);
                 } else {
                     z.kopf_hintergrund = 0;
                     z.zeilenfarbe[24] = 0;
@@ -82,7 +57,7 @@ struct pass_a : lauf_haken {
                     for (int r = R; r <= bis; ++r) z.zeilenfarbe[static_cast<std::size_t>(r)] = f8;
                     if (ersatz) hintergrund_fuellen(z, R, bis, farbe);
                 }
-                panels.malen(z.zeilenfarbe[static_cast<std::size_t>(R)], R, umfang == 3 ? 24 : R);
+                panels_malen(z, z.zeilenfarbe[static_cast<std::size_t>(R)], R, umfang == 3 ? 24 : R);
                 break;
             }
             case 0x07: {  // Address Display Row 0
@@ -96,7 +71,7 @@ struct pass_a : lauf_haken {
                 z.kopf_hintergrund = z.zeilenfarbe[0];
                 const int R = l.ursprung.zeile + l.aktiv.zeile;
                 if (R >= 0 && R <= 24)
-                    panels.malen(z.zeilenfarbe[static_cast<std::size_t>(R)], 0, umfang == 3 ? 24 : 0);
+                    panels_malen(z, z.zeilenfarbe[static_cast<std::size_t>(R)], 0, umfang == 3 ? 24 : 0);
                 break;
             }
             default:
@@ -107,16 +82,13 @@ struct pass_a : lauf_haken {
 
 }  // namespace
 
-void farben_und_panels(programm& p, int modus) {
-    const auto& seite = p.seite;
-    auto& z = p.zellen;
+void farben_und_panels(zellmodell& z, const store::seitenspeicher& seite, int ttx_level, bool blink_aktiv) {
     const int vorgabe = seite.werte.zeilenfarbe_vorgabe;
-    panel_zeilen panels;
 
     if (!seite.art.objekt_seite && !seite.art.top_seite && seite.art.drcs_kennung == 0) {
         z.kopf_hintergrund = vorgabe;
         z.zeilenfarbe.fill(static_cast<std::int8_t>(vorgabe));
-        if (!p.anzeige.blink_aktiv) panels.malen(vorgabe, 0, 24);
+        if (!blink_aktiv) panels_malen(z, vorgabe, 0, 24);
         if (seite.werte.schwarzersatz != 0) {
             // The header row keeps its first eight columns (page number and status).
             for (int c = 8; c < 72; ++c) z.hintergrund(c, 0) = static_cast<std::int8_t>(vorgabe);
@@ -127,14 +99,13 @@ void farben_und_panels(programm& p, int modus) {
     // Pass A runs in the flash redraw too: it redraws flashing cells, and their
     // backgrounds must keep the row colours that X/26 gave them in the full draw.
     // The panels stay as the full draw painted them.
-    if (p.anzeige.ttx_level >= level_25 && (seite.erweiterung_da || seite.art.objekt_seite)) {
+    if (ttx_level >= level_25 && (seite.erweiterung_da || seite.art.objekt_seite)) {
         tripel_lauf l;
         l.stand = z.erweiterung_lauf;
-        pass_a haken(p, panels);
+        pass_a haken(z, seite.werte.schwarzersatz != 0);
         tripel_laufen(seite, l, haken);
         z.erweiterung_lauf = l.stand;
     }
-    if (modus < 3) panels_zeichnen(p, panels);
 }
 
 }  // namespace orvendo::compose

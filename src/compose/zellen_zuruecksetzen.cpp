@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "common/programm.hpp"
+#include "compose/zellmodell.hpp"
 
 namespace orvendo::compose {
 
@@ -10,11 +10,11 @@ void zellen_zuruecksetzen(zellmodell& zellen) {
     zellen = grundzustand;
 }
 
-void zellen_zuruecksetzen(programm& p) {
-    zellen_zuruecksetzen(p.zellen);
+void zellen_zuruecksetzen(zellmodell& zellen, store::seitenspeicher& seite) {
+    zellen_zuruecksetzen(zellen);
     for (int zeile = 0; zeile < 25; ++zeile)
-        std::fill_n(p.seite.zeilen[static_cast<std::size_t>(zeile)].begin(), 72, std::uint8_t{0x20});
-    for (auto& satz : p.seite.tripel) satz.fill(fuell_tripel);
+        std::fill_n(seite.zeilen[static_cast<std::size_t>(zeile)].begin(), 72, std::uint8_t{0x20});
+    for (auto& satz : seite.tripel) satz.fill(fuell_tripel);
 }
 
 }  // namespace orvendo::compose

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "store/seitenspeicher.hpp"
+
 namespace orvendo::compose {
 
 template <class T>
@@ -67,6 +69,12 @@ struct zellmodell {
 
     std::array<std::int8_t, 25> zeilenfarbe{};  // full row colour per row
     int kopf_hintergrund = 0;                   // background of the header row
+    // Colour of both side panels per row, palette index; -1: left as it was.
+    std::array<int, 25> panel_farbe = [] {
+        std::array<int, 25> a{};
+        a.fill(-1);
+        return a;
+    }();
 
     // Enhancement walk: kept between the composition passes; the priority left by the
     // last object pass (-1, or the type of its last object definition) starts the
@@ -80,14 +88,10 @@ void zellen_zuruecksetzen(zellmodell& zellen);
 
 }  // namespace orvendo::compose
 
-namespace orvendo {
-struct programm;
-}
-
 namespace orvendo::compose {
 
 // Before a page file is read: the planes, the stored rows 0..24 (columns 0..71 become
 // spaces) and the triplet table (every slot the filler triplet).
-void zellen_zuruecksetzen(programm& p);
+void zellen_zuruecksetzen(zellmodell& zellen, store::seitenspeicher& seite);
 
 }  // namespace orvendo::compose

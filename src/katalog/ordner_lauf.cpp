@@ -17,7 +17,7 @@ namespace {
 
 std::string native_bytes(const fs::path& p) {
 #ifdef _WIN32
-    return archive::text_aus_pfad(p);
+    return orvendo::text_aus_pfad(p);
 #else
     return p.native();
 #endif
@@ -25,7 +25,7 @@ std::string native_bytes(const fs::path& p) {
 
 fs::path aus_bytes(const std::string& bytes) {
 #ifdef _WIN32
-    return archive::pfad_aus_text(bytes);
+    return orvendo::pfad_aus_text(bytes);
 #else
     return fs::path(bytes);
 #endif

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace orvendo::katalog {
 
@@ -114,7 +114,7 @@ seiten_daten seiten_leser::lesen(const std::string& pfad) {
     p.anzeige.dekodierter_eintrag = kein_eintrag;
     p.seite.kopf = store::kopf_daten{};
     p.zeichen_ebene = render::zeichenebene{};
-    store::liste_mausklick(p, static_cast<int>(modus::klick));
+    ablauf::liste_mausklick(p, modus::klick);
     // No header record read: the file holds no page.
     if (p.seite.kopf.tafel_nummer.empty()) return d;
     d.seite = p.seite.kopf.seitennummer;

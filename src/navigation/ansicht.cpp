@@ -2,7 +2,6 @@
 #include <array>
 
 #include "navigation/tasten.hpp"
-#include "store/liste_mausklick.hpp"
 
 namespace orvendo::navigation {
 
@@ -16,10 +15,10 @@ constexpr std::array<const char*, 4> level_tooltips = {
     "zu Teletext-Level 1.5 wechseln", "zu Teletext-Level 2.5 wechseln",
     "zu Teletext-Level 3.5 wechseln", "zu Teletext-Level 1.0 wechseln"};
 
-void level_setzen(programm& p, int level) {
-    for (menue_punkt m : level_punkte) p.ui.menue_haken(m, false);
-    p.anzeige.ttx_level = level;
-    p.ui.menue_haken(level_punkte[static_cast<std::size_t>(level)], true);
+void level_setzen(anzeige_zustand& a, oberflaeche& ui, int level) {
+    for (menue_punkt m : level_punkte) ui.menue_haken(m, false);
+    a.ttx_level = level;
+    ui.menue_haken(level_punkte[static_cast<std::size_t>(level)], true);
 }
 
 }  // namespace
@@ -29,42 +28,40 @@ const char* level_tooltip(int ttx_level) {
     return level_tooltips[static_cast<std::size_t>(ttx_level)];
 }
 
-void klevel_Click(programm& p) {
-    const int level = p.anzeige.ttx_level == level_35 ? level_10 : (p.anzeige.ttx_level + 1) % 4;
-    level_setzen(p, level);
-    p.ui.knopf_tooltip(steuerelement::klevel, level_tooltip(level));
-    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+modus klevel_Click(anzeige_zustand& a, oberflaeche& ui) {
+    const int level = a.ttx_level == level_35 ? level_10 : (a.ttx_level + 1) % 4;
+    level_setzen(a, ui, level);
+    ui.knopf_tooltip(steuerelement::klevel, level_tooltip(level));
+    return modus::neu_zeichnen;
 }
 
-void level_menue(programm& p, int befehl) {
+std::optional<modus> level_menue(anzeige_zustand& a, oberflaeche& ui, int befehl) {
     int level = 0;
     switch (befehl) {
         case 3710: level = level_10; break;
         case 3715: level = level_15; break;
         case 3725: level = level_25; break;
         case 3735: level = level_35; break;
-        default: return;
+        default: return std::nullopt;
     }
-    level_setzen(p, level);
+    level_setzen(a, ui, level);
     // the button's tooltip follows the menu too, so it always names the next level
-    p.ui.knopf_tooltip(steuerelement::klevel, level_tooltip(level));
-    p.anzeige.dekodierter_eintrag = kein_eintrag;
-    store::liste_mausklick(p, static_cast<int>(modus::stufe));
+    ui.knopf_tooltip(steuerelement::klevel, level_tooltip(level));
+    a.dekodierter_eintrag = kein_eintrag;
+    return modus::stufe;
 }
 
-void verdecken_umschalten(programm& p) {
-    auto& z = p.anzeige;
-    z.verdecken = !z.verdecken;
-    p.ui.menue_haken(menue_punkt::verdecktes_anzeigen, !z.verdecken);
-    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+modus verdecken_umschalten(anzeige_zustand& a, oberflaeche& ui) {
+    a.verdecken = !a.verdecken;
+    ui.menue_haken(menue_punkt::verdecktes_anzeigen, !a.verdecken);
+    return modus::neu_zeichnen;
 }
 
-void steuerzeichen_umschalten(programm& p) {
-    auto& z = p.anzeige;
-    z.steuerzeichen = !z.steuerzeichen;
-    p.ui.menue_haken(menue_punkt::steuerzeichen_anzeigen, z.steuerzeichen);
-    z.dekodierter_eintrag = kein_eintrag;
-    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+modus steuerzeichen_umschalten(anzeige_zustand& a, oberflaeche& ui) {
+    a.steuerzeichen = !a.steuerzeichen;
+    ui.menue_haken(menue_punkt::steuerzeichen_anzeigen, a.steuerzeichen);
+    a.dekodierter_eintrag = kein_eintrag;
+    return modus::neu_zeichnen;
 }
 
 }  // namespace orvendo::navigation

@@ -8,7 +8,6 @@
 
 #include "store/dateiname.hpp"
 #include "store/datei_lesen.hpp"
-#include "store/liste_mausklick.hpp"
 
 namespace orvendo::navigation {
 
@@ -17,13 +16,12 @@ namespace {
 constexpr int taste_plus = 0x6B, taste_minus = 0x6D;
 constexpr int taste_f1 = 0x70, taste_f5 = 0x74;
 
-int eintrag_von(const programm& p, int seite) {
+int eintrag_von(const std::array<int, seiten_anzahl>& tafel_eintrag, int seite) {
     if (seite < 0 || seite >= seiten_anzahl) return kein_eintrag;
-    return p.archiv.tafel_eintrag[static_cast<std::size_t>(seite)];
+    return tafel_eintrag[static_cast<std::size_t>(seite)];
 }
 
-int seite_auf_schirm(const programm& p) {
-    const std::string& t = p.seite.kopf.tafel_nummer;
+int seite_auf_schirm(std::string_view t) {
     int wert = 0;
     const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert, 16);
     (void)ende;
@@ -31,10 +29,9 @@ int seite_auf_schirm(const programm& p) {
     return wert;
 }
 
-void ziffer(programm& p, int ziffer) {
-    auto& e = p.eingabe.eingabe;
-    auto& z = p.anzeige;
-    z.lbl1.breite = 32;
+std::optional<modus> ziffer(anzeige_zustand& z, std::string& e, oberflaeche& ui,
+                            const std::array<int, seiten_anzahl>& tafel_eintrag, int ziffer) {
+    z.lbl1.breite = etikett_breite;
     z.lbl1.vordergrund = z.palette[7];
     if (e.size() < 2) {
         // the first digit is the magazine, 1..8
@@ -42,65 +39,62 @@ void ziffer(programm& p, int ziffer) {
         if (e.empty() && ziffer == 9) ziffer = 8;
         e.push_back(static_cast<char>('0' + ziffer));
         z.lbl1.text = " " + e + std::string(3 - e.size(), '-');
-        p.ui.lbl1_zeigen(z.lbl1);
-        return;
+        ui.lbl1_zeigen(z.lbl1);
+        return std::nullopt;
     }
     e.push_back(static_cast<char>('0' + ziffer));
     z.lbl1.text = " " + e;
-    p.ui.lbl1_zeigen(z.lbl1);
+    ui.lbl1_zeigen(z.lbl1);
     // the digits typed are the page's hexadecimal digits
     const int seite = (e[0] - '0') * 256 + (e[1] - '0') * 16 + (e[2] - '0');
     e.clear();
-    z.aktueller_eintrag = eintrag_von(p, seite);
+    z.aktueller_eintrag = eintrag_von(tafel_eintrag, seite);
     if (z.aktueller_eintrag == kein_eintrag) {
-        z.lbl1.breite = 320;
+        z.lbl1.breite = etikett_meldung_breite;
         z.lbl1.text = " Tafel existiert nicht!";
         // The message's three ticks count from now, also when a digit cut short an
         // earlier one before its time was up.
-        p.wache.meldung_takte = 0;
-        p.ui.lbl1_zeigen(z.lbl1);
-        return;
+        z.meldung_takte = 0;
+        ui.lbl1_zeigen(z.lbl1);
+        return std::nullopt;
     }
-    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+    return modus::neu_zeichnen;
 }
 
 // lbl1 shows the digits typed so far, each missing one as a dash.
-void eingabe_zeigen(programm& p) {
-    auto& e = p.eingabe.eingabe;
-    auto& z = p.anzeige;
-    z.lbl1.text = e.empty() ? " " + p.seite.kopf.tafel_nummer : " " + e + std::string(3 - e.size(), '-');
-    p.ui.lbl1_zeigen(z.lbl1);
+void eingabe_zeigen(anzeige_zustand& z, const std::string& e, oberflaeche& ui, std::string_view tafel_nummer) {
+    z.lbl1.text = e.empty() ? " " + std::string(tafel_nummer) : " " + e + std::string(3 - e.size(), '-');
+    ui.lbl1_zeigen(z.lbl1);
 }
 
-int hoechste_unterseite(const programm& p) {
-    const int seite = seite_auf_schirm(p);
+int hoechste_unterseite(const tasten_tafeln& t) {
+    const int seite = seite_auf_schirm(t.tafel_nummer);
     if (seite <= 0) return 0;
     // The archive counts subpages in hexadecimal digits read as decimal: 0x12 is 12.
-    const int sub = p.archiv.tafel_unterseiten[static_cast<std::size_t>(seite)];
+    const int sub = t.tafel_unterseiten[static_cast<std::size_t>(seite)];
     return (sub >> 4) * 10 + (sub & 0x0F);
 }
 
 }  // namespace
 
-void eingabe_abbrechen(programm& p) {
-    if (p.eingabe.eingabe.empty()) return;
-    p.eingabe.eingabe.clear();
+void eingabe_abbrechen(anzeige_zustand& a, eingabe_zustand& e, oberflaeche& ui, std::string_view tafel_nummer) {
+    if (e.eingabe.empty()) return;
+    e.eingabe.clear();
     // The page-not-found message is left to run out by itself.
-    if (p.anzeige.lbl1.breite != 320) eingabe_zeigen(p);
+    if (!meldung_zeigt(a.lbl1)) eingabe_zeigen(a, e.eingabe, ui, tafel_nummer);
 }
 
-void unterseite_halten_umschalten(programm& p) {
-    p.anzeige.unterseite_halten = !p.anzeige.unterseite_halten;
-    p.anzeige.rotation_takte = 0;
+void unterseite_halten_umschalten(anzeige_zustand& a) {
+    a.unterseite_halten = !a.unterseite_halten;
+    a.rotation_takte = 0;
 }
 
-void unterseite_schritt(programm& p, int richtung) {
-    auto& z = p.anzeige;
-    eingabe_abbrechen(p);
+std::optional<modus> unterseite_schritt(anzeige_zustand& z, eingabe_zustand& e, oberflaeche& ui,
+                                        const tasten_tafeln& t, const std::string& datei, int richtung) {
+    eingabe_abbrechen(z, e, ui, t.tafel_nummer);
     const int eintrag = z.angezeigter_eintrag;
-    if (eintrag < 0 || eintrag >= eintraege_max) return;
-    const std::string& datei = p.archiv.eintrag_datei[static_cast<std::size_t>(eintrag)];
-    const int hoechste = std::max(hoechste_unterseite(p), 1);
+    if (eintrag < 0 || eintrag >= eintraege_max) return std::nullopt;
+    const int hoechste = std::max(hoechste_unterseite(t), 1);
     const int jetzt = z.unterseite_zaehler;
     auto vorhanden = [&](int u) {
         const auto r = store::unterseite_suchen(datei, u, p.archiv.ordner_dateien);
@@ -113,63 +107,56 @@ void unterseite_schritt(programm& p, int richtung) {
         u = ((u % (hoechste + 1)) + hoechste + 1) % (hoechste + 1);
         if (u != jetzt && vorhanden(u)) ziel = u;
     }
-    if (ziel < 0) return;
+    if (ziel < 0) return std::nullopt;
     z.aktueller_eintrag = eintrag;
     z.unterseite_zaehler = ziel;
     z.rotation_takte = 0;
-    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+    return modus::neu_zeichnen;
 }
 
-std::string unterseiten_anzeige(const programm& p) {
-    const int hoechste = hoechste_unterseite(p);
-    if (hoechste <= 1 || p.anzeige.angezeigter_eintrag == kein_eintrag) return "";
-    return std::to_string(p.anzeige.unterseite_zaehler) + "/" + std::to_string(hoechste);
+std::string unterseiten_anzeige(const anzeige_zustand& a, const tasten_tafeln& t) {
+    const int hoechste = hoechste_unterseite(t);
+    if (hoechste <= 1 || a.angezeigter_eintrag == kein_eintrag) return "";
+    return std::to_string(a.unterseite_zaehler) + "/" + std::to_string(hoechste);
 }
 
-void Liste_KeyDown(programm& p, int& taste, int) {
-    auto& z = p.anzeige;
-    const int aktuell = seite_auf_schirm(p);
+std::optional<modus> Liste_KeyDown(anzeige_zustand& z, eingabe_zustand& eingabe, oberflaeche& ui, const tasten_tafeln& t,
+                                   int& taste) {
+    const int aktuell = seite_auf_schirm(t.tafel_nummer);
     z.unterseite_zaehler = 0;
     z.rotation_takte = 0;
     if (taste >= 0x60 && taste <= 0x69) taste -= 0x30;
-    if (taste >= 0x30 && taste <= 0x39) {
-        ziffer(p, taste - 0x30);
-        return;
-    }
-    if (taste == taste_zurueck && !p.eingabe.eingabe.empty()) {
-        p.eingabe.eingabe.pop_back();
-        if (z.lbl1.breite != 320) eingabe_zeigen(p);
-        return;
+    if (taste >= 0x30 && taste <= 0x39) return ziffer(z, eingabe.eingabe, ui, t.tafel_eintrag, taste - 0x30);
+    if (taste == taste_zurueck && !eingabe.eingabe.empty()) {
+        eingabe.eingabe.pop_back();
+        if (!meldung_zeigt(z.lbl1)) eingabe_zeigen(z, eingabe.eingabe, ui, t.tafel_nummer);
+        return std::nullopt;
     }
     if (taste == taste_escape) {
-        eingabe_abbrechen(p);
-        return;
+        eingabe_abbrechen(z, eingabe, ui, t.tafel_nummer);
+        return std::nullopt;
     }
     if (taste == taste_plus) {
         int seite = aktuell;
         do {
             if (++seite > 0x8FF) seite = 0x100;
-            z.aktueller_eintrag = eintrag_von(p, seite);
+            z.aktueller_eintrag = eintrag_von(t.tafel_eintrag, seite);
         } while (z.aktueller_eintrag == kein_eintrag && seite != 0x8FF);
     } else if (taste == taste_minus) {
         int seite = aktuell;
         do {
             if (--seite < 0x100) seite = 0x8FF;
-            z.aktueller_eintrag = eintrag_von(p, seite);
+            z.aktueller_eintrag = eintrag_von(t.tafel_eintrag, seite);
         } while (z.aktueller_eintrag == kein_eintrag && seite != 0x100);
     } else if (taste >= taste_f1 && taste <= taste_f5) {
         const int links[] = {z.link_rot, z.link_gruen, z.link_gelb, z.link_blau, z.link_index};
-        z.aktueller_eintrag = eintrag_von(p, links[taste - taste_f1]);
+        z.aktueller_eintrag = eintrag_von(t.tafel_eintrag, links[taste - taste_f1]);
     } else {
-        return;  // left to the list control; a started entry waits for its digits
+        return std::nullopt;  // left to the list control; a started entry waits for its digits
     }
     // Another page comes on screen: digits typed before belong to no number now.
-    eingabe_abbrechen(p);
-    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
-}
-
-void tmr1_Timer(programm& p) {
-    if (p.anzeige.blink_aktiv) store::liste_mausklick(p, static_cast<int>(modus::blinken));
+    eingabe_abbrechen(z, eingabe, ui, t.tafel_nummer);
+    return modus::neu_zeichnen;
 }
 
 }  // namespace orvendo::navigation

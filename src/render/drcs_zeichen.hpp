@@ -1,8 +1,8 @@
 #pragma once
 // DRCS characters: 12 x 10 pixel patterns stored two bytes per pixel line in the rows
 // of a DRCS page, drawn into the 8 x 10 pixels of a cell.
-#include "common/programm.hpp"
 #include "store/dauerspeicher.hpp"
+#include "store/seitenspeicher.hpp"
 
 namespace orvendo::render {
 
@@ -56,6 +56,6 @@ struct drcs_muster {
 // The DRCS page a DRCS character with triplet data `daten` comes from: a link of
 // X/27/4-5 when the page has them (bit 6 picks the page's own over the global one),
 // else the one the magazine organisation table names for the page. 0 when none.
-int drcs_seite(const programm& p, int daten);
+int drcs_seite(const store::seitenspeicher& seite, const store::dauerspeicher& caches, int daten);
 
 }  // namespace orvendo::render

@@ -30,9 +30,12 @@ constexpr bool zeichen_mit_platz_oben(int k) {
 }
 
 struct zeichen_pass : compose::lauf_haken {
-    programm& p;
+    const zeichen_eingabe& eingabe;
+    const darstellung& ansicht;
     compose::zellmodell& z;
     zeichenflaeche& bild;
+    zeichenlauf& lauf;
+    zeichenebene& ebene;
     const int stufe;
     const bool sonder;
     const int L;
@@ -45,10 +48,11 @@ struct zeichen_pass : compose::lauf_haken {
     // other column, so counting characters instead of columns would hide the wrong ones.
     position breit_rechts{-1, -1};
 
-    zeichen_pass(programm& p_, double rang_)
-        : p(p_), z(p_.zellen), bild(p_.bild), stufe(p_.anzeige.ttx_level),
-          sonder(p_.seite.kopf.eilmeldung || p_.seite.kopf.untertitel),
-          L(std::clamp(p_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
+    zeichen_pass(zeichenflaeche& bild_, zeichenlauf& lauf_, zeichenebene& ebene_, const zeichen_eingabe& e_,
+                 double rang_)
+        : eingabe(e_), ansicht(e_.ansicht), z(e_.zellen), bild(bild_), lauf(lauf_), ebene(ebene_),
+          stufe(e_.ansicht.ttx_level), sonder(e_.seite.kopf.eilmeldung || e_.seite.kopf.untertitel),
+          L(std::clamp(e_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
 
     // The fonts of the pass, looked up once per draw.
     enum schrift_art { g0g1, g2, g3, diakritik, latein_g0g1, latein_g2, schrift_arten };
@@ -58,8 +62,8 @@ struct zeichen_pass : compose::lauf_haken {
         if (s) return s;
         std::string name;
         switch (art) {
-            case g0g1: name = g0g1_schriftname(p.anzeige.g0_familie, breit); break;
-            case g2: name = g2_schriftname(p.anzeige.g2_familie, breit); break;
+            case g0g1: name = g0g1_schriftname(ansicht.g0_familie, breit); break;
+            case g2: name = g2_schriftname(ansicht.g2_familie, breit); break;
             case g3: name = g3_schriftname(breit); break;
             case diakritik: name = diakritik_schriftname(breit); break;
             case latein_g0g1: name = g0g1_schriftname("Latin", breit); break;
@@ -71,9 +75,9 @@ struct zeichen_pass : compose::lauf_haken {
     void waehlen(schrift_art art, bool breit, bool hoch) { schrift_setzen(bild, schrift_fuer(art, breit, hoch)); }
 
     farbe farbwert(int index) const {
-        return p.anzeige.palette[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
+        return (*ansicht.palette)[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
     }
-    int& doppelhoch_zeile() { return p.lauf.vorscan_zeile; }
+    int& doppelhoch_zeile() { return lauf.vorscan_zeile; }
 
     void grundschrift() { waehlen(g0g1, false, false); }
 
@@ -203,7 +207,7 @@ struct zeichen_pass : compose::lauf_haken {
         const int blink = z.blinken(C, R);
         // Incremental and decremental flashing count the placed characters as the
         // cell loop counts its cells.
-        p.lauf.blink_zaehler = blink_zaehler_weiter(p.lauf.blink_zaehler, blink);
+        lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
         const bool verdeckt = z.verdeckt(C, R) == 1 || z.verdeckt_x26(C, R) == 1;
 
         int vg = z.vordergrund(C, R), hg = z.hintergrund(C, R);
@@ -212,14 +216,14 @@ struct zeichen_pass : compose::lauf_haken {
         // A cell without a background of its own shows what lies under it: in the page
         // the background base, as the cell loop paints it; in a side panel the row colour
         // the panel is painted in.
-        if (hg == 0 && !p.seite.werte.schwarzersatz) hg = C < 40 ? p.seite.werte.hg_basis : zeilenfarbe;
+        if (hg == 0 && !eingabe.seite.werte.schwarzersatz) hg = C < 40 ? eingabe.seite.werte.hg_basis : zeilenfarbe;
         const bool umrahmt = z.kasten(C, R) == 1;
         hg = compose::farbe_ueber_kasten(hg, zeilenfarbe, umrahmt, sonder);
         vg = compose::farbe_ueber_kasten(vg, zeilenfarbe, umrahmt, sonder);
         farbe vg_farbe = farbwert(vg);
         const farbe hg_farbe = farbwert(hg);
-        if (p.anzeige.blink_aktiv) {
-            const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, p.lauf.blink_zaehler, vg);
+        if (lauf.blink_aktiv) {
+            const blink_farbe b = blink_anwenden(blink, ansicht.blink_phase, lauf.blink_zaehler, vg);
             vg_farbe = b.versteckt ? hg_farbe : farbwert(b.vordergrund);
         }
         if (z.unterstrich(C, R) == 2) z.unterstrich(C, R) = 0;
@@ -237,7 +241,7 @@ struct zeichen_pass : compose::lauf_haken {
         const bool breit = w == 1 && C <= 38, hoch = h == 1;
         if (!im_bild(x, breit ? 16 : 8)) return;
         if (C < zeichenebene::spalten) merken(ebenen_eintrag(m, d, vg, hg), C, R, breit, hoch, verdeckt, blink > 0);
-        if (verdeckt && p.anzeige.verdecken) return;
+        if (verdeckt && ansicht.verdecken) return;
         const bool unterstrich = z.unterstrich(C, R) == 1;
         vordergrund_setzen(bild, vg_farbe);
         hintergrund_setzen(bild, hg_farbe);
@@ -265,7 +269,7 @@ struct zeichen_pass : compose::lauf_haken {
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
                 break;
             case 0x0F: {  // G2 character
-                const std::string& familie = p.anzeige.g2_familie;
+                const std::string_view familie = ansicht.g2_familie;
                 if (familie == "Latin" && (d == 0x59 || d == 0x5A || d == 0x5B || d == 0x65)) break;
                 if (familie == "Cyrillic" && (d == 0x26 || d == 0x28)) break;
                 int code = d;
@@ -334,7 +338,7 @@ struct zeichen_pass : compose::lauf_haken {
     // codes that the pass leaves undrawn leave the cell as it was.
     void merken(ebenen_zelle e, int C, int R, bool breit, bool hoch, bool verdeckt, bool blinkt) {
         if (e.satz == zeichen_satz::g2) {
-            const std::string& familie = p.anzeige.g2_familie;
+            const std::string_view familie = ansicht.g2_familie;
             const int d = e.code;
             if (familie == "Latin" && (d == 0x59 || d == 0x5A || d == 0x5B || d == 0x65)) return;
             if (familie == "Cyrillic" && (d == 0x26 || d == 0x28)) return;
@@ -345,12 +349,12 @@ struct zeichen_pass : compose::lauf_haken {
         e.doppelhoch = hoch;
         e.verdeckt = verdeckt;
         e.blinkt = blinkt;
-        p.zeichen_ebene(C, R) = e;
+        ebene(C, R) = e;
         if (breit && C + 1 < zeichenebene::spalten) {
             ebenen_zelle rechts;
             rechts.rechte_haelfte = true;
             rechts.hintergrund = e.hintergrund;
-            p.zeichen_ebene(C + 1, R) = rechts;
+            ebene(C + 1, R) = rechts;
         }
     }
 
@@ -360,7 +364,7 @@ struct zeichen_pass : compose::lauf_haken {
     // pixel values pick colours through the DRCS colour tables. Level 2.5 knows only
     // the one-plane mode: a character in any other mode leaves its cell blank.
     void drcs_zeichnen(int x, int y, int d, bool breit, bool hoch, int blink) {
-        const int seite = drcs_seite(p, d);
+        const int seite = drcs_seite(eingabe.seite, eingabe.caches, d);
         const int k = d & 0x3F;
         const int zeile = k / 2 + 1;
         if (seite <= 0 || seite >= seiten_anzahl || zeile >= 25) return;
@@ -368,9 +372,9 @@ struct zeichen_pass : compose::lauf_haken {
         waehlen(latein_g0g1, breit, hoch);
         zeichen_zeichnen(bild, x, y, 0x20);
         vordergrund_setzen(bild, vg);
-        const int unterseite = p.caches.zeilen_cache.drcs_unterseite(seite, drcs_unterseite);
-        const int modus = p.caches.drcs_modi.lesen(seite, unterseite, k);
-        const drcs_muster m{p.caches.zeilen_cache, seite, unterseite};
+        const int unterseite = eingabe.caches.zeilen_cache.drcs_unterseite(seite, drcs_unterseite);
+        const int modus = eingabe.caches.drcs_modi.lesen(seite, unterseite, k);
+        const drcs_muster m{eingabe.caches.zeilen_cache, seite, unterseite};
         const int fx = breit ? 2 : 1, fy = hoch ? 2 : 1;
         auto setzen = [&](int s, int linie) {
             if (fx == 1 && fy == 1)
@@ -389,13 +393,13 @@ struct zeichen_pass : compose::lauf_haken {
         if (stufe < level_35 || modus > 3) return;
         const bool global = (d & 0x40) == 0;
         const int tafel = modus == 1 ? (global ? 0 : 4) : (global ? 8 : 24);
-        const auto& farben = p.seite.werte.drcs_farben;
+        const auto& farben = eingabe.seite.werte.drcs_farben;
         for (int linie = 0; linie < 10; ++linie)
             for (int s = 0; s < 8; ++s) {
                 const int wert = m.pixelwert(modus, k, drcs_pixel_der_spalte(s), linie);
                 int index = compose::farbindex(farben[static_cast<std::size_t>(tafel + wert)]);
-                if (p.anzeige.blink_aktiv) {
-                    const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, p.lauf.blink_zaehler, index);
+                if (lauf.blink_aktiv) {
+                    const blink_farbe b = blink_anwenden(blink, ansicht.blink_phase, lauf.blink_zaehler, index);
                     if (b.versteckt) continue;
                     index = b.vordergrund;
                 }
@@ -409,33 +413,34 @@ struct zeichen_pass : compose::lauf_haken {
 
 }  // namespace
 
-int drcs_seite(const programm& p, int daten) {
-    const auto& kopf = p.seite.kopf;
+int drcs_seite(const store::seitenspeicher& seite, const store::dauerspeicher& caches, int daten) {
+    const auto& kopf = seite.kopf;
     const int m = std::clamp(kopf.magazin, 0, 8);
-    const auto& links = p.caches.drcs_links[static_cast<std::size_t>(m)];
-    if (p.seite.art.komposit_da) return links[(daten & 0x40) ? 9 : 8];
+    const auto& links = caches.drcs_links[static_cast<std::size_t>(m)];
+    if (seite.art.komposit_da) return links[(daten & 0x40) ? 9 : 8];
     // The magazine organisation table names one of the magazine's DRCS links per page.
     const int zehner = (kopf.seitennummer >> 4) & 15, einer = kopf.seitennummer & 15;
     const int index = m * 100 + zehner * 10 + einer;
-    const int slot = p.caches.mot_drcs[static_cast<std::size_t>(std::clamp(index, 0, seiten_anzahl - 1))];
+    const int slot = caches.mot_drcs[static_cast<std::size_t>(std::clamp(index, 0, seiten_anzahl - 1))];
     if (slot < 0 || slot > 9) return 0;
     return links[static_cast<std::size_t>(slot)];
 }
 
-void erweiterungszeichen_zeichnen(programm& p, int) {
-    const int stufe = p.anzeige.ttx_level;
-    if (stufe < level_15 || !(p.seite.erweiterung_da || p.seite.art.objekt_seite)) return;
+void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene,
+                                  const zeichen_eingabe& e) {
+    const int stufe = e.ansicht.ttx_level;
+    if (stufe < level_15 || !(e.seite.erweiterung_da || e.seite.art.objekt_seite)) return;
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
-    zeichen_pass pass(p, stufe == level_15 ? 1.5 : p.zellen.erweiterung_rang);
+    zeichen_pass pass(bild, lauf, ebene, e, stufe == level_15 ? 1.5 : e.zellen.erweiterung_rang);
     pass.grundschrift();
     // The cell loop may end inside a bold or italic run; its style stays in its cells.
-    fett_setzen(p.bild, false);
-    kursiv_setzen(p.bild, false);
+    fett_setzen(bild, false);
+    kursiv_setzen(bild, false);
     tripel_lauf l;
     l.stufe15 = stufe == level_15;
-    compose::tripel_laufen(p.seite, l, pass);
-    transparenz_setzen(p.bild, false);
-    unterstrich_setzen(p.bild, false);
+    compose::tripel_laufen(e.seite, l, pass);
+    transparenz_setzen(bild, false);
+    unterstrich_setzen(bild, false);
 }
 
 }  // namespace orvendo::render

@@ -68,27 +68,27 @@ void kopf_merken(zeichenebene& e, int spalte, std::string_view text, int vg, int
 
 }  // namespace
 
-void kopfzeile_zeichnen(programm& p) {
-    const auto& kopf = p.seite.kopf;
-    zeilen_leeren(p.zeichen_ebene, 0, 0);
-    if (kopf.kopf_unterdrueckt) return;
-    zeichenflaeche& z = p.bild;
-    const auto& palette = p.anzeige.palette;
-    auto farbe_von = [&](int i) { return i >= 0 && i < palette_groesse ? palette[static_cast<std::size_t>(i)] : 0; };
+bool kopfzeile_zeichnen(zeichenflaeche& z, zeichenebene& ebene, const store::seitenspeicher& seite,
+                        int kopf_hintergrund, const darstellung& ansicht,
+                        const std::array<int, seiten_anzahl>& tafel_unterseiten,
+                        const std::function<uhrzeit()>& uhr_lesen_von, etikett& lbl1) {
+    const auto& kopf = seite.kopf;
+    zeilen_leeren(ebene, 0, 0);
+    if (kopf.kopf_unterdrueckt) return false;
+    auto farbe_von = [&](int i) { return ansicht.farbe_von(i); };
 
     int vordergrund = 7, hintergrund = -1;
-    const uhr_texte uhr = uhr_lesen(p.uhr());  // one reading for every placeholder
+    const uhr_texte uhr = uhr_lesen(uhr_lesen_von());  // one reading for every placeholder
 
-    const int panel = std::clamp(p.seite.werte.panel_spalten, 0, 16);
+    const int panel = std::clamp(seite.werte.panel_spalten, 0, 16);
     const int ursprung = panel + 24;
-    schrift_setzen(z, g0g1_schriftname(p.anzeige.g0_familie, false), groesse_einfach);
+    schrift_setzen(z, g0g1_schriftname(ansicht.g0_familie, false), groesse_einfach);
     fett_setzen(z, false);
     kursiv_setzen(z, false);
     unterstrich_setzen(z, false);
     transparenz_setzen(z, false);
     vordergrund_setzen(z, farbe_von(7));
-    hintergrund_setzen(z, farbe_von(p.zellen.kopf_hintergrund));
-    etikett& lbl1 = p.anzeige.lbl1;
+    hintergrund_setzen(z, farbe_von(kopf_hintergrund));
     lbl1.links = (panel + 23) * 8;
 
     const std::string tafel = kopf.tafel_nummer.empty() ? std::string("100") : kopf.tafel_nummer;
@@ -96,7 +96,7 @@ void kopfzeile_zeichnen(programm& p) {
     const int index = ziffer_wert(teil(tafel, 1, 1)[0]) * 256 + ziffer_wert(teil(tafel, 2, 2)[0]) * 16 +
                       ziffer_wert(teil(tafel, 3, 3)[0]);
     const int unterseiten = index >= 0 && index < seiten_anzahl
-                                ? p.archiv.tafel_unterseiten[static_cast<std::size_t>(index)] : 0;
+                                ? tafel_unterseiten[static_cast<std::size_t>(index)] : 0;
     char anzahl[8];
     std::snprintf(anzahl, sizeof anzahl, "%02X", static_cast<unsigned>(unterseiten) & 0xFFu);
 
@@ -112,7 +112,7 @@ void kopfzeile_zeichnen(programm& p) {
         else if (c1 == 0x1C) hintergrund = 0;
         else if (c1 == 0x1D) hintergrund = vordergrund;
 
-        const farbe hg = farbe_von(hintergrund == -1 ? p.zellen.kopf_hintergrund : hintergrund);
+        const farbe hg = farbe_von(hintergrund == -1 ? kopf_hintergrund : hintergrund);
         vordergrund_setzen(z, farbe_von(vordergrund));
         hintergrund_setzen(z, hg);
         lbl1.hintergrund = hg;
@@ -134,7 +134,7 @@ void kopfzeile_zeichnen(programm& p) {
         if (c1 < 0x20 || c1 > 0x7F) c1 = 0x20;
         const int x = (ursprung + i + 6) * 8;
         const int ebene_vg = sonder ? farbe_aussen : vordergrund;
-        const int ebene_hg = sonder ? farbe_aussen : hintergrund == -1 ? p.zellen.kopf_hintergrund : hintergrund;
+        const int ebene_hg = sonder ? farbe_aussen : hintergrund == -1 ? kopf_hintergrund : hintergrund;
         if (c1 == '%') {
             int schritt = 1;
             std::string wert;
@@ -161,22 +161,22 @@ void kopfzeile_zeichnen(programm& p) {
             text += c2 == 0 ? ' ' : static_cast<char>(c2);
             if (c3 != 0) text += static_cast<char>(c3);
             text_zeichnen(z, x, 0, text);
-            kopf_merken(p.zeichen_ebene, i + 7, text, ebene_vg, ebene_hg);
+            kopf_merken(ebene, i + 7, text, ebene_vg, ebene_hg);
             i += schritt;
         } else {
             zeichen_zeichnen(z, x, 0, static_cast<std::uint8_t>(c1));
-            kopf_merken(p.zeichen_ebene, i + 7, std::string(1, static_cast<char>(c1)), ebene_vg, ebene_hg);
+            kopf_merken(ebene, i + 7, std::string(1, static_cast<char>(c1)), ebene_vg, ebene_hg);
         }
     }
     const farbe vg = z.vordergrund, hg = z.hintergrund;
     vordergrund_setzen(z, luecke_vg);
     hintergrund_setzen(z, luecke_hg);
     text_zeichnen(z, (ursprung + 3) * 8, 0, "    ");
-    kopf_merken(p.zeichen_ebene, 0, " " + tafel.substr(0, 3), sonder ? farbe_aussen : 7,
-                sonder ? farbe_aussen : p.zellen.kopf_hintergrund);
+    kopf_merken(ebene, 0, " " + tafel.substr(0, 3), sonder ? farbe_aussen : 7,
+                sonder ? farbe_aussen : kopf_hintergrund);
     vordergrund_setzen(z, vg);
     hintergrund_setzen(z, hg);
-    p.ui.lbl1_zeigen(lbl1);
+    return true;
 }
 
 }  // namespace orvendo::render

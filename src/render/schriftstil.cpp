@@ -28,9 +28,8 @@ void zelle_leeren(zeichenflaeche& bild, int x, int y) {
 
 }  // namespace
 
-void schriftstil_vorher(programm& p, zeichenlauf& lauf, const stil_zelle& zelle) {
-    zeichenflaeche& bild = p.bild;
-    const auto& z = p.zellen;
+void schriftstil_vorher(zeichenflaeche& bild, const compose::zellmodell& z, zeichenlauf& lauf,
+                        const stil_zelle& zelle) {
     const bool fett = z.fett(zelle.spalte, zelle.zeile), kursiv = z.kursiv(zelle.spalte, zelle.zeile);
     lauf.stil_rechts = 0;
 
@@ -73,10 +72,10 @@ void schriftstil_vorher(programm& p, zeichenlauf& lauf, const stil_zelle& zelle)
     transparenz_setzen(bild, true);
 }
 
-void schriftstil_nachher(programm& p, zeichenlauf& lauf, const stil_zelle&) {
+void schriftstil_nachher(zeichenflaeche& bild, zeichenlauf& lauf, const stil_zelle&) {
     lauf.versatz += lauf.stil_rechts;
     lauf.stil_rechts = 0;
-    transparenz_setzen(p.bild, false);
+    transparenz_setzen(bild, false);
 }
 
 }  // namespace orvendo::render

@@ -2,7 +2,8 @@
 // Level 3.5 font styles in the cell loop: bold, italic and proportional spacing.
 #include <cstdint>
 
-#include "common/programm.hpp"
+#include "compose/zellmodell.hpp"
+#include "render/zeichenflaeche.hpp"
 #include "render/zeichenlauf.hpp"
 
 namespace orvendo::render {
@@ -18,9 +19,10 @@ struct stil_zelle {
 
 // Called at level 3.5 only, before the glyph: may switch bold, italic and
 // transparency, clear the cell and change the proportional shift lauf.versatz.
-void schriftstil_vorher(programm& p, zeichenlauf& lauf, const stil_zelle& zelle);
+void schriftstil_vorher(zeichenflaeche& bild, const compose::zellmodell& zellen, zeichenlauf& lauf,
+                        const stil_zelle& zelle);
 // Called at level 3.5 only, after the glyph was drawn: the right-hand blank of a
 // proportional cell.
-void schriftstil_nachher(programm& p, zeichenlauf& lauf, const stil_zelle& zelle);
+void schriftstil_nachher(zeichenflaeche& bild, zeichenlauf& lauf, const stil_zelle& zelle);
 
 }  // namespace orvendo::render

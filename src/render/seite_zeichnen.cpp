@@ -18,30 +18,31 @@ schriftsatz schriften_suchen(zeichenflaeche& z, const std::string& normal, const
             schrift_suchen(z, normal, groesse_doppelt), schrift_suchen(z, breit, groesse_doppelt)};
 }
 
-bool unter_ait_seiten(const programm& p) {
-    const auto& ait = p.top.top_ait_seiten;
-    return std::find(ait.begin(), ait.end(), p.seite.kopf.tafel_nummer) != ait.end();
+bool unter_ait_seiten(const zeichen_eingabe& e) {
+    const auto& ait = e.top.top_ait_seiten;
+    return std::find(ait.begin(), ait.end(), e.seite.kopf.tafel_nummer) != ait.end();
 }
 
-zeichen_kontext kontext_bauen(programm& p, bool voll) {
-    const auto& seite = p.seite;
-    zeichen_kontext k(p);
+zeichen_kontext kontext_bauen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene, const zeichen_eingabe& e,
+                              bool voll) {
+    const auto& seite = e.seite;
+    zeichen_kontext k(bild, lauf, ebene, e);
     k.voll = voll;
     k.rahmen.roh = compose::rohe_seite(seite.art);
     k.rahmen.zeile24_leer = seite.art.fasttext_da && !seite.art.zeile24_zeigen;
     k.rahmen.schwarzersatz = seite.werte.schwarzersatz != 0;
     k.rahmen.hg_basis = seite.werte.hg_basis;
     k.rahmen.sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
-    k.rahmen.top_tafel = p.top.top_btt_seite != "000";
+    k.rahmen.top_tafel = e.top.top_btt_seite != "000";
     k.art.mot = seite.art.mot_seite;
     k.art.top = seite.art.top_seite;
     k.art.objekt = seite.art.objekt_seite;
     k.art.drcs_kennung = seite.art.drcs_kennung;
-    k.art.ait = unter_ait_seiten(p);
-    k.art.btt = seite.kopf.tafel_nummer == p.top.top_btt_seite;
+    k.art.ait = unter_ait_seiten(e);
+    k.art.btt = seite.kopf.tafel_nummer == e.top.top_btt_seite;
     k.art.einer = seite.kopf.seitennummer & 0x0F;
     k.hex_seite = seite.art.hex_seite;
-    k.level = p.anzeige.ttx_level;
+    k.level = e.ansicht.ttx_level;
     const int panel = std::clamp(seite.werte.panel_spalten, 0, 16);
     k.x0 = seite_x0 + 8 * panel;
     k.x_ende = k.x0 + 319;
@@ -53,13 +54,13 @@ zeichen_kontext kontext_bauen(programm& p, bool voll) {
 // Full draw: the row below a row with double height gets the backgrounds of the
 // cells above it, for the lower halves of the glyphs.
 void vorscan(zeichen_kontext& k, int r) {
-    const auto& zellen = k.p.zellen;
+    const auto& zellen = k.zellen;
     bool gefunden = false;
     for (int c = 0; c < 40 && !gefunden; ++c) gefunden = zellen.doppelhoch(c, r) == 1;
     if (!gefunden) return;
-    k.p.lauf.vorscan_zeile = r;
+    k.lauf.vorscan_zeile = r;
     if (r >= 24) return;
-    zeichenflaeche& z = k.p.bild;
+    zeichenflaeche& z = k.bild;
     const farbe alt = z.vordergrund;
     for (int c = 0; c < 40; ++c) {
         const bool stufe1 = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
@@ -78,11 +79,10 @@ void vorscan(zeichen_kontext& k, int r) {
 // height (then row r + 1 is not drawn), X/26 double height, enhancement characters
 // or level 3.5 styles change how a cell of row r + 1 is drawn.
 bool unterzeile_noetig(const zeichen_kontext& k, int r) {
-    const programm& p = k.p;
-    if (p.lauf.unterzeilen_immer || r >= 24) return true;
-    const auto& zellen = p.zellen;
+    if (k.lauf.unterzeilen_immer || r >= 24) return true;
+    const auto& zellen = k.zellen;
     const int u = r + 1;
-    const std::uint8_t* zeile = p.seite.zeilen[static_cast<std::size_t>(r)].data();
+    const std::uint8_t* zeile = k.seite.zeilen[static_cast<std::size_t>(r)].data();
     auto zeile_von = [](const auto& ebene, int zeile_nr) { return ebene.werte.data() + zeile_nr * ebene.spalten; };
     const std::int8_t *dh = zeile_von(zellen.doppelhoch, r), *dh26 = zeile_von(zellen.doppelhoch_x26, r);
     const double* rang = zeile_von(zellen.zeichen_rang, u);
@@ -100,10 +100,9 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
 }
 
 void zeilen_zeichnen(zeichen_kontext& k) {
-    programm& p = k.p;
-    zeichenlauf& lauf = p.lauf;
-    zeichenflaeche& z = p.bild;
-    const int von = std::max(p.seite.zeile_von, 0), bis = std::min(p.seite.zeile_bis, 24);
+    zeichenlauf& lauf = k.lauf;
+    zeichenflaeche& z = k.bild;
+    const int von = std::max(k.seite.zeile_von, 0), bis = std::min(k.seite.zeile_bis, 24);
     unterzeile unten;
     for (int r = von; r <= bis; ++r) {
         // The row under a double-height row is covered; the next row of the page is
@@ -149,35 +148,34 @@ void untere_haelften_merken(zeichenebene& e) {
 
 }  // namespace
 
-void seite_zeichnen(programm& p, int modus) {
-    const bool voll = modus < static_cast<int>(modus::blinken);
-    zeichenlauf& lauf = p.lauf;
-    const std::string& familie = p.anzeige.g0_familie;
-    const schriftsatz g0g1 = schriften_suchen(p.bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
-    const schriftsatz noss = schriften_suchen(p.bild, noss_schriftname(false), noss_schriftname(true));
+void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene, const zeichen_eingabe& e,
+                    bool voll) {
+    const std::string_view familie = e.ansicht.g0_familie;
+    const schriftsatz g0g1 = schriften_suchen(bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
+    const schriftsatz noss = schriften_suchen(bild, noss_schriftname(false), noss_schriftname(true));
     const bool immer = lauf.unterzeilen_immer, zellweise = lauf.stille_zeilen_zellweise;
     lauf = zeichenlauf{};
     lauf.unterzeilen_immer = immer;
     lauf.stille_zeilen_zellweise = zellweise;
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
-    schrift_setzen(p.bild, g0g1_schriftname(familie, false), groesse_einfach);
+    lauf.blink_aktiv = e.ansicht.blink_aktiv;
+    schrift_setzen(bild, g0g1_schriftname(familie, false), groesse_einfach);
 
-    zeichen_kontext k = kontext_bauen(p, voll);
+    zeichen_kontext k = kontext_bauen(bild, lauf, ebene, e, voll);
     if (voll) {
-        zeilen_leeren(p.zeichen_ebene, 1, zeichenebene::zeilen - 1);
-        p.zeichen_ebene.g0_familie = familie;
-        p.zeichen_ebene.g2_familie = p.anzeige.g2_familie;
+        zeilen_leeren(ebene, 1, zeichenebene::zeilen - 1);
+        ebene.g0_familie = familie;
+        ebene.g2_familie = e.ansicht.g2_familie;
     }
-    if (!p.seite.art.objekt_seite) zeilen_zeichnen(k);
+    const auto& art = e.seite.art;
+    if (!art.objekt_seite) zeilen_zeichnen(k);
     if (voll) {
-        hintergrund_nachholen(p);
-        if (p.seite.art.drcs_kennung > 12 && !p.seite.art.objekt_seite && !p.seite.art.mot_seite &&
-            !p.seite.art.top_seite)
-            drcs_muster_zeigen(p);
+        hintergrund_nachholen(bild, lauf, e);
+        if (art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite) drcs_muster_zeigen(bild, e);
     }
-    erweiterungszeichen_zeichnen(p, modus);
-    if (voll) untere_haelften_merken(p.zeichen_ebene);
+    erweiterungszeichen_zeichnen(bild, lauf, ebene, e);
+    if (voll) untere_haelften_merken(ebene);
 }
 
 }  // namespace orvendo::render

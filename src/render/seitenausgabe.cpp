@@ -17,10 +17,9 @@ namespace {
 
 // lbl1 is a window label over page columns 0-3 of the header row; it is drawn into
 // the canvas where the label covers it anyway, so the picture looks like the window.
-void etikett_zeichnen(programm& p, const etikett& e) {
+void etikett_zeichnen(zeichenflaeche& z, std::string_view g0_familie, const etikett& e) {
     if (!e.sichtbar || e.text.empty()) return;
-    auto& z = p.bild;
-    schrift_setzen(z, g0g1_schriftname(p.anzeige.g0_familie, false), groesse_einfach);
+    schrift_setzen(z, g0g1_schriftname(g0_familie, false), groesse_einfach);
     transparenz_setzen(z, false);
     unterstrich_setzen(z, false);
     vordergrund_setzen(z, e.hintergrund);
@@ -54,9 +53,9 @@ ausgabe_art ausgabe_art_von(const fs::path& datei) {
     return ausgabe_art::unbekannt;
 }
 
-seitenbild seitenbild_lesen(programm& p, const etikett& lbl1, int zoom) {
+seitenbild seitenbild_lesen(zeichenflaeche& bild, std::string_view g0_familie, const etikett& lbl1, int zoom) {
     zoom = std::clamp(zoom, 1, 16);
-    etikett_zeichnen(p, lbl1);
+    etikett_zeichnen(bild, g0_familie, lbl1);
     seitenbild b;
     b.breite = (seite_x1 - seite_x0 + 1) * zoom;
     b.hoehe = (seite_y1 - seite_y0 + 1) * zoom;
@@ -64,7 +63,7 @@ seitenbild seitenbild_lesen(programm& p, const etikett& lbl1, int zoom) {
     for (int y = 0; y < b.hoehe; ++y)
         for (int x = 0; x < b.breite; ++x)
             b.pixel[static_cast<std::size_t>(y) * static_cast<std::size_t>(b.breite) + static_cast<std::size_t>(x)] =
-                pixel_lesen(p.bild, seite_x0 + x / zoom, seite_y0 + y / zoom);
+                pixel_lesen(bild, seite_x0 + x / zoom, seite_y0 + y / zoom);
     return b;
 }
 
@@ -90,19 +89,20 @@ std::error_code text_datei_schreiben(const fs::path& ziel, std::string_view inha
     return common::datei_ersetzen(ziel, inhalt);
 }
 
-std::error_code seite_ausgeben(programm& p, const etikett& lbl1, const ausgabe_wunsch& w) {
-    const text_optionen o{.verdecktes_zeigen = !p.anzeige.verdecken};
+std::error_code seite_ausgeben(zeichenflaeche& bild, const zeichenebene& ebene, const anzeige_zustand& anzeige,
+                               const etikett& lbl1, const ausgabe_wunsch& w) {
+    const text_optionen o{.verdecktes_zeigen = !anzeige.verdecken};
     switch (w.art) {
         case ausgabe_art::text:
-            return text_datei_schreiben(w.ziel, als_text(seitentext_lesen(p.zeichen_ebene), o));
+            return text_datei_schreiben(w.ziel, als_text(seitentext_lesen(ebene), o));
         case ausgabe_art::html:
-            return text_datei_schreiben(w.ziel, als_html(seitentext_lesen(p.zeichen_ebene), p.anzeige.palette, o, w.titel));
+            return text_datei_schreiben(w.ziel, als_html(seitentext_lesen(ebene), anzeige.palette, o, w.titel));
         case ausgabe_art::png:
         case ausgabe_art::bmp:
         case ausgabe_art::ppm: {
             const bild_schreiber& schreiber = w.art == ausgabe_art::png ? w.png : w.art == ausgabe_art::bmp ? w.bmp : w.ppm;
             if (!schreiber) return std::make_error_code(std::errc::not_supported);
-            const seitenbild b = seitenbild_lesen(p, lbl1, w.zoom);
+            const seitenbild b = seitenbild_lesen(bild, anzeige.g0_familie, lbl1, w.zoom);
             return ersetzend_schreiben(w.ziel, [&](const fs::path& zwischen) -> std::error_code {
                 errno = 0;
                 if (schreiber(zwischen, b)) return {};

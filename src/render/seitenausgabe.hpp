@@ -12,7 +12,10 @@
 #include <system_error>
 #include <vector>
 
-#include "common/programm.hpp"
+#include "common/oberflaeche.hpp"
+#include "common/zustand.hpp"
+#include "render/zeichenebene.hpp"
+#include "render/zeichenflaeche.hpp"
 
 namespace orvendo::render {
 
@@ -28,7 +31,7 @@ struct seitenbild {
     int breite = 0, hoehe = 0;
     std::vector<farbe> pixel;
 };
-seitenbild seitenbild_lesen(programm& p, const etikett& lbl1, int zoom);
+seitenbild seitenbild_lesen(zeichenflaeche& bild, std::string_view g0_familie, const etikett& lbl1, int zoom);
 
 // Writes a picture to the given (temporary) file; returns false when it could not.
 using bild_schreiber = std::function<bool(const std::filesystem::path&, const seitenbild&)>;
@@ -47,7 +50,9 @@ struct ausgabe_wunsch {
     std::string titel;            // HTML title
     bild_schreiber png, bmp, ppm;  // the picture writers at hand; an empty one refuses its kind
 };
-std::error_code seite_ausgeben(programm& p, const etikett& lbl1, const ausgabe_wunsch& w);
+// The picture comes from the framebuffer, text and HTML from the character plane.
+std::error_code seite_ausgeben(zeichenflaeche& bild, const zeichenebene& ebene, const anzeige_zustand& anzeige,
+                               const etikett& lbl1, const ausgabe_wunsch& w);
 
 // A German sentence for the user: what went wrong while writing.
 std::string schreibfehler_text(std::error_code f);

@@ -6,28 +6,25 @@ namespace orvendo::render {
 
 namespace {
 
-farbe palette_farbe(const programm& p, int index) {
-    return index >= 0 && index < palette_groesse ? p.anzeige.palette[static_cast<std::size_t>(index)] : 0;
-}
+farbe palette_farbe(const zeichen_eingabe& e, int index) { return e.ansicht.farbe_von(index); }
 
 }  // namespace
 
-void hintergrund_nachholen(programm& p) {
-    auto& zellen = p.zellen;
-    zeichenflaeche& z = p.bild;
-    const auto& seite = p.seite;
+void hintergrund_nachholen(zeichenflaeche& z, const zeichenlauf& lauf, const zeichen_eingabe& e) {
+    auto& zellen = e.zellen;
+    const auto& seite = e.seite;
     const bool sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
     const bool schwarzersatz = seite.werte.schwarzersatz != 0;
     const int x0 = seite_x0 + 8 * std::clamp(seite.werte.panel_spalten, 0, 16);
     const farbe alt = z.vordergrund;
     for (int r = 1; r <= 24; ++r) {
-        if (p.lauf.zeile_belegt[static_cast<std::size_t>(r)]) continue;
+        if (lauf.zeile_belegt[static_cast<std::size_t>(r)]) continue;
         for (int c = 0; c < 40; ++c) {
             int h = zellen.hintergrund(c, r);
             if (h == farbe_transparent) h = zellen.zeilenfarbe[static_cast<std::size_t>(r)];
             if (h == 0 && !schwarzersatz) h = seite.werte.hg_basis;
             zellen.hintergrund(c, r) = static_cast<std::int8_t>(h);
-            z.vordergrund = palette_farbe(p, sonder ? farbe_aussen : h);
+            z.vordergrund = palette_farbe(e, sonder ? farbe_aussen : h);
             const int x = x0 + 8 * c;
             rechteck_fuellen(z, x, 10 * r, x + 7, 10 * r + 9);
         }
@@ -35,21 +32,20 @@ void hintergrund_nachholen(programm& p) {
     z.vordergrund = alt;
 }
 
-void drcs_muster_zeigen(programm& p) {
-    zeichenflaeche& z = p.bild;
-    const int seite = std::clamp(p.seite.kopf.seitennummer, 0, seiten_anzahl - 1);
-    const int unterseite = std::clamp(p.seite.kopf.kode_s1, 0, 15);  // its own slot, 0 included
-    const farbe gesetzt = palette_farbe(p, 7), leer = palette_farbe(p, 15);
+void drcs_muster_zeigen(zeichenflaeche& z, const zeichen_eingabe& e) {
+    const int seite = std::clamp(e.seite.kopf.seitennummer, 0, seiten_anzahl - 1);
+    const int unterseite = std::clamp(e.seite.kopf.kode_s1, 0, 15);  // its own slot, 0 included
+    const farbe gesetzt = palette_farbe(e, 7), leer = palette_farbe(e, 15);
     const farbe alt = z.vordergrund;
     // Each row holds two characters of 20 bytes; two bytes of 6 pixels make a line of
     // 12, ten lines a character. Pixels are drawn 1 x 2 in a grid of 8 per line.
-    for (int zeile = 1; zeile <= std::min(p.seite.zeile_bis, 24); ++zeile) {
+    for (int zeile = 1; zeile <= std::min(e.seite.zeile_bis, 24); ++zeile) {
         for (int haelfte = 0; haelfte < 2; ++haelfte) {
             const int k = 2 * (zeile - 1) + haelfte;
             const int x = 513 + 14 * (k % 8), y = 20 + 22 * (k / 8);
             for (int l = 0; l < 10; ++l) {
                 for (int b = 0; b < 2; ++b) {
-                    const int byte = p.caches.zeilen_cache.lesen(seite, unterseite, zeile, 20 * haelfte + 2 * l + b);
+                    const int byte = e.caches.zeilen_cache.lesen(seite, unterseite, zeile, 20 * haelfte + 2 * l + b);
                     for (int bit = 0; bit < 6; ++bit) {
                         const int px = 6 * b + bit;
                         z.vordergrund = (byte >> (5 - bit)) & 1 ? gesetzt : leer;

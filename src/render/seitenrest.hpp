@@ -1,14 +1,16 @@
 #pragma once
 // What a full draw adds after the cell loop.
-#include "common/programm.hpp"
+#include "render/darstellung.hpp"
+#include "render/zeichenflaeche.hpp"
+#include "render/zeichenlauf.hpp"
 
 namespace orvendo::render {
 
 // Rows 1..24 the cell loop did not reach get their cells' backgrounds, with the
 // transparent colour and black resolved as the cell resolution would.
-void hintergrund_nachholen(programm& p);
+void hintergrund_nachholen(zeichenflaeche& bild, const zeichenlauf& lauf, const zeichen_eingabe& e);
 
 // A DRCS page shows its characters as pixel patterns beside the page text.
-void drcs_muster_zeigen(programm& p);
+void drcs_muster_zeigen(zeichenflaeche& bild, const zeichen_eingabe& e);
 
 }  // namespace orvendo::render

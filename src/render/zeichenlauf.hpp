@@ -25,6 +25,8 @@ struct zeichenlauf {
     int vorscan_zeile = -1;               // last row the pre-scan found double height in; -1 none
     int bedeckte_zeile = -1;              // last row left out as the lower half of the row above
     int blink_zaehler = 2;                // incremental flash counter
+    bool blink_aktiv = false;             // flashing cells met, in this draw or before it
+    bool verdeckt_gefunden = false;       // the page drawn has concealed text
     schriftsatz g0g1, noss;
     // Paint the lower-half backgrounds ahead even where the next row covers them
     // (the plain algorithm; tests compare it with the shortcut).

@@ -60,15 +60,15 @@ void unterzeile::malen_bis(zeichenflaeche& z, int x) {
 }
 
 void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
-    programm& p = k.p;
-    zeichenflaeche& z = p.bild;
-    zeichenlauf& lauf = p.lauf;
-    compose::zellmodell& zellen = p.zellen;
-    const std::uint8_t* gespeichert = p.seite.zeilen[static_cast<std::size_t>(r)].data();
+    zeichenflaeche& z = k.bild;
+    zeichenlauf& lauf = k.lauf;
+    compose::zellmodell& zellen = k.zellen;
+    const darstellung& ansicht = k.e.ansicht;
+    const std::uint8_t* gespeichert = k.seite.zeilen[static_cast<std::size_t>(r)].data();
 
     const compose::aufgeloeste_zelle a =
         compose::zelle_aufloesen(zellen, lauf.zelle, k.rahmen, gespeichert, c, r, lauf.breit_schrift);
-    if (a.verdeckt_gefunden) p.anzeige.verdeckt_anzeiger = 1;
+    if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
     int vg = a.vordergrund, hg = a.hintergrund;
     std::uint8_t code = a.zeichen;
     const int x = k.x0 + 8 * c, y = 10 * r;
@@ -85,7 +85,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             const bool stufe1_farben = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
             unten.fuellen(z, x + (lauf.breit_schrift ? 8 : 0), k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
         }
-        if (k.voll && !p.anzeige.blink_aktiv) {
+        if (k.voll && !lauf.blink_aktiv) {
             if (zellen.adaptiv_zeichen(c, r)) {
                 vg = zellen.vg_stufe1(c, r);
                 hg = zellen.hg_stufe1(c, r);
@@ -103,7 +103,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         }
 
         blink = zellen.blinken(c, r);
-        if (blink > 0) p.anzeige.blink_aktiv = true;
+        if (blink > 0) lauf.blink_aktiv = true;
 
         breit = a.doppelbreit == 1 && k.level != level_10;
         hoch = a.doppelhoch == 1;
@@ -145,12 +145,12 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
 
         farbe vg_farbe = k.farbe_von(vg);
         const farbe hg_farbe = k.farbe_von(hg);
-        if (p.anzeige.blink_aktiv) {
-            const blink_farbe b = blink_anwenden(blink, p.anzeige.blink_phase, lauf.blink_zaehler, vg);
+        if (lauf.blink_aktiv) {
+            const blink_farbe b = blink_anwenden(blink, ansicht.blink_phase, lauf.blink_zaehler, vg);
             vg_farbe = b.versteckt ? hg_farbe : k.farbe_von(b.vordergrund);
         }
 
-        const bool steuerzeichen = p.anzeige.steuerzeichen;
+        const bool steuerzeichen = ansicht.steuerzeichen;
         const bool sichtbare_steuerung = steuerzeichen && code < 0x20;
         farbe zeichen_vg = vg_farbe, zeichen_hg = hg_farbe;
         if (sichtbare_steuerung) {
@@ -173,11 +173,11 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         const bool spalte39_breit = breit && c == 39;
         const bool stil_an = k.level == level_35 && !roh;
         if ((code >= 0x20 || steuerzeichen) && !rechte_haelfte && stil_an)
-            schriftstil_vorher(p, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
+            schriftstil_vorher(z, zellen, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
 
         if (sichtbare_steuerung) unterstreichen = false;
         const std::uint8_t code_offen = code;  // what a concealed cell holds
-        if (a.verdeckt && code >= 0x20 && p.anzeige.verdecken) code = 0x20;
+        if (a.verdeckt && code >= 0x20 && ansicht.verdecken) code = 0x20;
         unterstrich_setzen(z, unterstreichen);
 
         // A double-width cell has no room in column 39: it is drawn at normal width and
@@ -226,7 +226,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             }
         }
         if (k.voll) {
-            ebenen_zelle& e = p.zeichen_ebene(c, r);
+            ebenen_zelle& e = k.ebene(c, r);
             e = ebenen_zelle{};
             e.vordergrund = static_cast<std::int8_t>(vg);
             e.hintergrund = static_cast<std::int8_t>(hg);
@@ -256,12 +256,12 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 e.rechte_haelfte = rechte_haelfte;
             }
         }
-        if (gezeichnet && stil_an) schriftstil_nachher(p, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
+        if (gezeichnet && stil_an) schriftstil_nachher(z, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
         farben_setzen(z, k.farbe_von(vg), hg_farbe);
     }
     if (esc && k.g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, k.g0_nos, k.zweit_nos);
     if (!zeichnen && k.voll) {
-        ebenen_zelle& e = p.zeichen_ebene(c, r);
+        ebenen_zelle& e = k.ebene(c, r);
         e = ebenen_zelle{};
         e.untere_haelfte = r > 0 && (zellen.doppelhoch(c, r - 1) == 1 || zellen.doppelhoch_x26(c, r - 1) == 1);
         e.hintergrund = static_cast<std::int8_t>(hg);
@@ -284,7 +284,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
 bool zeile_blinkt(const zeichen_kontext& k, int r) {
     if (k.rahmen.roh) return false;
     for (int c = 0; c < 40; ++c)
-        if (k.p.zellen.blinken(c, r) > 0) return true;
+        if (k.zellen.blinken(c, r) > 0) return true;
     return false;
 }
 
@@ -294,16 +294,15 @@ bool zeile_blinkt(const zeichen_kontext& k, int r) {
 // the rows covered by double height, the double-height codes met, the flash counter
 // (back to 2 at a steady cell), the font of the last cell and the row's width state.
 void stille_zeile(zeichen_kontext& k, int r) {
-    programm& p = k.p;
-    zeichenlauf& lauf = p.lauf;
-    compose::zellmodell& zellen = p.zellen;
-    const std::uint8_t* gespeichert = p.seite.zeilen[static_cast<std::size_t>(r)].data();
+    zeichenlauf& lauf = k.lauf;
+    compose::zellmodell& zellen = k.zellen;
+    const std::uint8_t* gespeichert = k.seite.zeilen[static_cast<std::size_t>(r)].data();
     const bool roh = k.rahmen.roh;
     bool breit = false, hoch = false;
     for (int c = 0; c < 40; ++c) {
         const compose::aufgeloeste_zelle a =
             compose::zelle_aufloesen(zellen, lauf.zelle, k.rahmen, gespeichert, c, r, lauf.breit_schrift);
-        if (a.verdeckt_gefunden) p.anzeige.verdeckt_anzeiger = 1;
+        if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
         if (!roh) {
             breit = a.doppelbreit == 1 && k.level != level_10;
             hoch = a.doppelhoch == 1;
@@ -315,7 +314,7 @@ void stille_zeile(zeichen_kontext& k, int r) {
         if (danach <= 0x07 || (danach >= 0x10 && danach <= 0x17)) lauf.zelle.verdeckt = false;
         lauf.breit_schrift = breit;
     }
-    if (!roh) schrift_setzen(p.bild, lauf.g0g1.fuer(breit, hoch));
+    if (!roh) schrift_setzen(k.bild, lauf.g0g1.fuer(breit, hoch));
 }
 
 }  // namespace orvendo::render

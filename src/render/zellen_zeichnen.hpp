@@ -2,16 +2,24 @@
 // The cell loop of one draw: what every cell of it needs to know about the page.
 #include <cstdint>
 
-#include "common/programm.hpp"
 #include "compose/zelle_aufloesen.hpp"
+#include "render/darstellung.hpp"
 #include "render/glyphen.hpp"
+#include "render/zeichenebene.hpp"
+#include "render/zeichenflaeche.hpp"
 #include "render/zeichenlauf.hpp"
 
 namespace orvendo::render {
 
 struct zeichen_kontext {
-    explicit zeichen_kontext(programm& p_) : p(p_) {}
-    programm& p;
+    zeichen_kontext(zeichenflaeche& bild_, zeichenlauf& lauf_, zeichenebene& ebene_, const zeichen_eingabe& e_)
+        : bild(bild_), lauf(lauf_), ebene(ebene_), e(e_), zellen(e_.zellen), seite(e_.seite) {}
+    zeichenflaeche& bild;
+    zeichenlauf& lauf;
+    zeichenebene& ebene;  // what the full draw shows, cell by cell
+    const zeichen_eingabe& e;
+    compose::zellmodell& zellen;
+    const store::seitenspeicher& seite;
     bool voll = true;           // full draw; else a flash redraw of the flashing cells
     compose::seiten_rahmen rahmen;
     sonderseite art;
@@ -21,7 +29,7 @@ struct zeichen_kontext {
     int x_ende = seite_x0 + 319;  // last pixel of column 39
     int g0_nos = 0, zweit_nos = -1;
 
-    const farbe* palette = p.anzeige.palette.data();
+    const farbe* palette = e.ansicht.palette->data();
 
     farbe farbe_von(int index) const {
         return static_cast<unsigned>(index) < static_cast<unsigned>(palette_groesse) ? palette[index] : 0;

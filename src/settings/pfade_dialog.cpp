@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/fassaden.hpp"
 
@@ -121,7 +121,7 @@ void pfade_dialog::pfade_ok_Click() {
     // A store that refuses the value keeps the list for this run; there is no message.
     schreiben(pfade_htt, QString::fromStdString(p.archiv.pfadliste));
     p.ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
-    if (geaendert) archive::auffrischen(p);
+    if (geaendert) ablauf::auffrischen(p);
     emit pfade_uebernommen(geaendert);
 }
 

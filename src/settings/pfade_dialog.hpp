@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <string>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 
 class QListWidget;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 // The update check as the menu runs it: with the locations and the key from the
 // settings and the running executable as the program file.
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "update/update_pruefen.hpp"
 
 namespace orvendo::settings {

@@ -17,8 +17,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "common/version.hpp"
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "settings/einstellungen.hpp"
@@ -42,15 +43,7 @@ namespace {
 const QColor text_farbe[3] = {Qt::white, Qt::black, QColor(0xC0, 0xC0, 0xC0)};
 const QColor grund_farbe[3] = {Qt::white, QColor(0xE4, 0xE4, 0xE4), Qt::white};
 
-// The next click of the level button selects the level after the current one.
-const char* level_tooltip(int ttx_level) {
-    switch (ttx_level) {
-        case level_10: return "zu Teletext-Level 1.5 wechseln";
-        case level_15: return "zu Teletext-Level 2.5 wechseln";
-        case level_25: return "zu Teletext-Level 3.5 wechseln";
-        default: return "zu Teletext-Level 1.0 wechseln";
-    }
-}
+using navigation::level_tooltip;  // the next click of the level button selects the level after the current one
 }  // namespace
 
 haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
@@ -279,7 +272,7 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     k = taste("reveal", QStringLiteral("?"));
     k->setToolTip(QStringLiteral("Verdecktes anzeigen"));
     connect(k, &QPushButton::clicked, this, [this] {
-        navigation::verdecken_umschalten(*p);
+        ablauf::verdecken_umschalten(*p);
         liste_fokus();
     });
     steuer[steuerelement::reveal] = k;
@@ -287,14 +280,14 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     k = taste("ksteuerz", QStringLiteral("¶"));
     k->setToolTip(QStringLiteral("Steuerzeichen anzeigen"));
     connect(k, &QPushButton::clicked, this, [this] {
-        navigation::steuerzeichen_umschalten(*p);
+        ablauf::steuerzeichen_umschalten(*p);
         liste_fokus();
     });
     steuer[steuerelement::ksteuerz] = k;
     gitter->addWidget(k, 1, 8);
     k = taste("klevel", QStringLiteral("3.5"));
     connect(k, &QPushButton::clicked, this, [this] {
-        navigation::klevel_Click(*p);
+        ablauf::klevel_Click(*p);
         liste_fokus();
     });
     steuer[steuerelement::klevel] = k;
@@ -302,7 +295,7 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     k = taste("aktualisieren", QStringLiteral("Aktualisieren"));
     k->setToolTip(QStringLiteral("Ordner neu einlesen"));
     connect(k, &QPushButton::clicked, this, [this] {
-        archive::auffrischen(*p);
+        ablauf::auffrischen(*p);
         nach_suchlauf();
     });
     steuer[steuerelement::aktualisieren] = k;
@@ -376,9 +369,9 @@ void haupt_fenster::starten() {
         pfadliste_behalten = true;
         meldung(lesefehler_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
     }
-    p->anzeige.lbl1.breite = 32;
+    p->anzeige.lbl1.breite = etikett_breite;
     lbl1_zeigen(p->anzeige.lbl1);
-    archive::auffrischen(*p);
+    ablauf::auffrischen(*p);
     nach_suchlauf();
     zustand_anwenden(settings::ansicht_laden());
     liste_fokus();
@@ -519,19 +512,19 @@ void haupt_fenster::warten(const std::string& text, hintergrund_arbeit& arbeit) 
 
 void haupt_fenster::Liste_ItemClick(QTreeWidgetItem* item) {
     if (!item) return;
-    navigation::eingabe_abbrechen(*p);  // digits typed before the click belong to no number
-    archive::liste_klick(*p, item->text(0).toStdString());
+    ablauf::eingabe_abbrechen(*p);  // digits typed before the click belong to no number
+    ablauf::liste_klick(*p, item->text(0).toStdString());
 }
 
 void haupt_fenster::Liste_KeyDown(int code) {
     int taste = code;
-    navigation::Liste_KeyDown(*p, taste, 0);
+    ablauf::Liste_KeyDown(*p, taste, 0);
     liste_fokus();
 }
 
-void haupt_fenster::tmr1_Timer() { navigation::tmr1_Timer(*p); }
+void haupt_fenster::tmr1_Timer() { ablauf::tmr1_Timer(*p); }
 void haupt_fenster::tmr2_Timer() {
-    archive::tmr2_Timer(*p);
+    ablauf::tmr2_Timer(*p);
     // The tick redraws the header row with its clock in the framebuffer.
     bild_zeigen();
     // The folder check may have refreshed the archive.
@@ -540,14 +533,14 @@ void haupt_fenster::tmr2_Timer() {
 
 void haupt_fenster::menue_befehl(int befehl) {
     if (befehl >= level_punkte[0].befehl) {
-        navigation::level_menue(*p, befehl);
+        ablauf::level_menue(*p, befehl);
         return;
     }
     switch (befehl) {
         case befehl_beenden: beenden(); break;
         case befehl_pfade: pfade_oeffnen(); break;
-        case befehl_verdecken: navigation::verdecken_umschalten(*p); break;
-        case befehl_steuerzeichen: navigation::steuerzeichen_umschalten(*p); break;
+        case befehl_verdecken: ablauf::verdecken_umschalten(*p); break;
+        case befehl_steuerzeichen: ablauf::steuerzeichen_umschalten(*p); break;
         case befehl_verbergen: verbergen(); break;
         case befehl_info:
             meldung(std::string("Orvendo\nVersion ") + std::string(programm_version) + "\n\n" + copyright_vermerk, "Info",

@@ -16,7 +16,7 @@
 #include <unordered_map>
 
 #include "common/oberflaeche.hpp"
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "settings/ansicht_zustand.hpp"
 #include "shell/programm_ordner.hpp"
 

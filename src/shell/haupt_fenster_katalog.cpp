@@ -86,7 +86,7 @@ void haupt_fenster::katalog_bauen() {
         const QString anzahl = QLocale(QLocale::German).toString(seiten);
         status_katalog->setText(meldung.isEmpty() ? QStringLiteral("Katalog: %1 Seitendateien").arg(anzahl)
                                                   : QStringLiteral("Katalog: %1 Seitendateien (unvollständig)").arg(anzahl));
-        status_katalog->setToolTip(meldung.isEmpty() ? QString::fromStdString(archive::text_aus_pfad(katalog_pfad))
+        status_katalog->setToolTip(meldung.isEmpty() ? QString::fromStdString(orvendo::text_aus_pfad(katalog_pfad))
                                                      : meldung);
         if (!meldung.isEmpty()) statusBar()->showMessage(meldung, 15000);
     });

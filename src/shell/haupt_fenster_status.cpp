@@ -12,7 +12,7 @@
 #include "shell/haupt_fenster.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/seitenliste.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace orvendo::shell {
 
@@ -81,8 +81,8 @@ void haupt_fenster::status_folgen() {
         return;
     }
     // Archives name their folders by service and date: the folder is the source.
-    const std::filesystem::path ordner = archive::pfad_aus_text(datei).parent_path();
-    status_quelle->setText(QStringLiteral("Quelle: ") + QString::fromStdString(archive::text_aus_pfad(ordner)));
+    const std::filesystem::path ordner = orvendo::pfad_aus_text(datei).parent_path();
+    status_quelle->setText(QStringLiteral("Quelle: ") + QString::fromStdString(orvendo::text_aus_pfad(ordner)));
     status_quelle->setToolTip(QString::fromStdString(datei));
 }
 
@@ -121,7 +121,7 @@ void haupt_fenster::datei_zeigen(const std::string& pfad, std::vector<QRect> mar
         }
     if (n == kein_eintrag) {
         // Not in the list: shown from the slot behind the entries.
-        const auto kopf = archive::kopf_lesen(archive::pfad_aus_text(pfad));
+        const auto kopf = archive::kopf_lesen(orvendo::pfad_aus_text(pfad));
         const auto f = static_cast<std::size_t>(archive::fremd_eintrag);
         a.eintrag_datei[f] = pfad;
         a.eintrag_tafel[f] = kopf ? label_von(kopf->seite(), kopf->unterseite()) : label_von(0x100, 0);
@@ -141,7 +141,7 @@ void haupt_fenster::datei_zeigen(const std::string& pfad, std::vector<QRect> mar
     katalog_eintrag = kein_eintrag;
     z.aktueller_eintrag = n;
     z.dekodierter_eintrag = kein_eintrag;
-    store::liste_mausklick(*p, static_cast<int>(modus::klick));
+    ablauf::liste_mausklick(*p, modus::klick);
     // What is on screen now is this file, until another page is shown.
     katalog_datei = pfad;
     katalog_eintrag = z.angezeigter_eintrag;

@@ -25,14 +25,16 @@
 #include <QUrl>
 
 #include "archive/pfade.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
 #include "ausgabe.hpp"
 #include "einlesen.hpp"
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 #include "render/seitenausgabe.hpp"
 #include "render/seitentext.hpp"
 #include "settings/fassaden.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "shell/haupt_fenster.hpp"
 #include "shell/menue_tafel.hpp"
 #include "shell/seitenflaeche.hpp"
@@ -67,7 +69,7 @@ bool ist_aufnahme(const QString& datei) {
 
 std::string ordner_eintrag(const QString& ordner) {
     // The folder list's form: the path with its trailing separator, then ";".
-    std::string e = archive::text_aus_pfad(fs::path(ordner.toStdU16String()));
+    std::string e = orvendo::text_aus_pfad(fs::path(ordner.toStdU16String()));
     if (e.empty() || (e.back() != '/' && e.back() != '\\')) e += static_cast<char>(fs::path::preferred_separator);
     return e + ";";
 }
@@ -124,11 +126,11 @@ void haupt_fenster::zusatz_bauen() {
     static_cast<void>(kopieren);
     tafel->addSeparator();
     neu(tafel, QStringLiteral("&Nächste Unterseite"), QStringLiteral("aktion_unterseite_vor"), QKeySequence(),
-        [this] { navigation::unterseite_schritt(*p, 1); unterseite_zeigen(); });
+        [this] { ablauf::unterseite_schritt(*p, 1); unterseite_zeigen(); });
     neu(tafel, QStringLiteral("&Vorige Unterseite"), QStringLiteral("aktion_unterseite_zurueck"), QKeySequence(),
-        [this] { navigation::unterseite_schritt(*p, -1); unterseite_zeigen(); });
+        [this] { ablauf::unterseite_schritt(*p, -1); unterseite_zeigen(); });
     neu(tafel, QStringLiteral("Unterseite &anhalten"), QStringLiteral("aktion_halten"), QKeySequence(),
-        [this] { navigation::unterseite_halten_umschalten(*p); unterseite_zeigen(); });
+        [this] { ablauf::unterseite_halten_umschalten(*p); unterseite_zeigen(); });
 
     // The view menu of the original design gets the window's own options at its end.
     QMenu* ansicht = nullptr;
@@ -155,11 +157,11 @@ void haupt_fenster::zusatz_bauen() {
     // The list: copying, subpage keys.
     connect(Liste, &seitenliste::kopieren, this, &haupt_fenster::liste_kopieren);
     connect(Liste, &seitenliste::unterseite_schritt, this, [this](int richtung) {
-        navigation::unterseite_schritt(*p, richtung);
+        ablauf::unterseite_schritt(*p, richtung);
         unterseite_zeigen();
     });
     connect(Liste, &seitenliste::unterseite_halten, this, [this] {
-        navigation::unterseite_halten_umschalten(*p);
+        ablauf::unterseite_halten_umschalten(*p);
         unterseite_zeigen();
     });
 
@@ -169,7 +171,7 @@ void haupt_fenster::zusatz_bauen() {
         QPushButton* zurueck = taste("kunterseite_zurueck", QStringLiteral("◂"));
         zurueck->setToolTip(QStringLiteral("vorige Unterseite (Pfeil links)"));
         connect(zurueck, &QPushButton::clicked, this, [this] {
-            navigation::unterseite_schritt(*p, -1);
+            ablauf::unterseite_schritt(*p, -1);
             unterseite_zeigen();
             liste_fokus();
         });
@@ -182,7 +184,7 @@ void haupt_fenster::zusatz_bauen() {
         QPushButton* vor = taste("kunterseite_vor", QStringLiteral("▸"));
         vor->setToolTip(QStringLiteral("nächste Unterseite (Pfeil rechts)"));
         connect(vor, &QPushButton::clicked, this, [this] {
-            navigation::unterseite_schritt(*p, 1);
+            ablauf::unterseite_schritt(*p, 1);
             unterseite_zeigen();
             liste_fokus();
         });
@@ -191,7 +193,7 @@ void haupt_fenster::zusatz_bauen() {
         halten_knopf->setCheckable(true);
         halten_knopf->setToolTip(QStringLiteral("Unterseite anhalten (H)"));
         connect(halten_knopf, &QPushButton::clicked, this, [this] {
-            navigation::unterseite_halten_umschalten(*p);
+            ablauf::unterseite_halten_umschalten(*p);
             unterseite_zeigen();
             liste_fokus();
         });
@@ -206,7 +208,7 @@ void haupt_fenster::unterseite_zeigen() {
         gehaltene_tafel = p->seite.kopf.tafel_nummer;
         p->anzeige.unterseite_halten = false;
     }
-    if (unterseiten_label) unterseiten_label->setText(QString::fromStdString(navigation::unterseiten_anzeige(*p)));
+    if (unterseiten_label) unterseiten_label->setText(QString::fromStdString(ablauf::unterseiten_anzeige(*p)));
     if (halten_knopf) halten_knopf->setChecked(p->anzeige.unterseite_halten);
     if (QAction* a = findChild<QAction*>(QStringLiteral("aktion_halten")))
         a->setText(p->anzeige.unterseite_halten ? QStringLiteral("Unterseite &weiterlaufen lassen")
@@ -240,7 +242,7 @@ bool haupt_fenster::seite_exportieren(const QString& datei, int zoom) {
     w.png = qt_bild("PNG");
     w.bmp = qt_bild("BMP");
     w.ppm = qt_bild("PPM");
-    const std::error_code f = render::seite_ausgeben(*p, seite->lbl1->zustand(), w);
+    const std::error_code f = render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, seite->lbl1->zustand(), w);
     if (!f) return true;
     meldung("Die Tafel konnte nicht gespeichert werden.\n\n" + render::schreibfehler_text(f), "Fehler...",
             symbol::stopp, knoepfe::ok);
@@ -271,7 +273,7 @@ void haupt_fenster::seite_kopieren() {
     auto* daten = new QMimeData;
     const render::seitentext t = render::seitentext_lesen(p->zeichen_ebene);
     daten->setText(QString::fromStdString(render::als_text(t, {.verdecktes_zeigen = !p->anzeige.verdecken})));
-    const render::seitenbild b = render::seitenbild_lesen(*p, seite->lbl1->zustand(), 1);
+    const render::seitenbild b = render::seitenbild_lesen(p->bild, p->anzeige.g0_familie, seite->lbl1->zustand(), 1);
     daten->setImageData(als_qimage(b));
     QClipboard* ablage = QGuiApplication::clipboard();
     ablage->setMimeData(daten);
@@ -318,16 +320,16 @@ bool haupt_fenster::oeffnen(const QString& pfad_text) {
     // Browsed for this run: the stored list comes back at quit.
     if (!gespeicherte_pfadliste) gespeicherte_pfadliste = p->archiv.pfadliste;
     p->archiv.pfadliste = ordner_eintrag(QDir::toNativeSeparators(ordner));
-    archive::auffrischen(*p);
+    ablauf::auffrischen(*p);
     if (!datei.isEmpty()) {
-        const std::string gesucht = archive::text_aus_pfad(fs::weakly_canonical(als_pfad(datei)));
+        const std::string gesucht = orvendo::text_aus_pfad(fs::weakly_canonical(als_pfad(datei)));
         for (int n = 0; n < p->archiv.eintrag_anzahl; ++n) {
             std::error_code f;
-            const fs::path e = fs::weakly_canonical(archive::pfad_aus_text(p->archiv.eintrag_datei[static_cast<std::size_t>(n)]), f);
-            if (!f && archive::text_aus_pfad(e) == gesucht) {
+            const fs::path e = fs::weakly_canonical(orvendo::pfad_aus_text(p->archiv.eintrag_datei[static_cast<std::size_t>(n)]), f);
+            if (!f && orvendo::text_aus_pfad(e) == gesucht) {
                 if (n < static_cast<int>(zeile_von_eintrag.size())) Liste->setCurrentItem(zeile_von_eintrag[static_cast<std::size_t>(n)]);
-                navigation::eingabe_abbrechen(*p);
-                archive::liste_klick(*p, std::to_string(n));
+                ablauf::eingabe_abbrechen(*p);
+                ablauf::liste_klick(*p, std::to_string(n));
                 break;
             }
         }
@@ -431,16 +433,16 @@ void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
     }
     // The view options, then the page; each step goes through the handlers of the
     // controls so that marks and tooltips follow.
-    if (z.level != p->anzeige.ttx_level) navigation::level_menue(*p, level_punkte[std::clamp(z.level, 0, 3)].befehl);
-    if (z.steuerzeichen != p->anzeige.steuerzeichen) navigation::steuerzeichen_umschalten(*p);
-    if (z.verdecken != p->anzeige.verdecken) navigation::verdecken_umschalten(*p);
+    if (z.level != p->anzeige.ttx_level) ablauf::level_menue(*p, level_punkte[std::clamp(z.level, 0, 3)].befehl);
+    if (z.steuerzeichen != p->anzeige.steuerzeichen) ablauf::steuerzeichen_umschalten(*p);
+    if (z.verdecken != p->anzeige.verdecken) ablauf::verdecken_umschalten(*p);
     if (z.seite >= 0x100 && z.seite <= 0x8FF) {
         const int n = p->archiv.tafel_eintrag[static_cast<std::size_t>(z.seite)];
         if (n != kein_eintrag) {  // a page that is gone leaves page 100 on screen
             if (n < static_cast<int>(zeile_von_eintrag.size())) Liste->setCurrentItem(zeile_von_eintrag[static_cast<std::size_t>(n)]);
             p->anzeige.aktueller_eintrag = n;
             p->anzeige.unterseite_zaehler = z.unterseite;
-            store::liste_mausklick(*p, static_cast<int>(modus::neu_zeichnen));
+            ablauf::liste_mausklick(*p, modus::neu_zeichnen);
             p->anzeige.gewaehlter_eintrag = n;
         }
     }

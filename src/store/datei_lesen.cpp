@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <system_error>
 
 #include "store/dateiquelle.hpp"
@@ -12,23 +11,6 @@
 #include "store/x28.hpp"
 
 namespace orvendo::store {
-
-adresse adresse_lesen(datensatz satz) {
-    const int a = hamming84_gespeichert(satz[3]);
-    const int b = hamming84_gespeichert(satz[4]);
-    const int m = a & 7;
-    return {m == 0 ? 8 : m, (a >> 3) | (b << 1)};
-}
-
-std::filesystem::path pfad_aus_text(std::string_view text) {
-    // Where paths are UTF-16 the text is converted; a text that is no UTF-8
-    // (an index line edited by hand) names no file.
-    try {
-        return std::filesystem::path(std::u8string(text.begin(), text.end()));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 bool datei_existiert(const std::string& pfad) {
     if (pfad.empty()) return false;
@@ -40,23 +22,23 @@ namespace {
 
 // Rows 0..24 go to the row store and the row cache; the bytes 0x74 0x7F 0xFF in a
 // row (a triplet whose data bits are all set) mark an object definition page.
-void zeile_lesen(programm& p, int y, std::span<const std::uint8_t, 40> daten) {
-    auto& s = p.seite;
+void zeile_lesen(seitenspeicher& s, dauerspeicher& caches, int ttx_level, int y,
+                 std::span<const std::uint8_t, 40> daten) {
     const bool hex = s.art.hex_seite;
     auto& zeile = s.zeilen[static_cast<std::size_t>(y)];
     for (int c = 0; c < 40; ++c) {
         const int b = bits_spiegeln(daten[c]);
         zeile[c] = static_cast<std::uint8_t>(hex ? b : b & 0x7F);
-        if (hex) drcs_aehnlich_zaehlen(s.art, b, p.anzeige.ttx_level);
+        if (hex) drcs_aehnlich_zaehlen(s.art, b, ttx_level);
     }
-    p.caches.zeilen_cache.seitenzeile_schreiben(s.kopf.seitennummer, s.kopf.kode_s1, y,
-                                                std::span<const std::uint8_t, 40>(zeile.data(), 40));
+    caches.zeilen_cache.seitenzeile_schreiben(s.kopf.seitennummer, s.kopf.kode_s1, y,
+                                              std::span<const std::uint8_t, 40>(zeile.data(), 40));
     for (int c = 0; c + 2 < 40; ++c)
         if (zeile[c] == 0x74 && zeile[c + 1] == 0x7F && zeile[c + 2] == 0xFF) s.art.objekt_seite = true;
     s.zeile_von = std::min(s.zeile_von, y);
     s.zeile_bis = std::max(s.zeile_bis, y);
     if (s.art.objekt_seite) s.zeile_bis = 24;
-    if (s.art.mot_seite) mot_zeile(s, p.caches, y);
+    if (s.art.mot_seite) mot_zeile(s, caches, y);
 }
 
 // X/26/d: its 13 triplets become triplet set 21 + d.
@@ -74,8 +56,8 @@ void x26_lesen(seitenspeicher& s, const std::array<std::uint8_t, 41>& paket) {
 // one a packet of the page.
 class seitenleser {
 public:
-    seitenleser(programm& p, int modus)
-        : p_(p), modus_(modus), level_(std::clamp(p.anzeige.ttx_level, level_10, level_35)) {}
+    seitenleser(seitenspeicher& s, dauerspeicher& caches, anzeige_zustand& anzeige)
+        : s_(s), caches_(caches), anzeige_(anzeige), level_(std::clamp(anzeige.ttx_level, level_10, level_35)) {}
 
     void satz(datensatz s) {
         if (kopf_gelesen_)
@@ -87,23 +69,16 @@ public:
 
 private:
     void kopf(datensatz satz) {
-        auto& s = p_.seite;
-        kopf_lesen(s, satz, level_, p_.caches.magazine);
-        p_.anzeige.lbl1.sichtbar = !s.kopf.kopf_unterdrueckt;
-        p_.ui.lbl1_zeigen(p_.anzeige.lbl1);
-        if (modus_ == static_cast<int>(modus::klick)) {
-            p_.anzeige.unterseite_zaehler = unterseite_nummer(s.kopf);
-            p_.anzeige.rotation_takte = 0;
-        }
-        magazin_vorgaben(s, p_.anzeige.palette, p_.caches.magazine, level_);
+        kopf_lesen(s_, satz, level_, caches_.magazine);
+        magazin_vorgaben(s_, anzeige_.palette, caches_.magazine, level_);
         std::array<int, 2> slots{};
-        const int n = p_.caches.zeilen_cache.slots_fuer(s.kopf.seitennummer, s.kopf.kode_s1, slots);
-        for (int i = 0; i < n; ++i) p_.caches.drcs_modi.vergessen(s.kopf.seitennummer, slots[static_cast<std::size_t>(i)]);
+        const int n = caches_.zeilen_cache.slots_fuer(s_.kopf.seitennummer, s_.kopf.kode_s1, slots);
+        for (int i = 0; i < n; ++i) caches_.drcs_modi.vergessen(s_.kopf.seitennummer, slots[static_cast<std::size_t>(i)]);
         kopf_gelesen_ = true;
     }
 
     void paket(datensatz satz) {
-        auto& s = p_.seite;
+        auto& s = s_;
         const int y = adresse_lesen(satz).zeile;
         const auto daten = satz.subspan<satz_daten, 40>();
         const bool dienst = y == 26 || y == 27 || (y == 28 && level_ >= level_15) || (y == 29 && level_ >= level_25);
@@ -117,41 +92,45 @@ private:
             if (y == 26)
                 x26_lesen(s, paket);
             else if (y == 27)
-                x27_lesen(s, p_.caches, p_.anzeige, paket, level_);
+                x27_lesen(s, caches_, anzeige_, paket, level_);
             else
-                x28_lesen(s, p_.anzeige.palette, p_.caches.magazine, paket, level_);
-            if (y == 28 && hamming84(paket[1]) == 3) drcs_modi_lesen(s, p_.caches, paket);
+                x28_lesen(s, anzeige_.palette, caches_.magazine, paket, level_);
+            if (y == 28 && hamming84(paket[1]) == 3) drcs_modi_lesen(s, caches_, paket);
         } else if (y <= 24) {
-            zeile_lesen(p_, y, daten);
+            zeile_lesen(s, caches_, anzeige_.ttx_level, y, daten);
         }
     }
 
-    programm& p_;
-    int modus_;
+    seitenspeicher& s_;
+    dauerspeicher& caches_;
+    anzeige_zustand& anzeige_;
     int level_;
     bool kopf_gelesen_ = false;
 };
 
 }  // namespace
 
-bool seite_lesen(programm& p, std::span<const std::uint8_t> datei, int modus) {
+lese_stand seite_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
+                       std::span<const std::uint8_t> datei) {
+    seitenleser leser(seite, caches, anzeige);
     datei = datei.first(std::min(datei.size(), saetze_hoechstens * satz_laenge));
-    seitenleser leser(p, modus);
     std::size_t pos = 0;
     for (; datei.size() - pos >= satz_laenge; pos += satz_laenge) leser.satz(datensatz(datei.data() + pos, satz_laenge));
-    return leser.kopf_gelesen() && pos == datei.size();
+    return {leser.kopf_gelesen(), pos == datei.size()};
 }
 
-bool seite_aus_datei_lesen(programm& p, const std::string& pfad, int modus) {
+lese_stand seite_aus_datei_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
+                                 const std::string& pfad) {
     dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
-    return seite_aus_quelle_lesen(p, datei, modus);
+    return seite_aus_quelle_lesen(seite, caches, anzeige, datei);
 }
 
-bool seite_aus_quelle_lesen(programm& p, dateiquelle& datei, int modus) {
-    if (!datei.offen()) return false;
+lese_stand seite_aus_quelle_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
+                                  dateiquelle& datei) {
+    if (!datei.offen()) return {};
     // A few dozen records at a time: a file is read with a small buffer.
     std::array<std::uint8_t, satz_laenge * 64> puffer;
-    seitenleser leser(p, modus);
+    seitenleser leser(seite, caches, anzeige);
     std::size_t rest = 0;
     for (;;) {
         const std::size_t gewollt = puffer.size() - rest;
@@ -164,9 +143,8 @@ bool seite_aus_quelle_lesen(programm& p, dateiquelle& datei, int modus) {
                   puffer.begin());
         if (gelesen < gewollt) break;  // the end of the file, or of what is read of it
     }
-    if (datei.fehler()) return false;
     // Shorter than one record, or ending inside a record: a read failure.
-    return leser.kopf_gelesen() && rest == 0;
+    return {leser.kopf_gelesen(), !datei.fehler() && rest == 0};
 }
 
 }  // namespace orvendo::store

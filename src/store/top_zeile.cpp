@@ -50,9 +50,7 @@ void titel_schreiben(std::array<std::uint8_t, 81>& zeile, int spalte, const std:
 
 }  // namespace
 
-void top_zeile_bauen(programm& p) {
-    auto& s = p.seite;
-    const auto& top = p.top;
+void top_zeile_bauen(seitenspeicher& s, const top_tafeln& top, anzeige_zustand& anzeige) {
     if (s.art.hex_seite || s.art.fasttext_da || top.top_btt_seite == "000") return;
     const int seite = s.kopf.seitennummer;
     const int i0 = (seite >> 8) * 100 + ((seite >> 4) & 15) * 10 + (seite & 15) - 100;
@@ -60,7 +58,7 @@ void top_zeile_bauen(programm& p) {
 
     if (s.zeile_bis < 24) s.zeile_bis = 24;
     auto& zeile = s.zeilen[24];
-    const std::uint8_t trenner = p.anzeige.ttx_level == level_10 ? 4 : 0;  // alpha blue : alpha black
+    const std::uint8_t trenner = anzeige.ttx_level == level_10 ? 4 : 0;  // alpha blue : alpha black
     const std::uint8_t feste[] = {1, 29, 7, '-', ' ', 2, 29, trenner, '+', ' ', 3, 29, trenner};
     for (int c = 0; c < 13; ++c) zeile[static_cast<std::size_t>(c)] = feste[c];
     zeile[25] = 4;
@@ -72,7 +70,7 @@ void top_zeile_bauen(programm& p) {
     const int gruen = suchen(btt, i0, +1, [](int t) { return t > 0; });
     const int gelb = suchen(btt, i0, +1, [](int t) { return t == 6 || t == 7; });
     const int blau = suchen(btt, i0, +1, [](int t) { return t >= 2 && t <= 5; });
-    auto& z = p.anzeige;
+    auto& z = anzeige;
     z.link_rot = seite_von(rot);
     z.link_gruen = seite_von(gruen);
     z.link_gelb = seite_von(gelb);

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "support/top_bauer.hpp"
 #include "support/fake_oberflaeche.hpp"
 

@@ -4,15 +4,17 @@
 #include <ctime>
 #include <string>
 
+#include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 #include "archiv_hilfe.hpp"
 
 namespace orvendo::test {
 namespace {
 
-using archive::auffrischen;
-using archive::tmr2_Timer;
+using ablauf::auffrischen;
+using ablauf::tmr2_Timer;
 
 // A date and time in UTC as a moment.
 std::chrono::system_clock::time_point utc(const uhrzeit& u) {
@@ -214,7 +216,7 @@ TEST_F(archiv_test, SubpagesRotateOneStepPerInterval) {
         // the dwell time is part of the file name; the display driver reads it from there
         for (int s = 0; s <= f.unterseiten; ++s) schreiben(o, seite(0x100, s), bauer::dateiname(0x100, s, f.intervall));
         p->archiv.pfadliste = eintrag(o);
-        archive::auffrischen(*p);
+        ablauf::auffrischen(*p);
         p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x100];
         p->anzeige.unterseite_zaehler = 0;
         p->anzeige.rotation_takte = 0;
@@ -252,13 +254,13 @@ TEST_F(archiv_test, PageNotFoundMessageGoesAwayAtTheThirdTick) {
     EXPECT_EQ(p->anzeige.lbl1.breite, 32);
     EXPECT_EQ(p->anzeige.lbl1.text, " 123");
     EXPECT_EQ(ui.lbl1.text, " 123");
-    EXPECT_EQ(p->wache.meldung_takte, 0);
+    EXPECT_EQ(p->anzeige.meldung_takte, 0);
 }
 
 TEST_F(archiv_test, PageNotFoundMessageShownAgainAfterADigitLastsThreeTicks) {
     p->seite.kopf.tafel_nummer = "123";
     auto tippen = [this](std::initializer_list<int> tasten) {
-        for (int t : tasten) navigation::Liste_KeyDown(*p, t, 0);
+        for (int t : tasten) ablauf::Liste_KeyDown(*p, t, 0);
     };
     tippen({'5', '0', '0'});  // no page 500
     tmr2_Timer(*p);
@@ -293,7 +295,7 @@ TEST_F(archiv_test, ItemClickReadsTheEntryNumberFromTheItemText) {
         p->anzeige.aktueller_eintrag = 7;
         p->anzeige.gewaehlter_eintrag = 7;
         p->anzeige.angezeigter_eintrag = f.angezeigt;
-        archive::liste_klick(*p, f.text);
+        ablauf::liste_klick(*p, f.text);
         EXPECT_EQ(p->anzeige.aktueller_eintrag, f.aktuell);
         EXPECT_EQ(p->anzeige.gewaehlter_eintrag, f.gewaehlt);
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "ablauf/auffrischen.hpp"
 #include "archive/index_datei.hpp"
 #include "archive/refresh.hpp"
 #include "archive/seitendatei.hpp"
@@ -39,7 +40,7 @@ TEST_F(archiv_test, AFifoInThePlaceOfAPageFileIsNeitherWaitedOnNorRead) {
         {"sort key of the scan", [&] { return !archive::sortier_kodes(fifo).empty(); }},
         {"header of the listing", [&] { return archive::kopf_lesen(fifo).has_value(); }},
         {"records of the TOP reader", [&] { return archive::satz_leser(fifo).offen(); }},
-        {"display driver", [&] { return store::seite_aus_datei_lesen(*p, fifo.string(), 1); }},
+        {"display driver", [&] { return store::seite_aus_datei_lesen(p->seite, p->caches, p->anzeige, fifo.string()).kopf; }},
         {"any page file source", [&] { return store::dateiquelle(fifo, 1000).offen(); }},
         {"index file", [&] { return archive::zeilen_lesen(fifo).has_value(); }},
     };
@@ -80,7 +81,7 @@ TEST_F(archiv_test, AHugePageFileIsReadOnlyAsFarAsAPageGoes) {
     p->archiv.pfadliste = eintrag(o);
 
     const long long vorher = *gelesene_bytes();
-    archive::auffrischen(*p);
+    ablauf::auffrischen(*p);
     const long long gelesen = *gelesene_bytes() - vorher;
 
     ASSERT_EQ(p->archiv.eintrag_anzahl, 3);
@@ -103,7 +104,7 @@ TEST_F(archiv_test, RecordsOfAPageTableAfterThoseAPageHoldsAreNotRead) {
     schreiben(o, btt);
     p->archiv.pfadliste = eintrag(o);
 
-    archive::suchlauf(*p);
+    ablauf::suchlauf(*p);
 
     EXPECT_EQ(p->top.top_btt[23], 6);
     EXPECT_EQ(p->top.top_btt[24], 0);

@@ -3,14 +3,14 @@
 #include <sstream>
 
 #include "archive/index_datei.hpp"
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "archiv_hilfe.hpp"
 #include "store/liste_mausklick.hpp"
 
 namespace orvendo::test {
 namespace {
 
-using archive::suchlauf;
+using ablauf::suchlauf;
 
 std::string datei_inhalt(const fs::path& pfad) {
     std::ifstream f(pfad, std::ios::binary);

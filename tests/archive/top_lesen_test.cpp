@@ -2,6 +2,7 @@
 // index file the scan writes.
 #include <fstream>
 
+#include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
 #include "archiv_hilfe.hpp"
 
@@ -26,7 +27,7 @@ TEST_F(top_test, PageTableAndTitleTablesFillTheTopTables) {
     schreiben(o, btt_datei(0x1F0, {{0x100, 2}, {0x150, 6}, {0x899, 3}}, {0x1F1, 0x1F2}));
     schreiben(o, ait_datei(0x1F1, {{0x150, "Wetter"}, {0x1A0, "Hexseite"}, {0x100, "Startseite12X"}}));
     schreiben(o, ait_datei(0x1F2, {{0x300, "Sport"}, {0x9A0, "Ungueltig"}}));
-    archive::suchlauf(*p);
+    ablauf::suchlauf(*p);
     const auto& top = p->top;
     EXPECT_EQ(top.top_btt_seite, "1F0");
     EXPECT_EQ(typ(0x100), 2);
@@ -51,7 +52,7 @@ TEST_F(top_test, AnyMagazineXf0IsAPageTableAndLaterFilesOverwriteRowByRow) {
     // magazine is no part of the key, so the path decides: a.htt before b.htt
     schreiben(o, btt_datei(0x3F0, {{0x100, 5}, {0x500, 4}}, {}), "a.htt");
     schreiben(o, btt_datei(0x1F0, {{0x100, 7}}, {}), "b.htt");
-    archive::suchlauf(*p);
+    ablauf::suchlauf(*p);
     EXPECT_EQ(p->top.top_btt_seite, "1F0");
     EXPECT_EQ(typ(0x100), 7);
     EXPECT_EQ(typ(0x500), 0);  // its row was overwritten by the later file
@@ -60,9 +61,9 @@ TEST_F(top_test, AnyMagazineXf0IsAPageTableAndLaterFilesOverwriteRowByRow) {
 TEST_F(top_test, TopTypeCodesStayUntilAPageTableOverwritesThem) {
     schreiben(o, btt_datei(0x1F0, {{0x234, 4}}, {0x1F1}), "btt.htt");
     schreiben(o, ait_datei(0x1F1, {{0x234, "Alt"}}));
-    archive::suchlauf(*p);
+    ablauf::suchlauf(*p);
     fs::remove(o / "btt.htt");
-    archive::suchlauf(*p);
+    ablauf::suchlauf(*p);
     EXPECT_EQ(p->top.top_btt_seite, "000");
     EXPECT_EQ(typ(0x234), 4);
     EXPECT_EQ(titel(0x234), "234");  // titles are reset at every reading
@@ -76,7 +77,7 @@ TEST_F(top_test, AnEleventhTitleTableAndRepeatsAreNotStored) {
     schreiben(o, btt_datei(0x3F0, {}, {0x1FA, 0x1FB}), "b.htt");
     schreiben(o, ait_datei(0x1FB, {{0x123, "Elfte"}}));
     schreiben(o, ait_datei(0x1FA, {{0x124, "Zehnte"}}));
-    archive::suchlauf(*p);
+    ablauf::suchlauf(*p);
     for (int i = 0; i < 10; ++i) {
         char erwartet[4];
         std::snprintf(erwartet, sizeof erwartet, "%03X", 0x1F1 + i);
@@ -109,7 +110,7 @@ TEST_F(top_test, BrokenDataEndsTheReadingAndKeepsWhatWasRead) {
         p->top = archive::top_tafeln{};
         const fs::path btt = schreiben(o, f.btt);
         const fs::path ait = schreiben(o, ait_datei(0x1F1, f.titel));
-        archive::suchlauf(*p);
+        ablauf::suchlauf(*p);
         EXPECT_EQ(titel(0x150), f.titel_150);
         EXPECT_EQ(titel(0x160), f.titel_160);
         EXPECT_EQ(typ(0x899), f.typ_899);
@@ -124,7 +125,7 @@ TEST_F(top_test, AFileWithoutAWholeHeaderDoesNotStopTheReading) {
     schreiben(o, seite(0x777).abschneiden(4), "halb.htt");
     schreiben(o, btt_datei(0x1F0, {{0x123, 6}}, {0x1F1}));
     schreiben(o, ait_datei(0x1F1, {{0x123, "Gefunden"}}));
-    archive::suchlauf(*p);
+    ablauf::suchlauf(*p);
     EXPECT_EQ(p->archiv.index_kopie.front(), (o / "halb.htt").string());
     EXPECT_EQ(typ(0x123), 6);
     EXPECT_EQ(titel(0x123), "Gefunden    ");
@@ -142,7 +143,7 @@ TEST_F(top_test, HandEditedIndexWithGarbageAndMissingFiles) {
           << o.string() << "\r\n"  // a folder, not a file
           << ait.string();          // no CR LF at the end
     }
-    archive::top_lesen(*p);
+    archive::top_lesen(p->top, p->archiv, p->ui);
     EXPECT_EQ(p->top.top_btt_seite, "1F0");
     EXPECT_EQ(typ(0x123), 6);
     EXPECT_EQ(titel(0x123), "Gefunden    ");
@@ -157,7 +158,7 @@ TEST_F(top_test, APageTableNamedByTheIndexOutsideTheFoldersIsNotRead) {
         std::ofstream f(index_pfad(), std::ios::binary);
         f << btt.string() << "\r\n";
     }
-    archive::top_lesen(*p);
+    archive::top_lesen(p->top, p->archiv, p->ui);
     EXPECT_EQ(p->top.top_btt_seite, "000");
     EXPECT_EQ(typ(0x123), 0);
 }
@@ -165,7 +166,7 @@ TEST_F(top_test, APageTableNamedByTheIndexOutsideTheFoldersIsNotRead) {
 TEST_F(archiv_test, WithoutAnIndexTheTablesKeepTheirResetValues) {
     p->top.top_btt_seite = "1F0";
     p->top.top_titel[5] = "Alt";
-    archive::top_lesen(*p);
+    archive::top_lesen(p->top, p->archiv, p->ui);
     EXPECT_EQ(p->top.top_btt_seite, "000");
     EXPECT_EQ(p->top.top_titel[5], "105");
     EXPECT_EQ(p->top.top_titel[799], "899");

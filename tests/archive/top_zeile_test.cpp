@@ -46,7 +46,7 @@ TEST_F(top_zeile_test, LinksFollowTheTypeCodesAroundTheCurrentPage) {
         p->top.top_btt.fill(0);
         for (const auto& [seite, t] : f.typen) typ(seite, t);
         p->seite.kopf.seitennummer = f.seite;
-        store::top_zeile_bauen(*p);
+        store::top_zeile_bauen(p->seite, p->top, p->anzeige);
         EXPECT_EQ(p->anzeige.link_rot, f.rot);
         EXPECT_EQ(p->anzeige.link_gruen, f.gruen);
         EXPECT_EQ(p->anzeige.link_gelb, f.gelb);
@@ -69,7 +69,7 @@ TEST_F(top_zeile_test, RowHoldsFourFieldsWithPaddedTitles) {
         SCOPED_TRACE(f.name);
         p->anzeige.ttx_level = f.level;
         p->seite.zeilen[24].fill('#');
-        store::top_zeile_bauen(*p);
+        store::top_zeile_bauen(p->seite, p->top, p->anzeige);
         const std::string t(1, static_cast<char>(f.trenner));
         EXPECT_EQ(spalten(0, 12), "\x01\x1d\x07- \x02\x1d" + t + "+ \x03\x1d" + t);
         EXPECT_EQ(spalten(13, 24), "Wetter      ");
@@ -82,7 +82,7 @@ TEST_F(top_zeile_test, RowHoldsFourFieldsWithPaddedTitles) {
     // the default title, the page number, ends in blanks
     p->top.top_btt.fill(0);
     typ(170, 7);
-    store::top_zeile_bauen(*p);
+    store::top_zeile_bauen(p->seite, p->top, p->anzeige);
     EXPECT_EQ(spalten(13, 24), "170         ");
 }
 
@@ -105,7 +105,7 @@ TEST_F(top_zeile_test, NoRowForLinkedPagesServicePagesOrWithoutPageTable) {
         p->seite.art.fasttext_da = f.fasttext;
         p->seite.art.hex_seite = f.hex;
         p->top.top_btt_seite = f.btt_seite;
-        store::top_zeile_bauen(*p);
+        store::top_zeile_bauen(p->seite, p->top, p->anzeige);
         EXPECT_EQ(spalten(0, 39), std::string(40, '#'));
         EXPECT_EQ(p->seite.zeile_bis, 3);
         EXPECT_EQ(p->anzeige.link_gelb, 0x100);

@@ -2,7 +2,7 @@
 // end, stay inside their tables and list what can be listed.
 #include <random>
 
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "archiv_hilfe.hpp"
 
 namespace orvendo::test {
@@ -39,7 +39,7 @@ TEST_F(archiv_test, RandomPageContentNeverBreaksTheScanOrTheTopReader) {
     schreiben(o, btt_datei(0x1F0, {}, ait), "btt.htt");
     ++lesbar;
 
-    archive::suchlauf(*p);
+    ablauf::suchlauf(*p);
     EXPECT_EQ(p->archiv.eintrag_anzahl, lesbar);
     for (int t : p->top.top_btt) {
         EXPECT_GE(t, 0);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "support/fake_oberflaeche.hpp"
 
 namespace orvendo {

@@ -6,8 +6,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "compose/erweiterung.hpp"
+#include "render/seitengrund.hpp"
 #include "support/fake_oberflaeche.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 
@@ -58,9 +59,11 @@ struct erweiterung_seite : ::testing::Test {
         p->seite.tripel_ende_tripel = 12;
     }
 
+    // Composition, and the side panels as a full draw (modes 0..2) paints them.
     void komponieren(int modus = 2) {
-        compose::farben_und_panels(*p, modus);
-        compose::erweiterungen_anwenden(*p, modus);
+        compose::farben_und_panels(*z, p->seite, p->anzeige.ttx_level, p->anzeige.blink_aktiv);
+        compose::erweiterungen_anwenden(*z, p->seite, p->anzeige.ttx_level);
+        if (modus < 3) render::panels_zeichnen(p->bild, *z, p->seite, p->anzeige.palette);
     }
 };
 

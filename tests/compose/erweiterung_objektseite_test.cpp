@@ -30,7 +30,7 @@ TEST_F(O, DatenpaketeWerdenTripelsaetze) {
     paket_legen(*p, 4, 2, {zeichen, tripel(7, 0x09, 0x43)});  // even code: data
     paket_legen(*p, 6, 0, {zeichen, zeichen, zeichen, zeichen, tripel(41, 0x16, 0), zeichen, tripel(63, 0x1F, 0),
                            tripel(41, 0x11, 3), tripel(7, 0x15, 0)});
-    compose::objektseite_dekodieren(*p);
+    compose::objektseite_dekodieren(p->seite);
     const auto& tr = p->seite.tripel;
     EXPECT_EQ(tr[0][0], fuell_tripel);
     EXPECT_EQ(tr[1][0], zeichen);
@@ -48,7 +48,7 @@ TEST_F(O, DatenpaketeWerdenTripelsaetze) {
 TEST_F(O, GewoehnlicheSeiteBleibtUnberuehrt) {
     paket_legen(*p, 6, 0, {tripel(3, 0x0F, 0x41)});
     const auto vorher = p->seite.tripel;
-    compose::objektseite_dekodieren(*p);
+    compose::objektseite_dekodieren(p->seite);
     EXPECT_EQ(p->seite.tripel, vorher);
     EXPECT_EQ(p->seite.tripel_ende_satz, kein_eintrag);
 }
@@ -59,7 +59,7 @@ TEST_F(O, ObjektkoerperWirkenWieSeitendaten) {
     p->seite.art.objekt_seite = true;
     paket_legen(*p, 5, 0, {tripel(41, 0x15, 0), tripel(45, 0x04, 0), tripel(3, 0x0F, 0x41), tripel(63, 0x1F, 0)});
     paket_legen(*p, 6, 0, {tripel(42, 0x17, 0), tripel(9, 0x0F, 0x42), tripel(63, 0x1F, 0)});
-    compose::objektseite_dekodieren(*p);
+    compose::objektseite_dekodieren(p->seite);
     komponieren();
     EXPECT_TRUE(z->seiten_zeichen(3, 5));
     EXPECT_TRUE(z->seiten_zeichen(9, 5));

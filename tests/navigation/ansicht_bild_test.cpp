@@ -1,7 +1,8 @@
 // The view options on a drawn page: concealed text and control codes change
 // the picture and switching back restores it exactly.
 #include "archive/archiv_hilfe.hpp"
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 
 namespace orvendo::test {
@@ -20,7 +21,7 @@ struct ansicht_bild_test : archiv_test {
         p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
         // the header clock stands still, so drawings a second apart compare equal
         p->uhr = [] { return uhrzeit{2026, 12, 18, 12, 0, 0, 5}; };
-        archive::auffrischen(*p);
+        ablauf::auffrischen(*p);
     }
     std::vector<farbe> bild() const { return p->bild.pixel; }
 };
@@ -29,23 +30,23 @@ TEST_F(ansicht_bild_test, ConcealedTextHidesAndShowsAgain) {
     ASSERT_EQ(p->anzeige.angezeigter_eintrag, 0);
     EXPECT_TRUE(ui.knopf[steuerelement::reveal]);  // the page holds concealed text
     const auto gezeigt = bild();
-    navigation::verdecken_umschalten(*p);
+    ablauf::verdecken_umschalten(*p);
     EXPECT_NE(bild(), gezeigt);
-    navigation::verdecken_umschalten(*p);
+    ablauf::verdecken_umschalten(*p);
     EXPECT_EQ(bild(), gezeigt);
 }
 
 TEST_F(ansicht_bild_test, ControlCodesOnAndOffReturnToTheSamePicture) {
     const auto vorher = bild();
-    navigation::steuerzeichen_umschalten(*p);
+    ablauf::steuerzeichen_umschalten(*p);
     EXPECT_NE(bild(), vorher);
-    navigation::steuerzeichen_umschalten(*p);
+    ablauf::steuerzeichen_umschalten(*p);
     EXPECT_EQ(bild(), vorher);
 }
 
 TEST_F(ansicht_bild_test, FourLevelClicksReturnToTheSamePicture) {
     const auto start = bild();
-    for (int i = 0; i < 4; ++i) navigation::klevel_Click(*p);
+    for (int i = 0; i < 4; ++i) ablauf::klevel_Click(*p);
     EXPECT_EQ(p->anzeige.ttx_level, level_35);
     EXPECT_EQ(bild(), start);
 }

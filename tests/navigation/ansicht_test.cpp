@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 #include "support/fake_oberflaeche.hpp"
 
@@ -36,7 +37,7 @@ TEST_F(ansicht_test, LevelButtonCyclesWithTooltipsAndOneMark) {
     p->anzeige.dekodierter_eintrag = 5;
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.tooltip);
-        navigation::klevel_Click(*p);
+        ablauf::klevel_Click(*p);
         EXPECT_EQ(p->anzeige.ttx_level, s.level);
         EXPECT_TRUE(ui.haken[s.punkt]);
         EXPECT_EQ(markierte_level(), 1);
@@ -55,20 +56,20 @@ TEST_F(ansicht_test, LevelMenuSetsTheLevelAndForcesANewDecode) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.befehl);
         p->anzeige.dekodierter_eintrag = 5;
-        navigation::level_menue(*p, f.befehl);
+        ablauf::level_menue(*p, f.befehl);
         EXPECT_EQ(p->anzeige.ttx_level, f.level);
         EXPECT_TRUE(ui.haken[f.punkt]);
         EXPECT_EQ(markierte_level(), 1);
         EXPECT_EQ(p->anzeige.dekodierter_eintrag, kein_eintrag);
     }
     p->anzeige.ttx_level = level_15;
-    navigation::level_menue(*p, 1234);
+    ablauf::level_menue(*p, 1234);
     EXPECT_EQ(p->anzeige.ttx_level, level_15);
 }
 
 TEST_F(ansicht_test, ConcealmentToggleMarksTheMenuWhileConcealedTextIsShown) {
     for (bool verdeckt : {true, false, true}) {
-        navigation::verdecken_umschalten(*p);
+        ablauf::verdecken_umschalten(*p);
         EXPECT_EQ(p->anzeige.verdecken, verdeckt);
         EXPECT_EQ(ui.haken[menue_punkt::verdecktes_anzeigen], !verdeckt);
     }
@@ -77,7 +78,7 @@ TEST_F(ansicht_test, ConcealmentToggleMarksTheMenuWhileConcealedTextIsShown) {
 TEST_F(ansicht_test, ControlCodeToggleMarksTheMenuAndForcesANewDecode) {
     for (bool an : {true, false}) {
         p->anzeige.dekodierter_eintrag = 5;
-        navigation::steuerzeichen_umschalten(*p);
+        ablauf::steuerzeichen_umschalten(*p);
         EXPECT_EQ(p->anzeige.steuerzeichen, an);
         EXPECT_EQ(ui.haken[menue_punkt::steuerzeichen_anzeigen], an);
         EXPECT_EQ(p->anzeige.dekodierter_eintrag, kein_eintrag);
@@ -89,7 +90,7 @@ TEST_F(ansicht_test, FlashTickRedrawsOnlyWhileThePageFlashes) {
         SCOPED_TRACE(blinkt);
         ui.protokoll.clear();
         p->anzeige.blink_aktiv = blinkt;
-        navigation::tmr1_Timer(*p);
+        ablauf::tmr1_Timer(*p);
         // the display driver stops the flash timer first thing in every call
         EXPECT_EQ(!ui.protokoll.empty() && ui.protokoll.front() == "tmr1 aus", blinkt);
     }

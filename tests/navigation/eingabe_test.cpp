@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 #include "store/treiber_hilfe.hpp"
 
@@ -27,7 +29,7 @@ struct Eingabe : treiber_test {
         zeigen(e100, 1);
     }
     void tippen(const std::vector<int>& tasten) {
-        for (int t : tasten) navigation::Liste_KeyDown(*p, t, 0);
+        for (int t : tasten) ablauf::Liste_KeyDown(*p, t, 0);
     }
 };
 
@@ -61,8 +63,8 @@ TEST_F(Eingabe, escape_backspace_and_other_keys_correct_the_digits) {
 
 TEST_F(Eingabe, a_list_click_cancels_so_later_digits_start_a_new_number) {
     tippen({'3'});
-    navigation::eingabe_abbrechen(*p);  // the window calls it on a click in the list
-    archive::liste_klick(*p, std::to_string(e100));
+    ablauf::eingabe_abbrechen(*p);  // the window calls it on a click in the list
+    ablauf::liste_klick(*p, std::to_string(e100));
     tippen({'3', '0', '1'});
     EXPECT_EQ(p->anzeige.angezeigter_eintrag, e301) << "3, click, 301 is 301, not 330 or 301 from 3-0-1 of 33";
     EXPECT_TRUE(p->eingabe.eingabe.empty());
@@ -89,24 +91,24 @@ struct Unterseiten : treiber_test {
 
 TEST_F(Unterseiten, steps_skip_missing_subpages_and_wrap_round) {
     ASSERT_EQ(auf_schirm(), 1);
-    EXPECT_EQ(navigation::unterseiten_anzeige(*p), "1/4");
+    EXPECT_EQ(ablauf::unterseiten_anzeige(*p), "1/4");
     const struct {
         int richtung, danach;
     } schritte[] = {{+1, 2}, {+1, 4}, {+1, 1}, {-1, 4}, {-1, 2}, {-1, 1}};
     for (const auto& s : schritte) {
-        navigation::unterseite_schritt(*p, s.richtung);
+        ablauf::unterseite_schritt(*p, s.richtung);
         EXPECT_EQ(auf_schirm(), s.danach);
         EXPECT_EQ(p->anzeige.angezeigte_datei, pfad(bauer::dateiname(0x150, s.danach, 20)));
-        EXPECT_EQ(navigation::unterseiten_anzeige(*p), std::to_string(s.danach) + "/4");
+        EXPECT_EQ(ablauf::unterseiten_anzeige(*p), std::to_string(s.danach) + "/4");
     }
 }
 
 TEST_F(Unterseiten, hold_stops_the_rotation_and_releasing_it_lets_it_go_on) {
-    navigation::unterseite_halten_umschalten(*p);
-    for (int t = 0; t < 45; ++t) archive::tmr2_Timer(*p);
+    ablauf::unterseite_halten_umschalten(*p);
+    for (int t = 0; t < 45; ++t) ablauf::tmr2_Timer(*p);
     EXPECT_EQ(auf_schirm(), 1) << "held";
-    navigation::unterseite_halten_umschalten(*p);
-    for (int t = 0; t < 45; ++t) archive::tmr2_Timer(*p);
+    ablauf::unterseite_halten_umschalten(*p);
+    for (int t = 0; t < 45; ++t) ablauf::tmr2_Timer(*p);
     EXPECT_NE(auf_schirm(), 1) << "rotating again";
 }
 
@@ -116,8 +118,8 @@ TEST(Unterseiten_ohne, a_single_page_shows_no_indicator) {
     p->seite.kopf.tafel_nummer = "100";
     p->anzeige.angezeigter_eintrag = 0;
     p->archiv.tafel_unterseiten[0x100] = 1;
-    EXPECT_EQ(navigation::unterseiten_anzeige(*p), "");
-    navigation::unterseite_schritt(*p, +1);  // no file: nothing happens, nothing breaks
+    EXPECT_EQ(ablauf::unterseiten_anzeige(*p), "");
+    ablauf::unterseite_schritt(*p, +1);  // no file: nothing happens, nothing breaks
     EXPECT_EQ(p->anzeige.unterseite_zaehler, 0);
 }
 

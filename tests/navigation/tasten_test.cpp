@@ -1,5 +1,6 @@
 // The key handler against the recording fake: page entry, next and previous
 // existing page, the coloured keys and the index key.
+#include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
 
 #include <memory>
@@ -12,7 +13,7 @@
 namespace orvendo::test {
 namespace {
 
-using navigation::Liste_KeyDown;
+using ablauf::Liste_KeyDown;
 
 struct tasten_test : ::testing::Test {
     fake_oberflaeche ui;

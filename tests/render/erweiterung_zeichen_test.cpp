@@ -617,7 +617,7 @@ TEST(DrcsSeite, VerknuepfungNachQuelle) {
         links[8] = 0x2B0;
         links[9] = 0x2A5;
         p->caches.mot_drcs[2 * 100 + 12] = f.mot_eintrag;
-        EXPECT_EQ(render::drcs_seite(*p, f.daten), f.erwartet);
+        EXPECT_EQ(render::drcs_seite(p->seite, p->caches, f.daten), f.erwartet);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "compose/komposition.hpp"
 #include "render/seite_zeichnen.hpp"
+#include "render/seitengrund.hpp"
 #include "store/treiber_hilfe.hpp"
 #include "testschrift.hpp"
 
@@ -106,9 +107,13 @@ TEST_F(Eingabe, rows_beyond_the_planes_are_not_drawn) {
     p->seite.zeile_bis = 48;
     p->seite.werte.panel_spalten = 40;  // out of range as well
     p->anzeige.ttx_level = level_15;
-    compose::seite_komponieren(*p, 2);
-    render::seite_zeichnen(*p, 2);
-    render::kopfzeile_zeichnen(*p);
+    compose::seite_komponieren(p->zellen, p->seite, p->anzeige.ttx_level, p->anzeige.blink_aktiv);
+    render::panels_zeichnen(p->bild, p->zellen, p->seite, p->anzeige.palette);
+    const render::darstellung ansicht = render::darstellung_von(p->anzeige);
+    render::seite_zeichnen(p->bild, p->lauf, p->zeichen_ebene, {p->seite, p->zellen, p->caches, p->top, ansicht}, true);
+    render::kopfzeile_zeichnen(p->bild, p->zeichen_ebene, p->seite, p->zellen.kopf_hintergrund, ansicht,
+                               p->archiv.tafel_unterseiten,
+                               p->uhr, p->anzeige.lbl1);
     kanarie_pruefen();
     EXPECT_EQ(render::pixel_lesen(p->bild, seite_x0 + 8 * 16, 240), p->anzeige.palette[7]);  // 'A' bit 0, row 24
 }

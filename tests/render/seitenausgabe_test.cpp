@@ -102,22 +102,22 @@ TEST_F(Ausgabe, text_html_and_picture_of_the_page_on_screen) {
 
     w.ziel = ordner / "s.txt";
     w.art = render::ausgabe_art::text;
-    ASSERT_FALSE(render::seite_ausgeben(*p, ui.lbl1, w));
+    ASSERT_FALSE(render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w));
     EXPECT_EQ(zeilen_anfang(inhalt(w.ziel), 4), " 100\n\n\n Hallo  Geheim\n");
 
     p->anzeige.verdecken = true;
-    ASSERT_FALSE(render::seite_ausgeben(*p, ui.lbl1, w));
+    ASSERT_FALSE(render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w));
     EXPECT_EQ(inhalt(w.ziel).find("Geheim"), std::string::npos) << "hidden text stays hidden";
 
     w.ziel = ordner / "s.html";
     w.art = render::ausgabe_art::html;
-    ASSERT_FALSE(render::seite_ausgeben(*p, ui.lbl1, w));
+    ASSERT_FALSE(render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w));
     EXPECT_NE(inhalt(w.ziel).find("<title>Tafel 100</title>"), std::string::npos);
     EXPECT_NE(inhalt(w.ziel).find("Hallo"), std::string::npos);
 
     w.ziel = ordner / "s.png";
     w.art = render::ausgabe_art::png;
-    ASSERT_FALSE(render::seite_ausgeben(*p, ui.lbl1, w));
+    ASSERT_FALSE(render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w));
     EXPECT_EQ(bilder, 1);
     EXPECT_EQ(gesehen.breite, 2 * 448);
     EXPECT_EQ(gesehen.hoehe, 2 * 250);
@@ -125,7 +125,7 @@ TEST_F(Ausgabe, text_html_and_picture_of_the_page_on_screen) {
 
     w.ziel = ordner / "s.bmp";
     w.art = render::ausgabe_art::bmp;
-    EXPECT_EQ(render::seite_ausgeben(*p, ui.lbl1, w), std::errc::not_supported) << "no writer for it";
+    EXPECT_EQ(render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w), std::errc::not_supported) << "no writer for it";
     EXPECT_FALSE(fs::exists(w.ziel));
 }
 

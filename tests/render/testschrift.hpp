@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "render/glyphen.hpp"
 
 namespace orvendo::test {

@@ -144,7 +144,7 @@ TEST_F(bedienung, seitennummer_tippen_und_fehlende_seite) {
     auto* flaeche = finden<shell::seitenflaeche>("seitenflaeche");
     EXPECT_EQ(finden<QLabel>("lbl1")->width(), 320 * flaeche->faktor());
     // It goes after three watch ticks.
-    for (int i = 0; i < 3; ++i) archive::tmr2_Timer(haupt->prog());
+    for (int i = 0; i < 3; ++i) ablauf::tmr2_Timer(haupt->prog());
     EXPECT_EQ(lbl1(), " 150");
     EXPECT_EQ(finden<QLabel>("lbl1")->width(), 32 * flaeche->faktor());
 
@@ -333,7 +333,7 @@ TEST_F(bedienung, unterseiten_wechseln_von_selbst) {
     ASSERT_EQ(auf_schirm(), "150");
     const std::string erste = haupt->prog().seite.kopf.unterseite_code;
     // Twenty watch ticks later the next subpage is on screen.
-    for (int i = 0; i < 21; ++i) archive::tmr2_Timer(haupt->prog());
+    for (int i = 0; i < 21; ++i) ablauf::tmr2_Timer(haupt->prog());
     EXPECT_EQ(auf_schirm(), "150");
     EXPECT_NE(haupt->prog().seite.kopf.unterseite_code, erste);
 }
@@ -375,7 +375,7 @@ TEST_F(bedienung, ordner_dialog_ok_ohne_aenderung_laesst_die_seite_stehen) {
     QMetaObject::invokeMethod(finden<QTimer>("tmr1"), "timeout", Qt::DirectConnection);
     EXPECT_EQ(auf_schirm(), "150");
     EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, eintrag);
-    for (int i = 0; i < 21; ++i) archive::tmr2_Timer(haupt->prog());
+    for (int i = 0; i < 21; ++i) ablauf::tmr2_Timer(haupt->prog());
     EXPECT_EQ(auf_schirm(), "150");
     EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, eintrag);
     EXPECT_NE(haupt->prog().seite.kopf.unterseite_code, erste) << "the rotation goes on";
@@ -413,7 +413,7 @@ TEST_F(bedienung, ordner_die_fehlen_oder_dateien_sind) {
     liste = finden<QTreeWidget>("Liste");
     EXPECT_EQ(liste->topLevelItemCount(), 7);
     EXPECT_EQ(auf_schirm(), "100");
-    for (int i = 0; i < 25; ++i) archive::tmr2_Timer(haupt->prog());  // folder checks run over them
+    for (int i = 0; i < 25; ++i) ablauf::tmr2_Timer(haupt->prog());  // folder checks run over them
     EXPECT_EQ(liste->topLevelItemCount(), 7);
     EXPECT_TRUE(probe.meldungen.empty());
 }

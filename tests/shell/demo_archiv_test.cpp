@@ -8,8 +8,8 @@
 #include <map>
 #include <random>
 
-#include "archive/refresh.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/auffrischen.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "demo_archiv.hpp"
 #include "support/fake_oberflaeche.hpp"
 
@@ -58,7 +58,7 @@ TEST_F(demo_archiv_test, das_programm_liest_das_demo_archiv) {
     fs::create_directories(p->archiv.programm_ordner);
     p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
     p->archiv.pfadliste = (ordner / "").string() + ";";
-    archive::auffrischen(*p);
+    ablauf::auffrischen(*p);
 
     EXPECT_EQ(p->archiv.eintrag_anzahl, static_cast<int>(a.geschrieben.size()));
     EXPECT_EQ(ui.liste.size(), a.geschrieben.size());
@@ -81,7 +81,7 @@ TEST_F(demo_archiv_test, das_programm_liest_das_demo_archiv) {
     // Page 130 hides its answer in row 13 while concealment is on.
     auto zeile_13 = [&] {
         p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x130];
-        store::liste_mausklick(*p, 2);
+        ablauf::liste_mausklick(*p, modus::neu_zeichnen);
         const auto von = p->bild.pixel.begin() + 130 * p->bild.breite;
         return std::vector<farbe>(von, von + 10 * p->bild.breite);
     };

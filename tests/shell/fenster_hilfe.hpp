@@ -13,7 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "archive/refresh.hpp"
+#include "ablauf/auffrischen.hpp"
+#include "ablauf/bedienung.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/fassaden.hpp"

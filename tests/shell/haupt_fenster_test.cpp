@@ -14,7 +14,7 @@
 #include "fenster_hilfe.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/tray_wache.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -177,8 +177,8 @@ TEST_F(haupt_fenster_test, blinken_ruht_solange_die_frage_offen_ist) {
         // Under the question the watch timer goes on: a subpage step redraws the page,
         // a folder check rebuilds the archive.
         h.prog().anzeige.rotation_takte = 100;
-        archive::tmr2_Timer(h.prog());
-        archive::auffrischen(h.prog());
+        ablauf::tmr2_Timer(h.prog());
+        ablauf::auffrischen(h.prog());
         waehrend = tmr1->isActive();
     };
     probe.antworten.push_back(antwort::nein);
@@ -220,7 +220,7 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     EXPECT_FALSE(h.fenster_sichtbar());
     EXPECT_FALSE(tmr1->isActive());
     EXPECT_FALSE(h.prog().anzeige.blink_aktiv);
-    store::liste_mausklick(h.prog(), 2);  // a page drawn while hidden, as by a subpage step
+    ablauf::liste_mausklick(h.prog(), modus::neu_zeichnen);  // a page drawn while hidden, as by a subpage step
     EXPECT_FALSE(tmr1->isActive());
     emit tray->aboutToShow();
     ASSERT_GE(tray->actions().size(), 3);
@@ -403,7 +403,7 @@ TEST_F(haupt_fenster_test, muell_in_der_ordnerliste_haelt_das_programm_nicht_auf
     EXPECT_TRUE(probe.meldungen.empty());
     EXPECT_EQ(h.prog().archiv.pfadliste, muell + ";");
     EXPECT_EQ(finden<QTreeWidget>("Liste")->topLevelItemCount(), 0);
-    for (int i = 0; i < 12; ++i) archive::tmr2_Timer(h.prog());  // a folder check over the list
+    for (int i = 0; i < 12; ++i) ablauf::tmr2_Timer(h.prog());  // a folder check over the list
     // Quitting stores the list as it was read.
     probe.antworten.push_back(antwort::ja);
     h.beenden();

@@ -221,7 +221,7 @@ TEST_F(DateiLesen, RecordsAfterThoseAPageCanHoldAreNotRead) {
     EXPECT_EQ(p->seite.pakete_anzahl, 0);
 
     const auto bytes = d.bytes();
-    EXPECT_TRUE(store::seite_lesen(*p, bytes, 1));
+    EXPECT_TRUE(store::seite_lesen(p->seite, p->caches, p->anzeige, bytes));
     EXPECT_EQ(std::string(p->seite.zeilen[7].begin(), p->seite.zeilen[7].begin() + 4), "Vorn");
 }
 

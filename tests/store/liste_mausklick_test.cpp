@@ -1,6 +1,6 @@
 // The display driver's own steps: selection rules, file resolution, failure rule,
 // closing steps, and that no file content can break it.
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include <unistd.h>
 #endif
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "seitenbauer/seitenbauer.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "support/fake_oberflaeche.hpp"
 
 namespace orvendo::test {
@@ -67,7 +67,7 @@ struct treiber_test : ::testing::Test {
     }
     void zeigen(int e, int modus) {
         p->anzeige.aktueller_eintrag = e;
-        store::liste_mausklick(*p, modus);
+        ablauf::liste_mausklick(*p, static_cast<orvendo::modus>(modus));
     }
     // One page shown in mode 1 at the given level.
     void lesen(const bauer::seitendatei& d, int level = level_35, int modus = 1) {

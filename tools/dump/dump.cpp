@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "common/befehlszeile.hpp"
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #include "store/bezeichnung.hpp"
 #include "store/datei_lesen.hpp"
 #include "store/hamming.hpp"
 #include "store/info_zeile.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace {
 
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
             std::printf("nicht gefunden\n\n");
             continue;
         }
-        if (!store::seite_dekodieren(*p, datei)) {
+        if (!ablauf::seite_dekodieren(*p, datei)) {
             ++fehler;
             std::printf("Lesefehler: die Datei ist k\xC3\xBCrzer als ein Datensatz oder endet in einem Datensatz;"
                         " gelesen wurde:\n");

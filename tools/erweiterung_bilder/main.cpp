@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "png_schreiben.hpp"
 #include "seiten/seiten_250_erweiterung.hpp"
 #include "store/dauerspeicher.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "support/fake_oberflaeche.hpp"
 
 int main(int argc, char** argv) {
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         for (int e = 0; e < p->archiv.eintrag_anzahl; ++e) {
             p->anzeige.ttx_level = stufe;
             p->anzeige.aktueller_eintrag = e;
-            store::liste_mausklick(*p, 1);
+            ablauf::liste_mausklick(*p, modus::klick);
             const std::string bild = p->archiv.eintrag_tafel[static_cast<std::size_t>(e)].substr(0, 3) + "-" +
                                      stufen[stufe] + ".png";
             if (!werkzeug::png_schreiben(ordner / bild, p->bild.breite, p->bild.hoehe, p->bild.pixel)) return 1;

@@ -9,7 +9,7 @@
 namespace orvendo::einlesen {
 
 namespace fs = std::filesystem;
-using archive::text_aus_pfad;
+using orvendo::text_aus_pfad;
 
 namespace {
 

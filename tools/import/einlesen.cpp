@@ -97,7 +97,7 @@ std::optional<eingabe_art> art_von_name(const std::string& name) {
 eingabe_art art_erkennen(std::span<const std::uint8_t> anfang, const std::filesystem::path& pfad) {
     if (sieht_nach_ts_aus(anfang)) return eingabe_art::ts;
     if (sieht_nach_tti_aus(anfang)) return eingabe_art::tti;
-    const std::string endung = pfad.has_extension() ? archive::text_aus_pfad(pfad.extension()).substr(1) : "";
+    const std::string endung = pfad.has_extension() ? orvendo::text_aus_pfad(pfad.extension()).substr(1) : "";
     const auto hinweis = art_von_name(endung);
     const t42_anteile t42 = t42_anteil(anfang);
     if (t42.lesbar >= 0.9 && t42.fehlerfrei >= 0.5 && (!hinweis || *hinweis == eingabe_art::t42)) return eingabe_art::t42;
@@ -255,7 +255,7 @@ bool importeur::daten_lesen(std::span<const std::uint8_t> daten, eingabe_art art
 }
 
 bool importeur::datei_lesen(const std::filesystem::path& pfad) {
-    const std::string name = archive::text_aus_pfad(pfad);
+    const std::string name = orvendo::text_aus_pfad(pfad);
     std::error_code ec;
     const auto groesse = std::filesystem::file_size(pfad, ec);
     std::ifstream ein(pfad, std::ios::binary);

@@ -19,8 +19,8 @@
 
 namespace fs = std::filesystem;
 using namespace orvendo::einlesen;
-using orvendo::archive::pfad_aus_text;
-using orvendo::archive::text_aus_pfad;
+using orvendo::pfad_aus_text;
+using orvendo::text_aus_pfad;
 
 namespace {
 

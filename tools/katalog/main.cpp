@@ -50,7 +50,7 @@ std::string feld(std::string s) {
     return s;
 }
 
-std::string ordner_argument(const std::string& arg) { return quelle_von(orvendo::archive::pfad_aus_text(arg)); }
+std::string ordner_argument(const std::string& arg) { return quelle_von(orvendo::pfad_aus_text(arg)); }
 
 // An existing catalogue for reading; the commands that only read create none.
 bool katalog_vorhanden(const fs::path& datei) {
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         std::cerr << hilfe;
         return aufruf_fehler;
     }
-    const fs::path datei = orvendo::archive::pfad_aus_text(args[2]);
+    const fs::path datei = orvendo::pfad_aus_text(args[2]);
     if (befehl == "update") return update(datei, args);
     if (befehl == "search") return search(datei, args[3]);
     return history(datei, args[3]);

@@ -23,13 +23,14 @@
 #include <system_error>
 #include <vector>
 
+#include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
 #include "common/eigener_ordner.hpp"
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "store/dauerspeicher.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace {
 
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
     fs::create_directories(index, f);
     p->archiv.programm_ordner = index;
     p->archiv.pfadliste = (ordner / "").string() + ";";
-    archive::auffrischen(*p);
+    ablauf::auffrischen(*p);
     fs::remove_all(index, f);
 
     std::vector<int> eintraege;
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
                 p->anzeige.steuerzeichen = steuerzeichen;
                 p->anzeige.gewaehlter_eintrag = p->anzeige.aktueller_eintrag = eintraege[n];
                 p->anzeige.dekodierter_eintrag = kein_eintrag;
-                store::liste_mausklick(*p, static_cast<int>(modus::klick));
+                ablauf::liste_mausklick(*p, modus::klick);
                 const std::string kopf = dateien[n].filename().string() + " " + level_namen[level] +
                                          (steuerzeichen ? " steuerzeichen" : " normal");
                 char summe[32];
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
                 // cells the timer is off and the picture stays.
                 if (p->anzeige.blink_aktiv) {
                     p->anzeige.blink_phase = 5;
-                    store::liste_mausklick(*p, static_cast<int>(modus::blinken));
+                    ablauf::liste_mausklick(*p, modus::blinken);
                     std::snprintf(summe, sizeof summe, "%016llx",
                                   static_cast<unsigned long long>(bild_summe(p->bild)));
                 }

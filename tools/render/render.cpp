@@ -17,25 +17,26 @@
 #include <vector>
 
 #include "archive/pfade.hpp"
+#include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
 #include "bild_schreiben.hpp"
 #include "common/befehlszeile.hpp"
 #include "common/eigener_ordner.hpp"
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #ifdef ORVENDO_MIT_PNG
 #include "png_schreiben.hpp"
 #endif
 #include "render/seitenausgabe.hpp"
 #include "store/dauerspeicher.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace orvendo;
-using archive::pfad_aus_text;
-using archive::text_aus_pfad;
+using orvendo::pfad_aus_text;
+using orvendo::text_aus_pfad;
 
 struct optionen {
     fs::path datei, ausgabe, archiv, schriften;
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
         fs::create_directories(index, f);
         p->archiv.programm_ordner = index;
         p->archiv.pfadliste = text_aus_pfad(fs::absolute(o.archiv, f) / "") + ";";
-        archive::auffrischen(*p);
+        ablauf::auffrischen(*p);
     }
 
     const int eintrag = eintrag_fuer(*p, o.datei);
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
     p->anzeige.gewaehlter_eintrag = eintrag;
     p->anzeige.aktueller_eintrag = eintrag;
     p->anzeige.dekodierter_eintrag = kein_eintrag;
-    store::liste_mausklick(*p, static_cast<int>(modus::klick));
+    ablauf::liste_mausklick(*p, modus::klick);
     // The driver notes the entry it decoded; a file it refused (too short, ending
     // inside a record) leaves nothing to show, and no picture is written for it.
     if (p->anzeige.dekodierter_eintrag != eintrag) {
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
     // A full draw shows phase 3; another phase is one flash redraw away.
     if (o.phase >= 0 && o.phase != p->anzeige.blink_phase && p->anzeige.blink_aktiv) {
         p->anzeige.blink_phase = (o.phase + 5) % 6;
-        store::liste_mausklick(*p, static_cast<int>(modus::blinken));
+        ablauf::liste_mausklick(*p, modus::blinken);
     }
     render::ausgabe_wunsch w;
     w.ziel = o.ausgabe;
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
 #endif
     w.bmp = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::bmp_schreiben(d, b.breite, b.hoehe, b.pixel); };
     w.ppm = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::ppm_schreiben(d, b.breite, b.hoehe, b.pixel); };
-    if (const std::error_code f = render::seite_ausgeben(*p, ui.lbl1, w)) {
+    if (const std::error_code f = render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w)) {
         std::fprintf(stderr, "orvendo-render: cannot write %s: %s\n", text_aus_pfad(o.ausgabe).c_str(), f.message().c_str());
         return 1;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Everything the program keeps, in one place. Operations take the part they need;
-// only the orchestrators (display driver, scan, refresh, key handler) take it all.
+// Everything the program keeps, in one place. Only the control layer (this folder)
+// takes it whole; every layer below gets the parts it reads and writes.
 // Large: always allocate it on the heap (std::make_unique<programm>(ui)).
 #include <chrono>
 #include <filesystem>
@@ -8,6 +8,8 @@
 
 #include "archive/archiv.hpp"
 #include "common/oberflaeche.hpp"
+#include "common/systemzeit.hpp"
+#include "common/top_tafeln.hpp"
 #include "common/typen.hpp"
 #include "common/zustand.hpp"
 #include "compose/zellmodell.hpp"
@@ -20,8 +22,6 @@
 #include "update/update_zustand.hpp"
 
 namespace orvendo {
-
-uhrzeit systemzeit();  // local wall-clock time
 
 struct programm {
     explicit programm(oberflaeche& ui_) : ui(ui_) {}
@@ -42,7 +42,7 @@ struct programm {
     render::zeichenlauf lauf;  // state of the draw in progress
     render::zeichenebene zeichen_ebene;  // the characters on screen, cell by cell
     archive::archiv_tafeln archiv;
-    archive::top_tafeln top;
+    top_tafeln top;
     archive::wacht_zustand wache;
     navigation::eingabe_zustand eingabe;
     update::update_zustand update;

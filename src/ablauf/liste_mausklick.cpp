@@ -1,4 +1,6 @@
-#include "store/liste_mausklick.hpp"
+// The one operation that shows a page: the page file of the entry through the page
+// decoder (store), composition (compose) and rendering (render), in that order.
+#include "ablauf/liste_mausklick.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +10,7 @@
 #include "compose/komposition.hpp"
 #include "compose/zellmodell.hpp"
 #include "render/seite_zeichnen.hpp"
+#include "render/seitengrund.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "store/bezeichnung.hpp"
 #include "store/dateiname.hpp"
@@ -18,7 +21,9 @@
 #include "store/kopf.hpp"
 #include "store/top_zeile.hpp"
 
-namespace orvendo::store {
+namespace orvendo::ablauf {
+
+using namespace store;
 
 namespace {
 
@@ -64,7 +69,7 @@ void arbeitsspeicher_zuruecksetzen(programm& p) {
 
 void seite_leeren(programm& p) {
     auto& s = p.seite;
-    compose::zellen_zuruecksetzen(p);  // cell planes, rows 0..24 as spaces, filler triplets
+    compose::zellen_zuruecksetzen(p.zellen, s);  // cell planes, rows 0..24 as spaces, filler triplets
     s.tripel_ende_satz = kein_eintrag;
     s.tripel_ende_tripel = 12;
     s.pakete_anzahl = 0;
@@ -72,19 +77,6 @@ void seite_leeren(programm& p) {
     s.bez.letzte_bezeichnung = 0;
     s.bez.bezeichnung0_gelesen = false;
     s.bez.zweit_nachgeschlagen = false;
-}
-
-void hintergrund_loeschen(programm& p, int level) {
-    const auto& pal = p.anzeige.palette;
-    const int zeilenfarbe = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_zeilenfarbe;
-    const farbe fuellung = level >= level_25 ? pal[static_cast<std::size_t>(std::clamp(zeilenfarbe, 0, palette_groesse - 1))]
-                                             : pal[0];
-    if (p.seite.kopf.loeschen) {
-        render::vordergrund_setzen(p.bild, fuellung);
-        render::rechteck_fuellen(p.bild, seite_x0, seite_y0, seite_x1, seite_y1);
-    }
-    render::vordergrund_setzen(p.bild, pal[7]);
-    render::hintergrund_setzen(p.bild, fuellung);
 }
 
 void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
@@ -95,20 +87,36 @@ void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
     p.anzeige.g2_familie = wahl.g2_familie;
 }
 
+// The page file into the page store; the header, once read, decides whether the
+// page-number label shows.
+lese_stand lesen(programm& p, dateiquelle& datei) {
+    const lese_stand stand = seite_aus_quelle_lesen(p.seite, p.caches, p.anzeige, datei);
+    if (stand.kopf) {
+        p.anzeige.lbl1.sichtbar = !p.seite.kopf.kopf_unterdrueckt;
+        p.ui.lbl1_zeigen(p.anzeige.lbl1);
+    }
+    return stand;
+}
+
+lese_stand lesen(programm& p, const std::string& pfad) {
+    dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
+    return lesen(p, datei);
+}
+
 }  // namespace
 
 bool seite_dekodieren(programm& p, const std::string& pfad) {
     arbeitsspeicher_zuruecksetzen(p);
     p.seite.art = seiten_art{};
     seite_leeren(p);
-    const bool gelesen = seite_aus_datei_lesen(p, pfad, static_cast<int>(modus::vorladen));
+    const bool gelesen = static_cast<bool>(lesen(p, pfad));
     zeichensatz_festlegen(p, zeichensatz_ableiten(p.seite.bez, std::clamp(p.anzeige.ttx_level, level_10, level_35)));
     schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
                            std::clamp(p.anzeige.ttx_level, level_10, level_35));
     return gelesen;
 }
 
-void liste_mausklick(programm& p, const int& modus) {
+void liste_mausklick(programm& p, const modus m) {
     auto& a = p.anzeige;
     auto& ui = p.ui;
     // The flash timer must not start a second call while this one runs.
@@ -121,7 +129,7 @@ void liste_mausklick(programm& p, const int& modus) {
     }
     arbeitsspeicher_zuruecksetzen(p);
     const int auswahl = ui.liste_auswahl_anzahl();
-    if (auswahl == 0 && modus != 4) a.angezeigter_eintrag = kein_eintrag;
+    if (auswahl == 0 && m != modus::vorladen) a.angezeigter_eintrag = kein_eintrag;
 
     // No entry asked for: the one last chosen in the list, else nothing to show.
     if (a.aktueller_eintrag == kein_eintrag) a.aktueller_eintrag = a.gewaehlter_eintrag;
@@ -130,10 +138,11 @@ void liste_mausklick(programm& p, const int& modus) {
     if (!a.blink_aktiv) a.blink_phase = 2;
 
     // Modes 0-2 show a page anew; 0 and 1 need the one selected list entry.
-    if (modus < 3) {
+    const bool voll = m == modus::stufe || m == modus::klick || m == modus::neu_zeichnen;
+    if (voll) {
         a.angezeigter_eintrag = eintrag;
         a.blink_aktiv = false;
-        if (auswahl != 1 && modus != 2) return;
+        if (auswahl != 1 && m != modus::neu_zeichnen) return;
         const std::string tafel =
             eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_tafel[static_cast<std::size_t>(eintrag)] : "";
         a.info_zeile = " Tafel " + tafel.substr(0, 3);
@@ -148,14 +157,15 @@ void liste_mausklick(programm& p, const int& modus) {
     // others build the name from the rotation counters. The search looks through
     // the names the last scan found in the entry's folder; only where the scan
     // knows no such folder, or its file has gone since, it asks for each name.
+    const bool suchen = m == modus::neu_zeichnen;
     such_ergebnis gefunden{a.unterseite_zaehler, a.rotation_intervall, ""};
-    const auto bekannt = modus == 2 ? p.archiv.ordner_dateien.find(ordner_teil(eigene)) : p.archiv.ordner_dateien.end();
-    bool namen_fragen = modus == 2 && bekannt == p.archiv.ordner_dateien.end();
-    if (modus == 2 && !namen_fragen)
+    const auto bekannt = suchen ? p.archiv.ordner_dateien.find(ordner_teil(eigene)) : p.archiv.ordner_dateien.end();
+    bool namen_fragen = suchen && bekannt == p.archiv.ordner_dateien.end();
+    if (suchen && !namen_fragen)
         gefunden = unterseite_unter_namen(eigene, a.unterseite_zaehler, bekannt->second);
-    else if (modus == 1)
+    else if (m == modus::klick)
         gefunden.pfad = eigene;
-    else if (modus != 2)
+    else if (!suchen)
         gefunden.pfad = unterseiten_name(eigene, a.unterseite_zaehler, a.rotation_intervall);
 
     // One look at the file system per display where the file read is the entry's
@@ -172,10 +182,10 @@ void liste_mausklick(programm& p, const int& modus) {
     else if (!eigene.empty())
         eigene_zeit = regulaere_datei_zeit(pfad_aus_text(eigene));
     if (!eigene_zeit) {
-        if (modus == 4) a.aktueller_eintrag = kein_eintrag;
+        if (m == modus::vorladen) a.aktueller_eintrag = kein_eintrag;
         return;
     }
-    if (modus == 2 && !namen_fragen && !datei->offen() && gefunden.intervall <= 99) namen_fragen = true;
+    if (suchen && !namen_fragen && !datei->offen() && gefunden.intervall <= 99) namen_fragen = true;
     if (namen_fragen) {
         gefunden = unterseite_suchen(eigene, a.unterseite_zaehler, datei_existiert);
         datei = oeffnen(gefunden.pfad);
@@ -183,33 +193,39 @@ void liste_mausklick(programm& p, const int& modus) {
 
     seite_leeren(p);
     a.blink_phase = a.blink_phase >= 5 ? 0 : a.blink_phase + 1;
-    if (modus == 2) {
+    if (suchen) {
         a.unterseite_zaehler = gefunden.unterseite;
         a.rotation_intervall = gefunden.intervall;
-    } else if (modus == 1) {
+    } else if (m == modus::klick) {
         a.rotation_intervall = intervall_aus_name(eigene);
     }
 
     const int level = std::clamp(a.ttx_level, level_10, level_35);
-    if (!seite_aus_quelle_lesen(p, *datei, modus)) {
+    const lese_stand gelesen = lesen(p, *datei);
+    datei.reset();  // closed before composition and drawing
+    if (gelesen.kopf && m == modus::klick) {
+        a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
+        a.rotation_takte = 0;
+    }
+    if (!gelesen) {
         // The failure rule: the next rotation step tries the next subpage.
-        if (modus == 2) ++a.unterseite_zaehler;
-        if (modus == 4) a.aktueller_eintrag = kein_eintrag;
+        if (m == modus::neu_zeichnen) ++a.unterseite_zaehler;
+        if (m == modus::vorladen) a.aktueller_eintrag = kein_eintrag;
         return;
     }
-    datei.reset();  // closed before composition and drawing
-    top_zeile_bauen(p);
-    if (modus != 4) a.angezeigte_datei = gefunden.pfad;
+    top_zeile_bauen(p.seite, p.top, p.anzeige);
+    if (m != modus::vorladen) a.angezeigte_datei = gefunden.pfad;
 
     // A new entry on screen: erase the page canvas when the page asks for it.
-    if (modus != 4 && eintrag != a.dekodierter_eintrag) {
+    if (m != modus::vorladen && eintrag != a.dekodierter_eintrag) {
         a.dekodierter_eintrag = eintrag;
-        hintergrund_loeschen(p, level);
+        const int zeilenfarbe = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_zeilenfarbe;
+        render::seite_loeschen(p.bild, a.palette, level, zeilenfarbe, p.seite.kopf.loeschen);
     }
 
     const auto wahl = zeichensatz_ableiten(p.seite.bez, level);
     zeichensatz_festlegen(p, wahl);
-    if (modus < 3) {
+    if (voll) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
         const int magazin_g0 = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_g0;
         a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, ortszeit(*eigene_zeit));
@@ -219,19 +235,25 @@ void liste_mausklick(programm& p, const int& modus) {
     // Composition and drawing; the refresh pre-pass stops before them.
     schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
                            std::clamp(p.anzeige.ttx_level, level_10, level_35));
-    if (modus <= 2) compose::objektseite_dekodieren(p);
-    if (modus == 4) {
+    if (voll) compose::objektseite_dekodieren(p.seite);
+    if (m == modus::vorladen) {
         schluss.auslassen();
         return;
     }
-    compose::seite_komponieren(p, modus);
-    if (modus == 1 || (modus == 2 && a.lbl1.breite < 320)) {
-        render::kopfzeile_zeichnen(p);
+    compose::seite_komponieren(p.zellen, p.seite, a.ttx_level, a.blink_aktiv);
+    if (voll) render::panels_zeichnen(p.bild, p.zellen, p.seite, a.palette);
+    if (m == modus::klick || (m == modus::neu_zeichnen && !meldung_zeigt(a.lbl1))) {
+        if (render::kopfzeile_zeichnen(p.bild, p.zeichen_ebene, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(a),
+                                       p.archiv.tafel_unterseiten, p.uhr, a.lbl1))
+            ui.lbl1_zeigen(a.lbl1);
         a.lbl1.text = " " + p.seite.kopf.tafel_nummer;
         ui.lbl1_zeigen(a.lbl1);
     }
-    render::seite_zeichnen(p, modus);
+    const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a)};
+    render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
+    a.blink_aktiv = p.lauf.blink_aktiv;
+    if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
     ui.bild_zeigen();
 }
 
-}  // namespace orvendo::store
+}  // namespace orvendo::ablauf

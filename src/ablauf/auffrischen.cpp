@@ -1,13 +1,19 @@
-// The refresh sequence, the watch-timer tick and the item click of the page list.
+// The scan with its closing driver calls, the refresh sequence, the watch-timer
+// tick and the item click of the page list.
+#include "ablauf/auffrischen.hpp"
+
 #include <charconv>
 
+#include "ablauf/liste_mausklick.hpp"
 #include "archive/pfade.hpp"
 #include "archive/refresh.hpp"
 #include "archive/stempel.hpp"
 #include "render/seite_zeichnen.hpp"
-#include "store/liste_mausklick.hpp"
+#include "store/dauerspeicher.hpp"
 
-namespace orvendo::archive {
+namespace orvendo::ablauf {
+
+using namespace archive;
 
 namespace {
 
@@ -80,10 +86,49 @@ void unterseite_weiter(programm& p) {
         if (fehler == std::errc()) hoechste = zahl_vorn(std::string_view(text, static_cast<std::size_t>(ende - text)));
     }
     if (z.unterseite_zaehler > hoechste) z.unterseite_zaehler = 0;
-    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+    liste_mausklick(p, modus::neu_zeichnen);
 }
 
 }  // namespace
+
+void suchlauf(programm& p) {
+    auto& ui = p.ui;
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
+
+    suchen_und_auflisten(p.archiv, p.top, ui);
+    ++p.archiv.suchlaeufe;
+
+    // Finish: every entry once through the display driver.
+    auto& a = p.archiv;
+    auto& z = p.anzeige;
+    ui.liste_fertig();
+    if (a.eintrag_anzahl == 0) {
+        ui.liste_aktiv(false);
+        liste_mausklick(p, modus::stufe);
+    } else {
+        ui.liste_aktiv(true);
+    }
+    if (z.gewaehlter_eintrag == kein_eintrag) {
+        z.info_zeile.clear();
+        ui.info_zeile(z.info_zeile);
+        z.gewaehlter_eintrag = a.start_eintrag;
+    } else {
+        liste_mausklick(p, modus::klick);
+    }
+    z.dekodierter_eintrag = kein_eintrag;
+    store::magazine_zuruecksetzen(p.caches.magazine);
+    for (int n = 0; n < a.eintrag_anzahl; ++n) {
+        z.aktueller_eintrag = n;
+        liste_mausklick(p, modus::klick);
+        if (a.eintrag_mot[n]) {
+            z.aktueller_eintrag = n;
+            liste_mausklick(p, modus::neu_zeichnen);
+        }
+    }
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
+    ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
+}
 
 void auffrischen(programm& p) { auffrischen(p, false); }
 
@@ -101,7 +146,7 @@ void auffrischen(programm& p, bool von_wache) {
     suchlauf(p);
     for (int n = 0; n < p.archiv.eintrag_anzahl; ++n) {
         z.aktueller_eintrag = n;
-        store::liste_mausklick(p, static_cast<int>(modus::vorladen));
+        liste_mausklick(p, modus::vorladen);
     }
     z.aktueller_eintrag = p.archiv.tafel_eintrag[0x100];
     if (seite_vorher >= 0 && seite_vorher < seiten_anzahl &&
@@ -109,7 +154,7 @@ void auffrischen(programm& p, bool von_wache) {
         z.aktueller_eintrag = p.archiv.tafel_eintrag[static_cast<std::size_t>(seite_vorher)];
         z.unterseite_zaehler = unterseite_vorher;
     }
-    store::liste_mausklick(p, static_cast<int>(modus::neu_zeichnen));
+    liste_mausklick(p, modus::neu_zeichnen);
     p.ui.fenster_neu_zeichnen();
     p.ui.liste_fokus();
 }
@@ -125,15 +170,17 @@ void tmr2_Timer(programm& p) {
     ++z.rotation_takte;
     if (w.wacht_takte % 10 == 0) ordner_pruefen(p);
     unterseite_weiter(p);
-    if (z.lbl1.breite == 320) {
-        if (++w.meldung_takte == 3) {
-            z.lbl1.breite = 32;
+    if (meldung_zeigt(z.lbl1)) {
+        if (++z.meldung_takte == 3) {
+            z.lbl1.breite = etikett_breite;
             z.lbl1.text = " " + p.seite.kopf.tafel_nummer;
-            w.meldung_takte = 0;
+            z.meldung_takte = 0;
             p.ui.lbl1_zeigen(z.lbl1);
         }
     }
-    render::kopfzeile_zeichnen(p);
+    if (render::kopfzeile_zeichnen(p.bild, p.zeichen_ebene, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(z),
+                                   p.archiv.tafel_unterseiten, p.uhr, z.lbl1))
+        p.ui.lbl1_zeigen(z.lbl1);
     p.ui.liste_fokus();
 }
 
@@ -142,8 +189,8 @@ void liste_klick(programm& p, std::string_view eintrag) {
     if (n < 0 || n >= eintraege_max) return;
     auto& z = p.anzeige;
     z.aktueller_eintrag = n;
-    if (n != z.angezeigter_eintrag) store::liste_mausklick(p, static_cast<int>(modus::klick));
+    if (n != z.angezeigter_eintrag) liste_mausklick(p, modus::klick);
     z.gewaehlter_eintrag = n;
 }
 
-}  // namespace orvendo::archive
+}  // namespace orvendo::ablauf

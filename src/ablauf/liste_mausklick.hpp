@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "common/programm.hpp"
+#include "ablauf/programm.hpp"
 
-namespace orvendo::store {
+namespace orvendo::ablauf {
 
 // The page display driver: resolves, reads and decodes the page file of
-// aktueller_eintrag, composes and draws it according to modus (0..4).
-void liste_mausklick(programm& p, const int& modus);
+// aktueller_eintrag, composes and draws it according to the mode.
+void liste_mausklick(programm& p, modus m);
 
 // For tools: reads and decodes one page file by its path into the page store and
 // the caches as the refresh pre-pass does, without selection, subpage search,
@@ -15,4 +15,4 @@ void liste_mausklick(programm& p, const int& modus);
 // record; what was read before stays in the store.
 bool seite_dekodieren(programm& p, const std::string& pfad);
 
-}  // namespace orvendo::store
+}  // namespace orvendo::ablauf

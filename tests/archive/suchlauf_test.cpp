@@ -5,7 +5,7 @@
 #include "archive/index_datei.hpp"
 #include "ablauf/auffrischen.hpp"
 #include "archiv_hilfe.hpp"
-#include "store/liste_mausklick.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -327,7 +327,7 @@ TEST_F(archiv_test, SubpageSearchGoesByTheScannedNamesAndRechecksAVanishedFile) 
     auto neu_zeichnen = [&] {
         z.unterseite_zaehler = 0;
         z.aktueller_eintrag = p->archiv.tafel_eintrag[0x100];
-        store::liste_mausklick(*p, static_cast<int>(modus::neu_zeichnen));
+        ablauf::liste_mausklick(*p, modus::neu_zeichnen);
         return std::pair(z.unterseite_zaehler, z.rotation_intervall);
     };
     EXPECT_EQ(neu_zeichnen(), std::pair(1, 8));

@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   libsqlite3-dev
   libzvbi-dev
+  desktop-file-utils appstream shared-mime-info dpkg-dev
 )
 
 missing=()

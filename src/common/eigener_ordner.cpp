@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef _WIN32
 fs::path aus_der_umgebung(const char* name) {
     const char* wert = std::getenv(name);
     if (!wert || !*wert) return {};
@@ -23,7 +24,6 @@ fs::path aus_der_umgebung(const char* name) {
     return p.is_absolute() ? p : fs::path();
 }
 
-#ifndef _WIN32
 struct kandidat {
     fs::path ordner;
     bool eltern_anlegen = false;  // the user's own cache folder may not exist yet

@@ -10,13 +10,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* schema_stand = "1";
+constexpr const char* schema_stand = "2";
 
 // pfad is the file path as the file system spells it (bytes, maybe not UTF-8);
 // quelle the folder of the list it was found under, unterordner the folders
 // between the two. sendezeit is YYYYMMDDhhmmss as far as it is known (see
 // sendezeit.hpp). The full-text table holds the header text and the display rows
-// (row y on line y - 1), its rowid is the id of the page.
+// (row y on line y - 1). Its rowid, text_id of the page, is the broadcast time
+// times 2^18 plus a running number: the index hands out its matches newest first
+// by itself, so that the newest hits of a common word come without sorting them all.
 constexpr const char* schema_sql = R"sql(
 CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, wert TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS seiten(
@@ -31,7 +33,8 @@ CREATE TABLE IF NOT EXISTS seiten(
   kopf TEXT NOT NULL,
   titel TEXT NOT NULL,
   inhalt TEXT NOT NULL,
-  sendezeit INTEGER NOT NULL
+  sendezeit INTEGER NOT NULL,
+  text_id INTEGER NOT NULL UNIQUE
 );
 CREATE INDEX IF NOT EXISTS seiten_nach_seite ON seiten(seite, sendezeit);
 CREATE INDEX IF NOT EXISTS seiten_nach_zeit ON seiten(sendezeit);
@@ -127,6 +130,9 @@ bool datenbank::schema_anlegen() {
     if (!ausfuehren("PRAGMA journal_mode=WAL") && fehler_ && ist_beschaedigt(fehler_->kode)) return false;
     fehler_.reset();  // a file system without WAL support keeps the rollback journal
     ausfuehren("PRAGMA synchronous=NORMAL");
+    // A cold catalogue of a large archive writes much of its index again and again:
+    // 64 MB of page cache keep it in memory.
+    ausfuehren("PRAGMA cache_size=-65536");
     fehler_.reset();
 
     std::string stand;

@@ -1,6 +1,8 @@
 #include "katalog/pflege.hpp"
 
 #include <algorithm>
+#include <future>
+#include <optional>
 #include <memory>
 #include <set>
 #include <thread>
@@ -51,23 +53,54 @@ struct schreiber {
     datenbank& db;
     anweisung neu{db,
                   "INSERT INTO seiten(pfad, quelle, unterordner, groesse, dateizeit, seite, unterseite, kopf, titel, "
-                  "inhalt, sendezeit) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"};
+                  "inhalt, sendezeit, text_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"};
     anweisung aendern{db,
                       "UPDATE seiten SET quelle = ?2, unterordner = ?3, groesse = ?4, dateizeit = ?5, seite = ?6, "
-                      "unterseite = ?7, kopf = ?8, titel = ?9, inhalt = ?10, sendezeit = ?11 WHERE id = ?1"};
+                      "unterseite = ?7, kopf = ?8, titel = ?9, inhalt = ?10, sendezeit = ?11, text_id = ?12 WHERE id = ?1"};
     anweisung umziehen{db, "UPDATE seiten SET quelle = ?2, unterordner = ?3 WHERE id = ?1"};
     anweisung text_neu{db, "INSERT INTO volltext(rowid, kopf, text) VALUES(?1, ?2, ?3)"};
-    anweisung text_weg{db, "DELETE FROM volltext WHERE rowid = ?1"};
+    anweisung text_weg{db, "DELETE FROM volltext WHERE rowid = (SELECT text_id FROM seiten WHERE id = ?1)"};
+    anweisung letzter{db, "SELECT max(text_id) FROM seiten WHERE text_id >= ?1 AND text_id < ?2"};
+    anweisung hoechster{db, "SELECT max(text_id) FROM seiten"};
     anweisung seite_weg{db, "DELETE FROM seiten WHERE id = ?1"};
 
     bool bereit() const {
         return neu.bereit() && aendern.bereit() && umziehen.bereit() && text_neu.bereit() && text_weg.bereit() &&
-               seite_weg.bereit();
+               seite_weg.bereit() && letzter.bereit() && hoechster.bereit();
+    }
+
+    // The next free text_id of a broadcast time (see the schema); past the 2^18
+    // files of one second it takes the next free one of all.
+    std::unordered_map<std::int64_t, std::int64_t> naechste_id;  // per second, once looked up
+
+    std::optional<std::int64_t> text_id_fuer(std::int64_t zeit) {
+        constexpr std::int64_t je_sekunde = std::int64_t{1} << 18;
+        const std::int64_t anfang = std::clamp<std::int64_t>(zeit, 0, 29991231235959) * je_sekunde;
+        if (const auto it = naechste_id.find(anfang); it != naechste_id.end() && it->second < anfang + je_sekunde)
+            return it->second++;
+        std::int64_t frei = anfang;
+        if (letzter.binden(1, anfang).binden(2, anfang + je_sekunde).zeile() && !letzter.ist_null(0))
+            frei = letzter.ganz(0) + 1;
+        const int kode = letzter.letzter_kode();
+        letzter.zuruecksetzen();
+        if (kode != SQLITE_ROW) return std::nullopt;
+        if (frei < anfang + je_sekunde) {
+            naechste_id[anfang] = frei + 1;
+            return frei;
+        }
+        const bool gut = hoechster.zeile();
+        const std::int64_t h = gut ? hoechster.ganz(0) : 0;
+        hoechster.zuruecksetzen();
+        if (!gut) return std::nullopt;
+        return h + 1;
     }
 
     bool eintragen(const gefundene_datei& f, std::int64_t alte_id, const seiten_daten& d) {
         // the listed folder itself may be the one named by its date
         const std::int64_t zeit = sendezeit(f.quelle + "/" + f.unterordner, d.kopf, f.dateizeit);
+        if (alte_id && !text_weg.binden(1, alte_id).fertig()) return false;
+        const auto text_id = text_id_fuer(zeit);
+        if (!text_id) return false;
         anweisung& a = alte_id ? aendern : neu;
         if (alte_id) a.binden(1, alte_id);
         else a.binden_blob(1, f.pfad);
@@ -80,11 +113,10 @@ struct schreiber {
             .binden(8, std::string_view(d.kopf))
             .binden(9, std::string_view(d.titel))
             .binden(10, std::string_view(d.inhalt))
-            .binden(11, zeit);
+            .binden(11, zeit)
+            .binden(12, *text_id);
         if (!a.fertig()) return false;
-        const std::int64_t id = alte_id ? alte_id : sqlite3_last_insert_rowid(db.roh());
-        if (alte_id && !text_weg.binden(1, id).fertig()) return false;
-        return text_neu.binden(1, id).binden(2, std::string_view(d.kopf)).binden(3, volltext_zeilen(d)).fertig();
+        return text_neu.binden(1, *text_id).binden(2, std::string_view(d.kopf)).binden(3, volltext_zeilen(d)).fertig();
     }
 
     bool entfernen(std::int64_t id) { return text_weg.binden(1, id).fertig() && seite_weg.binden(1, id).fertig(); }
@@ -169,23 +201,23 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
 
     // Reading is the slow part: several readers, each with a page store of its own;
     // the writing stays on this thread.
-    unsigned faeden = auftrag.lese_faeden ? auftrag.lese_faeden : std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    unsigned faeden = auftrag.lese_faeden ? auftrag.lese_faeden : std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u);
     faeden = static_cast<unsigned>(std::min<std::size_t>(faeden, std::max<std::size_t>(1, zu_lesen.size() / 64 + 1)));
     std::vector<std::unique_ptr<seiten_leser>> leser;
     for (unsigned i = 0; i < faeden && !zu_lesen.empty(); ++i) leser.push_back(std::make_unique<seiten_leser>(auftrag.schriften));
 
     pflege_fortschritt fort{0, zu_lesen.size()};
     if (auftrag.fortschritt) auftrag.fortschritt(fort);
-    std::vector<seiten_daten> daten(block_groesse);
-    for (std::size_t anfang = 0; anfang < zu_lesen.size(); anfang += block_groesse) {
-        if (abgebrochen()) {
-            e.abgebrochen = true;
-            return e;
-        }
+    // One block is read while the one before is written.
+    auto block_lesen = [&](std::size_t anfang) {
         const std::size_t n = std::min(block_groesse, zu_lesen.size() - anfang);
+        std::vector<seiten_daten> daten(n);
         std::atomic<std::size_t> naechste{0};
         auto arbeiten = [&](seiten_leser& l) {
-            for (std::size_t i; (i = naechste.fetch_add(1)) < n;) daten[i] = l.lesen(zu_lesen[anfang + i].datei->pfad);
+            for (std::size_t i; (i = naechste.fetch_add(1)) < n;) {
+                if (abgebrochen()) return;
+                daten[i] = l.lesen(zu_lesen[anfang + i].datei->pfad);
+            }
         };
         if (leser.size() == 1) {
             arbeiten(*leser[0]);
@@ -194,12 +226,25 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
             for (auto& l : leser) t.emplace_back(arbeiten, std::ref(*l));
             for (auto& x : t) x.join();
         }
+        return daten;
+    };
+    std::future<std::vector<seiten_daten>> gelesen;
+    if (!zu_lesen.empty()) gelesen = std::async(std::launch::async, block_lesen, 0);
+    for (std::size_t anfang = 0; anfang < zu_lesen.size(); anfang += block_groesse) {
+        std::vector<seiten_daten> daten = gelesen.get();
+        if (abgebrochen()) {
+            e.abgebrochen = true;
+            return e;
+        }
+        if (anfang + block_groesse < zu_lesen.size())
+            gelesen = std::async(std::launch::async, block_lesen, anfang + block_groesse);
         schreib_vorgang v(db);
         if (!v.begonnen()) return mit_fehler(db, e);
-        for (std::size_t i = 0; i < n; ++i)
+        s.naechste_id.clear();  // another program may have written since the last block
+        for (std::size_t i = 0; i < daten.size(); ++i)
             if (!s.eintragen(*zu_lesen[anfang + i].datei, zu_lesen[anfang + i].alte_id, daten[i])) return mit_fehler(db, e);
         if (!v.abschliessen()) return mit_fehler(db, e);
-        fort.erledigt += n;
+        fort.erledigt += daten.size();
         if (auftrag.fortschritt) auftrag.fortschritt(fort);
     }
     return e;

@@ -65,7 +65,7 @@ std::vector<treffer_zeile> markierte_zeilen(datenbank& db, std::int64_t id, cons
     std::vector<treffer_zeile> zeilen;
     anweisung a(db,
                 "SELECT highlight(volltext, 0, char(1), char(2)), highlight(volltext, 1, char(1), char(2)) "
-                "FROM volltext WHERE volltext MATCH ?1 AND rowid = ?2");
+                "FROM volltext WHERE volltext MATCH ?1 AND rowid = (SELECT text_id FROM seiten WHERE id = ?2)");
     a.binden(1, std::string_view(ausdruck)).binden(2, id);
     if (a.zeile()) {
         zeilen_zerlegen(a.text(0), 0, zeilen);
@@ -82,20 +82,23 @@ std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::st
     if (auto* f = std::get_if<anfrage_fehler>(&uebersetzt)) return *f;
     const std::string ausdruck = std::get<std::string>(uebersetzt);
 
-    // First the pages in their order, then the rows of only those: marking the hits
-    // of every matching page would cost most of the time for common words.
+    // The hit rows come from the same query: SQLite marks them only for the rows
+    // it returns, where a query per page would search the index once per result.
     const std::string sql = std::string("SELECT ") + seiten_spalten +
-                            " FROM volltext JOIN seiten s ON s.id = volltext.rowid WHERE volltext MATCH ?1 ORDER BY " +
-                            (r == reihenfolge::neueste_zuerst ? "s.sendezeit DESC, s.seite, s.unterseite, s.pfad"
-                                                              : "s.seite, s.unterseite, s.sendezeit DESC, s.pfad") +
+                            ", highlight(volltext, 0, char(1), char(2)), highlight(volltext, 1, char(1), char(2))"
+                            " FROM volltext JOIN seiten s ON s.text_id = volltext.rowid WHERE volltext MATCH ?1 ORDER BY " +
+                            (r == reihenfolge::neueste_zuerst ? "volltext.rowid DESC"
+                                                              : "s.seite, s.unterseite, volltext.rowid DESC") +
                             " LIMIT ?2";
     std::vector<treffer> ergebnis;
-    {
-        anweisung a(db, sql.c_str());
-        a.binden(1, std::string_view(ausdruck)).binden(2, hoechstens == alle_treffer ? -1 : static_cast<std::int64_t>(hoechstens));
-        while (a.zeile()) ergebnis.push_back({seite_lesen(a), {}});
+    anweisung a(db, sql.c_str());
+    a.binden(1, std::string_view(ausdruck)).binden(2, hoechstens == alle_treffer ? -1 : static_cast<std::int64_t>(hoechstens));
+    while (a.zeile()) {
+        treffer t{seite_lesen(a), {}};
+        zeilen_zerlegen(a.text(10), 0, t.zeilen);
+        zeilen_zerlegen(a.text(11), 1, t.zeilen);
+        ergebnis.push_back(std::move(t));
     }
-    for (treffer& t : ergebnis) t.zeilen = markierte_zeilen(db, t.seite.id, ausdruck);
     return ergebnis;
 }
 

@@ -97,7 +97,7 @@ std::optional<modus> unterseite_schritt(anzeige_zustand& z, eingabe_zustand& e, 
     const int hoechste = std::max(hoechste_unterseite(t), 1);
     const int jetzt = z.unterseite_zaehler;
     auto vorhanden = [&](int u) {
-        const auto r = store::unterseite_suchen(datei, u, p.archiv.ordner_dateien);
+        const auto r = store::unterseite_suchen(datei, u, store::datei_existiert);
         return r.intervall <= 99 && r.unterseite == u;
     };
     // The next existing subpage in that direction, round the ends, at most once round.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QWindow>
 
 #include "ablauf/auffrischen.hpp"
+#include "archive/pfade.hpp"
 #include "common/version.hpp"
 #include "ablauf/bedienung.hpp"
 #include "navigation/tasten.hpp"
@@ -53,6 +55,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     setWindowIcon(programm_symbol());
     p->archiv.programm_ordner = ordner.programm;
     p->bild.schriften.ordner = ordner.schriften;
+    demo_archiv = ordner.demo;
     katalog_pfad = ordner.katalog;
 
     // The controls of the window design.
@@ -365,6 +368,16 @@ void haupt_fenster::starten() {
     an_schirm_anpassen(true);
     const settings::pfadliste_gelesen gelesen = settings::pfadliste_laden();
     p->archiv.pfadliste = gelesen.pfadliste;
+    // An installed program started from the desktop has no RivuvidData in its working
+    // folder: without a list of the user's own, the installed demo archive is shown
+    // for this run (the stored list stays unset).
+    if (!demo_archiv.empty() && !gelesen.lesefehler && !settings::wert_lesen(settings::pfade_htt) &&
+        !QFileInfo(QStringLiteral("RivuvidData")).isDir()) {
+        gespeicherte_pfadliste = p->archiv.pfadliste;
+        std::string e = text_aus_pfad(demo_archiv);
+        e += static_cast<char>(std::filesystem::path::preferred_separator);
+        p->archiv.pfadliste = e + ";";
+    }
     if (gelesen.lesefehler) {
         pfadliste_behalten = true;
         meldung(lesefehler_meldung, "Achtung!", symbol::warnung, knoepfe::ok);

@@ -50,6 +50,7 @@ struct start_ordner {
     std::filesystem::path programm;   // the index file goes here
     std::filesystem::path schriften;  // the Kestrin fonts
     std::filesystem::path katalog;    // the catalogue file; empty: in the per-user data folder
+    std::filesystem::path demo;       // an installed demo archive, for a user without folders of their own
 };
 
 class haupt_fenster : public QMainWindow, public oberflaeche {
@@ -194,6 +195,7 @@ private:
     bool beenden_bestaetigt = false;
     bool frage_offen = false;  // the quit question is on screen
     bool pfadliste_behalten = false;  // the stored list could not be read: keep it at quit
+    std::filesystem::path demo_archiv;  // start_ordner::demo
 
     seitenflaeche* seite;
     seitenliste* Liste;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 
 #include "common/version.hpp"
 #include "settings/update_einstellungen.hpp"
@@ -31,11 +32,19 @@ int main(int argc, char** argv) {
             break;
         }
 
+    const QString ordner = QCoreApplication::applicationDirPath();
+    if (app.arguments().contains(QStringLiteral("--ordner"))) {
+        // Where this program takes its files from and keeps the user's: for the
+        // install check and for anyone who wonders.
+        std::printf("Schriften: %s\nDemo: %s\nIndex: %s\n", schriften_finden(ordner).string().c_str(),
+                    demo_finden(ordner).string().c_str(), index_ordner_finden(ordner).string().c_str());
+        return 0;
+    }
+
     einzelinstanz instanz(instanz_name());
     if (zweiten_start_abweisen(instanz, oeffnen)) return 0;
 
-    const QString ordner = QCoreApplication::applicationDirPath();
-    haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}});
+    haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}, demo_finden(ordner)});
     haupt.update_pruefung = orvendo::settings::nach_updates_suchen;
     QObject::connect(&instanz, &einzelinstanz::geweckt, &haupt, &haupt_fenster::zeigen);
     QObject::connect(&instanz, &einzelinstanz::pfad_erhalten, &haupt, [&haupt](const QString& pfad) { haupt.oeffnen(pfad); });

@@ -12,8 +12,13 @@ std::filesystem::path als_pfad(const QString& s);
 // else "fonts" beside the program all the same.
 std::filesystem::path schriften_finden(const QString& programm_ordner);
 
+// The demo archive of an installed program (share/orvendo/RivuvidData); empty when
+// the program runs from its build folder or the archive is not there.
+std::filesystem::path demo_finden(const QString& programm_ordner);
+
 // The program folder keeps the page index file. An installed program often may not
-// write there; then the index goes into the user's cache folder for Orvendo.
+// write there, and an installed one never does; then the index goes into the
+// user's cache folder for Orvendo.
 std::filesystem::path index_ordner_finden(const QString& programm_ordner);
 
 }  // namespace orvendo::shell

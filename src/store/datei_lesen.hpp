@@ -40,6 +40,7 @@ lese_stand seite_aus_datei_lesen(seitenspeicher& seite, dauerspeicher& caches, a
 
 class dateiquelle;
 // The same from a file the caller opened (and closes).
-bool seite_aus_quelle_lesen(programm& p, dateiquelle& datei, int modus);
+lese_stand seite_aus_quelle_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
+                                  dateiquelle& datei);
 
 }  // namespace orvendo::store

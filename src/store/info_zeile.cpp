@@ -14,11 +14,7 @@ std::optional<uhrzeit> datei_zeit(const std::string& pfad) {
     std::error_code f;
     const auto zeit = std::filesystem::last_write_time(pfad_aus_text(pfad), f);
     if (f) return std::nullopt;
-#ifdef _WIN32
-    return ortszeit(std::chrono::clock_cast<std::chrono::system_clock>(zeit));
-#else
-    return ortszeit(std::chrono::file_clock::to_sys(zeit));
-#endif
+    return ortszeit(std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(zeit)));
 }
 
 std::optional<uhrzeit> ortszeit(std::chrono::system_clock::time_point moment) {

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <span>
 #include <memory>
 #include <system_error>
 
+#include "store/dateiquelle.hpp"
 #include "update/netz_fehler.hpp"
 
 namespace orvendo::update {
@@ -115,19 +116,24 @@ abruf_ergebnis aus_der_datei(const std::string& ort, const abruf_grenzen& grenze
     const auto groesse = std::filesystem::file_size(pfad, fehler);
     if (fehler) return {{}, fehler.message()};
     if (groesse > grenzen.hoechstens) return {{}, zu_gross_text(grenzen.hoechstens)};
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) return {{}, std::make_error_code(std::errc::permission_denied).message()};
+    // Opened as a page file is: a FIFO put there since the size was looked at is
+    // never waited on, and no more than the size seen is read.
+    store::dateiquelle datei(pfad, static_cast<std::size_t>(groesse));
+    if (!datei.offen()) return {{}, std::make_error_code(std::errc::permission_denied).message()};
     std::string daten(static_cast<std::size_t>(groesse), '\0');
     if (arbeit) arbeit->erwartet = static_cast<std::int64_t>(groesse);
     // A block at a time, so that a large file on a slow share can be cancelled.
     std::size_t gelesen = 0;
-    while (gelesen < daten.size() && datei) {
+    while (gelesen < daten.size()) {
         if (arbeit && arbeit->abbrechen) return {{}, abgebrochen_text, true};
         const std::size_t n = std::min<std::size_t>(daten.size() - gelesen, std::size_t{1} << 20);
-        datei.read(daten.data() + gelesen, static_cast<std::streamsize>(n));
-        gelesen += static_cast<std::size_t>(datei.gcount());
+        const std::size_t block =
+            datei.lesen(std::span(reinterpret_cast<std::uint8_t*>(daten.data()) + gelesen, n));
+        gelesen += block;
         if (arbeit) arbeit->erhalten = static_cast<std::int64_t>(gelesen);
+        if (block < n) break;
     }
+    if (datei.fehler()) return {{}, std::make_error_code(std::errc::io_error).message()};
     daten.resize(gelesen);
     if (daten.empty()) return {{}, "leere Antwort"};
     return {std::move(daten), {}};

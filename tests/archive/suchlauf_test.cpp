@@ -207,16 +207,16 @@ TEST_F(archiv_test, FolderEntriesInEveryWrittenForm) {
     const fs::path o = ordner("seiten");
     schreiben(o, seite(0x100));
     const std::string ohne = o.string();
+    // A separator the entry lacks, or a backslash it ends in, becomes the native one.
+    const std::string nativ(1, static_cast<char>(fs::path::preferred_separator));
     const struct {
         const char* name;
         std::string pfadliste;
         std::string erwartet;  // eintrag_datei of the one entry
     } faelle[] = {
         {"separator and ;", ohne + "/;", ohne + "/P10000000000.htt"},
-#ifndef _WIN32
-        {"Windows backslash", ohne + "\\;", ohne + "/P10000000000.htt"},
-#endif
-        {"no separator", ohne + ";", ohne + "/P10000000000.htt"},
+        {"Windows backslash", ohne + "\\;", ohne + nativ + "P10000000000.htt"},
+        {"no separator", ohne + ";", ohne + nativ + "P10000000000.htt"},
         {"no final ;", ohne + "/", ohne + "/P10000000000.htt"},
         {"entries that are no UTF-8 around it", "\xff\xfe;\xc3(;" + ohne + "/;\xed\xa0\x80;",
          ohne + "/P10000000000.htt"},

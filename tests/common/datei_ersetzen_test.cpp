@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32  // the cases that use them need POSIX links and rights
 std::string lesen(const fs::path& p) {
     std::ifstream ein(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
@@ -26,6 +27,7 @@ std::string lesen(const fs::path& p) {
 void schreiben(const fs::path& p, std::string_view inhalt) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << inhalt;
 }
+#endif
 
 struct datei_ersetzen_test : ::testing::Test {
     fs::path ordner;

@@ -138,6 +138,14 @@ TEST_F(suche_beispiel, TheLimitKeepsTheNewest) {
     EXPECT_EQ(e[1].seite.pfad, "abend");
 }
 
+TEST_F(katalog_im_speicher, PagesOfTheSameSecondAreAllKeptInInsertOrder) {
+    for (int i = 0; i < 5; ++i)
+        seite("/gleich/" + std::to_string(i), 0x100 + i, 19970317120000, "ARD", {{1, "Gleichzeitig"}});
+    seite("/frueher", 0x200, 19970317115959, "ARD", {{1, "Gleichzeitig"}});
+    EXPECT_EQ(pfade("gleichzeitig"), (std::vector<std::string>{"/gleich/4", "/gleich/3", "/gleich/2", "/gleich/1",
+                                                                "/gleich/0", "/frueher"}));
+}
+
 TEST_F(katalog_im_speicher, HistoryIsInBroadcastOrderWithIdenticalCopiesGrouped) {
     // inserted out of order; copies b and d are the same page as a, c differs
     seite("/d/c", 0x101, 19970319080000, "BBC 101", {{1, "Neu"}}, "22");

@@ -1,46 +1,27 @@
 // orvendo-dump on built files and on files that are not page files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 
 #ifdef _WIN32
 #include <process.h>
-#define popen _popen
-#define pclose _pclose
 #define getpid _getpid
 #else
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include "seitenbauer/seitenbauer.hpp"
+#include "support/befehl.hpp"
 
 namespace {
 
 using namespace orvendo::bauer;
+using orvendo::test::argument;
 
-struct ergebnis {
-    std::string ausgabe;
-    int status;
-};
-
-ergebnis ausfuehren(const std::string& argumente) {
-    const std::string befehl = std::string("\"") + ORVENDO_DUMP + "\" " + argumente;
-    FILE* rohr = popen(befehl.c_str(), "r");
-    if (rohr == nullptr) return {"", -1};
-    std::string text;
-    char puffer[4096];
-    std::size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, n);
-    const int status = pclose(rohr);
-#ifdef _WIN32
-    return {text, status};
-#else
-    return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-#endif
+orvendo::test::befehl_ergebnis ausfuehren(const std::string& argumente) {
+    return orvendo::test::befehl_ausfuehren(std::string("\"") + ORVENDO_DUMP + "\" " + argumente);
 }
 
 struct Dump : ::testing::Test {
@@ -63,7 +44,7 @@ TEST_F(Dump, PrintsWhatThePageSays) {
         .x26(1, {tripel(41, 0x04, 0x12)});
     const auto datei = ordner / dateiname(0x125, 2, 0);
     datei_schreiben(datei, d);
-    const auto r = ausfuehren("\"" + datei.string() + "\"");
+    const auto r = ausfuehren(argument(datei));
     EXPECT_EQ(r.status, 0);
     for (const char* erwartet :
          {"Seite 125  Unterseite 0002  Magazin 1", "Kopfzeile: |Kopf ", "hex=nein", "fasttext=ja",
@@ -80,7 +61,7 @@ TEST_F(Dump, LevelOptionChangesWhatIsDecoded) {
     x.g0_code = 0x24;  // Russian
     const auto datei = ordner / dateiname(0x100, 0, 0);
     datei_schreiben(datei, seitendatei(k).x28(0, darstellung_tripel(x)));
-    const auto r = ausfuehren("--level 1.0 \"" + datei.string() + "\" --level 3.5 \"" + datei.string() + "\"");
+    const auto r = ausfuehren("--level 1.0 " + argument(datei) + " --level 3.5 " + argument(datei));
     EXPECT_EQ(r.status, 0);
     const auto zweite = r.ausgabe.find("Level 3.5");
     ASSERT_NE(zweite, std::string::npos) << r.ausgabe;
@@ -97,8 +78,8 @@ TEST_F(Dump, BrokenAndMissingFilesAreReportedNotFatal) {
     for (auto& b : muell) b = static_cast<std::uint8_t>(zufall());
     datei_schreiben(ordner / "muell.htt", muell);
     datei_schreiben(ordner / "leer.htt", std::vector<std::uint8_t>{});
-    const auto r = ausfuehren("\"" + (ordner / "muell.htt").string() + "\" \"" + (ordner / "leer.htt").string() +
-                              "\" \"" + (ordner / "fehlt.htt").string() + "\"");
+    const auto r = ausfuehren(argument(ordner / "muell.htt") + " " + argument(ordner / "leer.htt") + " " +
+                              argument(ordner / "fehlt.htt"));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.ausgabe.find("nicht gefunden"), std::string::npos);
     EXPECT_NE(r.ausgabe.find("Lesefehler"), std::string::npos);

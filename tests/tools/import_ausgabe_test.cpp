@@ -8,6 +8,7 @@
 
 #include "ausgabe.hpp"
 #include "import_hilfe.hpp"
+#include "support/befehl.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -83,15 +84,8 @@ TEST_F(ImportAusgabe, AFileInPlaceOfTheFolderIsReported) {
 
 // vorspann: shell commands before the call (POSIX only), such as a limit.
 int aufrufen(const std::string& argumente, const std::string& vorspann = "") {
-    const std::string befehl = vorspann + "\"" + ORVENDO_IMPORT_PROGRAMM + "\" --quiet " + argumente + " 2>" +
-#ifdef _WIN32
-                               "NUL";
-    return std::system(befehl.c_str());
-#else
-                               "/dev/null";
-    const int r = std::system(befehl.c_str());
-    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-#endif
+    return befehl_ausfuehren(vorspann + "\"" + ORVENDO_IMPORT_PROGRAMM + "\" --quiet " + argumente + " 2>" + nirgendwo)
+        .status;
 }
 
 TEST_F(ImportAusgabe, ExitCodesOfTheTool) {

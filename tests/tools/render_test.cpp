@@ -2,26 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #ifdef _WIN32
 #include <process.h>
-#define popen _popen
-#define pclose _pclose
 #define getpid _getpid
 #else
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#include "archive/pfade.hpp"
 #include "seitenbauer/seitenbauer.hpp"
+#include "support/befehl.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace orvendo::bauer;
+using orvendo::test::argument;
 
 struct ergebnis {
     std::string meldung;  // what the program wrote to stderr
@@ -34,41 +35,70 @@ struct Render : ::testing::Test {
     void SetUp() override { fs::create_directories(ordner); }
     void TearDown() override { fs::remove_all(ordner); }
 
-    ergebnis ausfuehren(const fs::path& datei, const fs::path& bild) const {
+    ergebnis ausfuehren(const fs::path& datei, const fs::path& bild, const std::string& mehr = "") const {
         const fs::path fehler = ordner / "stderr.txt";
-        const std::string befehl = std::string("\"") + ORVENDO_RENDER + "\" \"" + datei.string() + "\" -o \"" +
-                                   bild.string() + "\" 2>\"" + fehler.string() + "\"";
-        FILE* rohr = popen(befehl.c_str(), "r");
-        if (rohr == nullptr) return {"", -1};
-        char puffer[256];
-        while (std::fread(puffer, 1, sizeof puffer, rohr) > 0) {
-        }
-        const int status = pclose(rohr);
+        const auto r = orvendo::test::befehl_ausfuehren(std::string("\"") + ORVENDO_RENDER + "\" " + argument(datei) +
+                                                        " -o " + argument(bild) + " " + mehr + " 2>" + argument(fehler));
         std::string text;
+        char puffer[256];
         if (FILE* f = std::fopen(fehler.string().c_str(), "rb")) {
             std::size_t n;
             while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) text.append(puffer, n);
             std::fclose(f);
         }
-#ifdef _WIN32
-        return {text, status};
-#else
-        return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-#endif
+        return {text, r.status};
     }
 };
 
+// Every build writes BMP and PPM; folder and file names in any script work.
 TEST_F(Render, WritesThePictureOfAPageFile) {
     kopf k;
     k.seitennummer = 0x123;
     seitendatei d(k);
     d.zeile(3, "\x01" "Rot");
-    const fs::path datei = ordner / dateiname(0x123, 0, 0), bild = ordner / "seite.png";
-    datei_schreiben(datei, d);
-    const ergebnis e = ausfuehren(datei, bild);
-    EXPECT_EQ(e.status, 0) << e.meldung;
-    EXPECT_TRUE(fs::is_regular_file(bild));
-    EXPECT_GT(fs::file_size(bild), 0u);
+    struct fall {
+        const char* name;
+        fs::path datei, bild;
+    } faelle[] = {
+        {"BMP", ordner / dateiname(0x123, 0, 0), ordner / "seite.bmp"},
+        {"PPM", ordner / dateiname(0x123, 0, 0), ordner / "seite.ppm"},
+        {"names outside ASCII", ordner / orvendo::pfad_aus_text("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC") /
+                                    orvendo::pfad_aus_text("\xD0\xA1\xD1\x82\xD1\x80") / dateiname(0x123, 0, 0),
+         ordner / orvendo::pfad_aus_text("\xE9\xA0\x81 \xC3\xA6.bmp")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::create_directories(f.datei.parent_path());
+        datei_schreiben(f.datei, d);
+        const ergebnis e = ausfuehren(f.datei, f.bild);
+        EXPECT_EQ(e.status, 0) << e.meldung;
+        EXPECT_TRUE(fs::is_regular_file(f.bild));
+        EXPECT_GT(fs::file_size(f.bild), 448u * 250u * 3u);
+    }
+}
+
+// The header row shows the clock: with --time the picture is the same in every run.
+TEST_F(Render, TheTimeOptionSetsTheHeaderClock) {
+    kopf k;
+    k.seitennummer = 0x123;
+    k.text = "Uhr %h:%n:%s";
+    const fs::path datei = ordner / dateiname(0x123, 0, 0);
+    datei_schreiben(datei, seitendatei(k));
+    const auto bild = [&](const std::string& zeit, const char* name) {
+        const ergebnis e = ausfuehren(datei, ordner / name, "--time " + zeit);
+        EXPECT_EQ(e.status, 0) << zeit << ": " << e.meldung;
+        std::ifstream ein(ordner / name, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    };
+    const std::string a = bild("2024-03-09T21:45:30", "a.ppm"), b = bild("2024-03-09T21:45:30", "b.ppm"),
+                      c = bild("2024-03-09T21:45:31", "c.ppm");
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    for (const char* falsch : {"2024-02-30T12:00:00", "2024-03-09 21:45:30", "2024-03-09T24:00:00", "gestern"}) {
+        SCOPED_TRACE(falsch);
+        EXPECT_EQ(ausfuehren(datei, ordner / "d.ppm", std::string("--time \"") + falsch + "\"").status, 2);
+    }
 }
 
 // A file the display driver does not show must not pass for a black page.
@@ -87,7 +117,7 @@ TEST_F(Render, RefusesAFileTheDriverRejects) {
         SCOPED_TRACE(f.name);
         seitendatei d(k);
         d.zeile(3, "Text").abschneiden(f.laenge);
-        const fs::path datei = ordner / dateiname(0x123, 0, 0), bild = ordner / "seite.png";
+        const fs::path datei = ordner / dateiname(0x123, 0, 0), bild = ordner / "seite.bmp";
         fs::remove(bild);
         datei_schreiben(datei, d);
         const ergebnis e = ausfuehren(datei, bild);

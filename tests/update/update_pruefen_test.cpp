@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(update, installiert, ::testing::Values(quelle::netz, qu
 // ---- Version answers that offer nothing.
 
 enum class erwartet { aktuell, unerreichbar };
-enum class ort { server, nicht_eingestellt, gesperrter_port, fehlende_datei, grosse_datei };
+enum class ort { server, nicht_eingestellt, gesperrter_port, fehlende_datei, grosse_datei, fifo };
 
 struct versions_fall {
     const char* name;
@@ -199,6 +200,10 @@ TEST_P(versionsantwort, bietet_nichts_an) {
         case ort::grosse_datei:
             datei_schreiben(ordner.pfad / "gross.txt", "1.45.0101" + std::string(8192, ' '));
             e.version_ort = (ordner.pfad / "gross.txt").string();
+            break;
+        case ort::fifo:  // never waited on
+            ASSERT_EQ(::mkfifo((ordner.pfad / "rohr").c_str(), 0600), 0);
+            e.version_ort = (ordner.pfad / "rohr").string();
             break;
     }
     e.version_grenzen.zeitlimit_ms = f.zeitlimit_ms;
@@ -250,6 +255,7 @@ const versions_fall versions_faelle[] = {
     {"verbindung_abgelehnt", {}, erwartet::unerreichbar, "(Verbindung abgelehnt: ", ort::gesperrter_port},
     {"datei_fehlt", {}, erwartet::unerreichbar, "", ort::fehlende_datei},
     {"datei_riesig", {}, erwartet::unerreichbar, "größer als 4096", ort::grosse_datei},
+    {"fifo", {}, erwartet::unerreichbar, "", ort::fifo},
 };
 
 INSTANTIATE_TEST_SUITE_P(update, versionsantwort, ::testing::ValuesIn(versions_faelle),

@@ -18,13 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code letzter_fehler() {
-#ifdef _WIN32
-    return {static_cast<int>(GetLastError()), std::system_category()};
-#else
-    return {errno, std::generic_category()};
+#ifndef _WIN32
+std::error_code letzter_fehler() { return {errno, std::generic_category()}; }
 #endif
-}
 
 }  // namespace
 

@@ -1,16 +1,19 @@
 // orvendo-render FILE -o PAGE.png|.bmp|.ppm|.txt|.html [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
 //                [--reveal|--conceal] [--steuerzeichen] [--zoom N] [--archive FOLDER]
-//                [--fonts DIR]
+//                [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS]
 // Shows one page file through the display driver, as a click in the page list
 // would, and writes the page area (x 184-631, y 0-249) as a picture, scaled by N with
 // nearest neighbour, or its text as UTF-8 or HTML. The name's extension picks the
 // format; PNG only where the program was built with libpng. With --archive the folder is refreshed first, so that DRCS and
 // magazine data of the other pages are known. Fonts come from --fonts, else from the
-// fonts folder beside the program.
+// fonts folder beside the program (share/orvendo/fonts when installed). --time sets
+// the clock the header row shows, so that two runs draw the same picture.
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -21,6 +24,7 @@
 #include "archive/refresh.hpp"
 #include "bild_schreiben.hpp"
 #include "common/befehlszeile.hpp"
+#include "common/daten_ordner.hpp"
 #include "common/eigener_ordner.hpp"
 #include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
@@ -44,6 +48,7 @@ struct optionen {
     int phase = -1;
     int verdecken = -1;  // -1: the program's default
     bool steuerzeichen = false;
+    std::optional<uhrzeit> zeit;  // the system clock when not given
     int zoom = 1;
 };
 
@@ -56,7 +61,7 @@ constexpr bool mit_png = false;
 void hilfe_zeigen(std::FILE* aus) {
     std::fputs("usage: orvendo-render FILE -o PICTURE [--level 1.0|1.5|2.5|3.5] [--phase 0-5]\n"
                "                      [--reveal|--conceal] [--steuerzeichen] [--zoom N]\n"
-               "                      [--archive FOLDER] [--fonts DIR]\n",
+               "                      [--archive FOLDER] [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS]\n",
                aus);
     std::fputs(mit_png ? "PICTURE ends in .png, .bmp or .ppm; that picks the format.\n"
                        : "PICTURE ends in .bmp or .ppm (uncompressed, the same pixels); this build has\n"
@@ -70,6 +75,22 @@ void hilfe_zeigen(std::FILE* aus) {
 int benutzung() {
     hilfe_zeigen(stderr);
     return 2;
+}
+
+// "2024-03-09T21:45:30", with the weekday that date has.
+std::optional<uhrzeit> zeit_lesen(std::string_view text) {
+    uhrzeit z;
+    char t = 0;
+    const std::string s(text);
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &z.jahr, &z.monat, &z.tag, &t, &z.stunde, &z.minute,
+                    &z.sekunde) != 7 || t != 'T')
+        return std::nullopt;
+    const std::chrono::year_month_day datum{std::chrono::year{z.jahr}, std::chrono::month{static_cast<unsigned>(z.monat)},
+                                            std::chrono::day{static_cast<unsigned>(z.tag)}};
+    if (!datum.ok() || z.stunde > 23 || z.minute > 59 || z.sekunde > 59 || z.stunde < 0 || z.minute < 0 || z.sekunde < 0)
+        return std::nullopt;
+    z.wochentag = static_cast<int>(std::chrono::weekday{std::chrono::sys_days{datum}}.c_encoding());
+    return z;
 }
 
 bool bekannte_art(const fs::path& datei) {
@@ -105,6 +126,9 @@ bool lesen(const std::vector<std::string>& argumente, optionen& o) {
             o.verdecken = 0;
         } else if (a == "--conceal") {
             o.verdecken = 1;
+        } else if (a == "--time") {
+            o.zeit = zeit_lesen(wert());
+            if (!o.zeit) return false;
         } else if (a == "--steuerzeichen") {
             o.steuerzeichen = true;
         } else if (a == "--zoom") {
@@ -158,9 +182,10 @@ int main(int argc, char** argv) {
     fs::path programm = eigene_programm_datei();
     if (programm.empty()) programm = fs::weakly_canonical(pfad_aus_text(argumente[0]), f);
     const fs::path programm_ordner = programm.parent_path();
-    p->bild.schriften.ordner = o.schriften.empty() ? programm_ordner / "fonts" : o.schriften;
+    p->bild.schriften.ordner = o.schriften.empty() ? common::daten_ordner(programm_ordner) / "fonts" : o.schriften;
     store::magazine_zuruecksetzen(p->caches.magazine);
     p->anzeige.ttx_level = o.level;
+    if (o.zeit) p->uhr = [z = *o.zeit] { return z; };
 
     if (!o.archiv.empty()) {
         // The page index of the scan goes to a folder of the user's own, neither

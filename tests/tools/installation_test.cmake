@@ -1,0 +1,101 @@
+# The install tree: `cmake --install` into a temporary prefix, then the files a
+# desktop needs are there and valid, and the installed programs find their fonts
+# and demo archive below the prefix while the user's files go to the user's folders.
+#   cmake -DBUILD=<build folder> -DZIEL=<empty folder> -P installation_test.cmake
+set(id de.orvendo.Orvendo)
+set(prefix ${ZIEL}/usr)
+file(REMOVE_RECURSE ${ZIEL})
+file(MAKE_DIRECTORY ${ZIEL}/home)
+
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
+  RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+set(erwartet
+  bin/orvendo bin/orvendo-render bin/orvendo-import
+  share/orvendo/fonts/KestrinLatinG0G1-9.bdf share/orvendo/fonts/KestrinNOSS_breit-18.bdf
+  share/orvendo/fonts/LICENSE share/orvendo/RivuvidData/P10000000000.htt
+  share/applications/${id}.desktop share/mime/packages/${id}.xml share/metainfo/${id}.metainfo.xml
+  share/icons/hicolor/scalable/apps/${id}.svg)
+foreach(g 16 22 24 32 48 64 128 256)
+  list(APPEND erwartet share/icons/hicolor/${g}x${g}/apps/${id}.png)
+endforeach()
+foreach(f ${erwartet})
+  if(NOT EXISTS ${prefix}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+if(EXISTS ${prefix}/share/orvendo/fonts/zeichnungen)
+  message(FATAL_ERROR "the font drawings are sources, not for the install tree")
+endif()
+
+# The desktop's own validators.
+foreach(pruefung "desktop-file-validate;${prefix}/share/applications/${id}.desktop"
+                 "appstreamcli;validate;--no-net;${prefix}/share/metainfo/${id}.metainfo.xml")
+  list(GET pruefung 0 werkzeug)
+  find_program(pfad ${werkzeug})
+  if(NOT pfad)
+    message(FATAL_ERROR "${werkzeug} is missing (scripts/install-deps.sh installs it)")
+  endif()
+  list(REMOVE_AT pruefung 0)
+  execute_process(COMMAND ${pfad} ${pruefung} RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE aus)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${werkzeug}: ${aus}")
+  endif()
+  unset(pfad CACHE)
+endforeach()
+find_program(mime_db update-mime-database)
+if(mime_db)
+  execute_process(COMMAND ${mime_db} ${prefix}/share/mime RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${prefix}/share/mime/application/x-orvendo-htt.xml)
+    message(FATAL_ERROR "the page file type does not register")
+  endif()
+endif()
+
+# Where the installed program takes its files from, for a user with an empty home.
+set(umgebung HOME=${ZIEL}/home XDG_CACHE_HOME=${ZIEL}/home/.cache XDG_CONFIG_HOME=${ZIEL}/home/.config
+  XDG_DATA_HOME=${ZIEL}/home/.local/share QT_QPA_PLATFORM=offscreen)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${umgebung} ${prefix}/bin/orvendo --ordner
+  RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "orvendo --ordner: ${rc} ${fehler}")
+endif()
+foreach(zeile "Schriften: ${prefix}/share/orvendo/fonts" "Demo: ${prefix}/share/orvendo/RivuvidData"
+              "Index: ${ZIEL}/home/.cache/Orvendo")
+  string(FIND "${aus}" "${zeile}\n" stelle)
+  if(stelle LESS 0)
+    message(FATAL_ERROR "orvendo --ordner says\n${aus}\nwithout the line\n${zeile}")
+  endif()
+endforeach()
+
+# The installed renderer draws with the installed fonts: the same picture as the
+# renderer of the build folder, which has the fonts beside it.
+set(seite ${prefix}/share/orvendo/RivuvidData/P10100000000.htt)
+foreach(wer installiert gebaut)
+  if(wer STREQUAL installiert)
+    set(programm ${prefix}/bin/orvendo-render)
+  else()
+    set(programm ${BUILD}/orvendo-render)
+  endif()
+  # One clock for both, so that the header rows agree.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${umgebung} ${programm} ${seite} -o ${ZIEL}/${wer}.ppm
+                          --time 2026-12-18T12:00:00
+    RESULT_VARIABLE rc ERROR_VARIABLE fehler)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${programm}: ${fehler}")
+  endif()
+endforeach()
+file(SHA256 ${ZIEL}/installiert.ppm installiert)
+file(SHA256 ${ZIEL}/gebaut.ppm gebaut)
+if(NOT installiert STREQUAL gebaut)
+  message(FATAL_ERROR "the installed renderer draws another picture: fonts not found below the prefix")
+endif()
+file(GLOB_RECURSE unter_prefix RELATIVE ${prefix} ${prefix}/*)
+foreach(f ${unter_prefix})
+  if(f MATCHES "dir_rivuvid|\\.sqlite|\\.conf$")
+    message(FATAL_ERROR "a file of the user's in the install prefix: ${f}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${ZIEL})

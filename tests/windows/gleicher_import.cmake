@@ -1,0 +1,30 @@
+# The Linux and the Windows orvendo-import on the same inputs: the same files come
+# out, with the same names and the same bytes.
+#   cmake -DLINUX_PROGRAMM=... -DWINDOWS_PROGRAMM=... -DLAEUFER=... -DEINGABEN="a;b" -DORDNER=... -P gleicher_import.cmake
+# EINGABEN are files or folders; all of them make one collection.
+file(REMOVE_RECURSE ${ORDNER}/linux ${ORDNER}/windows)
+execute_process(COMMAND ${LINUX_PROGRAMM} --quiet ${EINGABEN} ${ORDNER}/linux RESULT_VARIABLE linux_ergebnis)
+execute_process(COMMAND ${LAEUFER} ${WINDOWS_PROGRAMM} --quiet ${EINGABEN} ${ORDNER}/windows RESULT_VARIABLE windows_ergebnis)
+if(NOT linux_ergebnis EQUAL windows_ergebnis)
+  message(FATAL_ERROR "exit codes differ: Linux ${linux_ergebnis}, Windows ${windows_ergebnis}")
+endif()
+file(GLOB linux_dateien RELATIVE ${ORDNER}/linux ${ORDNER}/linux/*)
+file(GLOB windows_dateien RELATIVE ${ORDNER}/windows ${ORDNER}/windows/*)
+list(SORT linux_dateien)
+list(SORT windows_dateien)
+list(LENGTH linux_dateien anzahl)
+if(anzahl EQUAL 0)
+  message(FATAL_ERROR "the Linux importer wrote nothing (exit ${linux_ergebnis})")
+endif()
+if(NOT linux_dateien STREQUAL windows_dateien)
+  message(FATAL_ERROR "different files:\nLinux:   ${linux_dateien}\nWindows: ${windows_dateien}")
+endif()
+foreach(datei IN LISTS linux_dateien)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ORDNER}/linux/${datei} ${ORDNER}/windows/${datei}
+                  RESULT_VARIABLE gleich)
+  if(NOT gleich EQUAL 0)
+    message(FATAL_ERROR "${datei} differs (in ${ORDNER})")
+  endif()
+endforeach()
+message(STATUS "${anzahl} files the same on Linux and Windows")
+file(REMOVE_RECURSE ${ORDNER}/linux ${ORDNER}/windows)

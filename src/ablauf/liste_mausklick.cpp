@@ -19,6 +19,7 @@
 #include "store/dienstpakete.hpp"
 #include "store/info_zeile.hpp"
 #include "store/kopf.hpp"
+#include "store/ordner_namen.hpp"
 #include "store/top_zeile.hpp"
 
 namespace orvendo::ablauf {
@@ -156,7 +157,7 @@ void liste_mausklick(programm& p, const modus m) {
     // The subpage file: mode 2 searches, mode 1 takes the entry's own file, the
     // others build the name from the rotation counters. The search looks through
     // the names the last scan found in the entry's folder; only where the scan
-    // knows no such folder, or its file has gone since, it asks for each name.
+    // knows no such folder, or its file has gone since, it reads the folder.
     const bool suchen = m == modus::neu_zeichnen;
     such_ergebnis gefunden{a.unterseite_zaehler, a.rotation_intervall, ""};
     const auto bekannt = suchen ? p.archiv.ordner_dateien.find(ordner_teil(eigene)) : p.archiv.ordner_dateien.end();
@@ -187,7 +188,11 @@ void liste_mausklick(programm& p, const modus m) {
     }
     if (suchen && !namen_fragen && !datei->offen() && gefunden.intervall <= 99) namen_fragen = true;
     if (namen_fragen) {
-        gefunden = unterseite_suchen(eigene, a.unterseite_zaehler, datei_existiert);
+        // The names tried are looked up in one reading of the folder, not one by one.
+        ordner_aktualisieren(p.unterseiten_ordner, eigene);
+        gefunden = unterseite_suchen(eigene, a.unterseite_zaehler, [&p](const std::string& name) {
+            return datei_im_ordner(p.unterseiten_ordner, name);
+        });
         datei = oeffnen(gefunden.pfad);
     }
 

@@ -86,8 +86,9 @@ void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
 
 // The page file into the page store; the header, once read, decides whether the
 // page-number label shows.
-lese_stand lesen(programm& p, const std::string& pfad) {
-    const lese_stand stand = seite_aus_datei_lesen(p.seite, p.caches, p.anzeige, pfad);
+lese_stand lesen(programm& p, const std::string& pfad, dateiquelle* offen = nullptr) {
+    const lese_stand stand = offen ? seite_aus_quelle_lesen(p.seite, p.caches, p.anzeige, *offen)
+                                   : seite_aus_datei_lesen(p.seite, p.caches, p.anzeige, pfad);
     if (stand.kopf) {
         p.anzeige.lbl1.sichtbar = !p.seite.kopf.kopf_unterdrueckt;
         p.ui.lbl1_zeigen(p.anzeige.lbl1);
@@ -144,7 +145,14 @@ void liste_mausklick(programm& p, const modus m) {
     p.seite.art = seiten_art{};
 
     const std::string eigene = eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_datei[static_cast<std::size_t>(eintrag)] : "";
-    if (!datei_existiert(eigene)) {
+    // When the entry's own file is the one to read (a click, and most flash redraws),
+    // opening it is the look whether it exists, and its open gives the file time of
+    // the information line: one open, fstat, read and close for the whole display.
+    const bool eigene_lesen = m == modus::klick ||
+                              (m != modus::neu_zeichnen &&
+                               unterseiten_name(eigene, a.unterseite_zaehler, a.rotation_intervall) == eigene);
+    dateiquelle quelle = dateiquelle_oeffnen(eigene_lesen ? eigene : std::string());
+    if (!quelle.offen() && !datei_existiert(eigene)) {
         if (m == modus::vorladen) a.aktueller_eintrag = kein_eintrag;
         return;
     }
@@ -172,7 +180,8 @@ void liste_mausklick(programm& p, const modus m) {
     }
 
     const int level = std::clamp(a.ttx_level, level_10, level_35);
-    const lese_stand gelesen = lesen(p, pfad);  // the file is open only in there
+    const bool aus_quelle = quelle.offen() && pfad == eigene;
+    const lese_stand gelesen = lesen(p, pfad, aus_quelle ? &quelle : nullptr);
     if (gelesen.kopf && m == modus::klick) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
         a.rotation_takte = 0;
@@ -198,7 +207,8 @@ void liste_mausklick(programm& p, const modus m) {
     if (voll) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
         const int magazin_g0 = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_g0;
-        a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, datei_zeit(eigene));
+        a.info_zeile +=
+            info_zeile_rest(p.seite, wahl, level, magazin_g0, quelle.offen() ? ortszeit(quelle.geaendert()) : datei_zeit(eigene));
         ui.info_zeile(a.info_zeile);
     }
 

@@ -2,6 +2,7 @@
 // Opening a page file for reading. Page files are outside input: a FIFO or a
 // device put in the place of one must neither block the open nor deliver bytes
 // without end, and a file far longer than any page is not read through.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,14 +26,19 @@ public:
 
     bool offen() const { return fd_ >= 0; }
     // Fills `ziel` as far as the file and the limit allow; the number of bytes read.
-    // Fewer than asked for means the end (or a failure, see fehler()).
+    // Fewer than asked for means the end (or a failure, see fehler()). The end is the
+    // size the open found: what a writer appends after the open is not read.
     std::size_t lesen(std::span<std::uint8_t> ziel);
     bool fehler() const { return fehler_; }
+    // Last write of the file as the open found it.
+    std::chrono::system_clock::time_point geaendert() const { return geaendert_; }
 
 private:
     int fd_ = -1;
     std::size_t rest_ = 0;
+    std::size_t ungelesen_ = 0;  // bytes of the file as the open found it, not yet read
     bool fehler_ = false;
+    std::chrono::system_clock::time_point geaendert_{};
 };
 
 }  // namespace orvendo::store

@@ -121,7 +121,7 @@ lese_stand seite_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zus
 
 lese_stand seite_aus_datei_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
                                  const std::string& pfad) {
-    dateiquelle datei = dateiquelle_oeffnen(pfad);
+    dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
     return seite_aus_quelle_lesen(seite, caches, anzeige, datei);
 }
 

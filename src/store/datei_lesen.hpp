@@ -37,12 +37,10 @@ lese_stand seite_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zus
 // every way out.
 lese_stand seite_aus_datei_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
                                  const std::string& pfad);
-// The same from a file opened already (opened with the record limit, dateiquelle_oeffnen).
+
+class dateiquelle;
+// The same from a file the caller opened (and closes).
 lese_stand seite_aus_quelle_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
                                   dateiquelle& datei);
-// A page file opened for reading, at most saetze_hoechstens records of it.
-inline dateiquelle dateiquelle_oeffnen(const std::string& pfad) {
-    return dateiquelle(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
-}
 
 }  // namespace orvendo::store

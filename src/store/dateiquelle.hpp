@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace orvendo::store {
@@ -25,20 +26,25 @@ public:
     dateiquelle& operator=(const dateiquelle&) = delete;
 
     bool offen() const { return fd_ >= 0; }
+    // The file's last-write time, from the same look at the opened file that found
+    // it regular: no second look at the name.
+    std::chrono::system_clock::time_point geaendert() const { return geaendert_; }
     // Fills `ziel` as far as the file and the limit allow; the number of bytes read.
     // Fewer than asked for means the end (or a failure, see fehler()). The end is the
     // size the open found: what a writer appends after the open is not read.
     std::size_t lesen(std::span<std::uint8_t> ziel);
     bool fehler() const { return fehler_; }
-    // Last write of the file as the open found it.
-    std::chrono::system_clock::time_point geaendert() const { return geaendert_; }
 
 private:
     int fd_ = -1;
+    std::chrono::system_clock::time_point geaendert_{};
     std::size_t rest_ = 0;
     std::size_t ungelesen_ = 0;  // bytes of the file as the open found it, not yet read
     bool fehler_ = false;
-    std::chrono::system_clock::time_point geaendert_{};
 };
+
+// The last-write time of the regular file at `datei` (links followed), by one look
+// at the name; nothing when there is no regular file.
+std::optional<std::chrono::system_clock::time_point> regulaere_datei_zeit(const std::filesystem::path& datei);
 
 }  // namespace orvendo::store

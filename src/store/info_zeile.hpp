@@ -13,8 +13,8 @@ namespace orvendo::store {
 
 // Last-write time of a file in local time; nullopt when it cannot be read.
 std::optional<uhrzeit> datei_zeit(const std::string& pfad);
-// A moment in local time, to the second.
-std::optional<uhrzeit> ortszeit(std::chrono::system_clock::time_point zeit);
+// A moment in local time; nullopt when the system cannot convert it.
+std::optional<uhrzeit> ortszeit(std::chrono::system_clock::time_point moment);
 
 // "dd.mm.yy hh:nn:ss"
 std::string zeit_text(const uhrzeit& t);

@@ -71,7 +71,7 @@ struct schreiber {
 
     // The next free text_id of a broadcast time (see the schema); past the 2^18
     // files of one second it takes the next free one of all.
-    std::unordered_map<std::int64_t, std::int64_t> naechste_id;  // per second, once looked up
+    std::unordered_map<std::int64_t, std::int64_t> naechste_id{};  // per second, once looked up
 
     std::optional<std::int64_t> text_id_fuer(std::int64_t zeit) {
         constexpr std::int64_t je_sekunde = std::int64_t{1} << 18;

@@ -200,7 +200,8 @@ void liste_mausklick(programm& p, const modus m) {
     // Composition and drawing; the refresh pre-pass stops before them.
     schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
                            std::clamp(p.anzeige.ttx_level, level_10, level_35));
-    if (voll) compose::objektseite_dekodieren(p.seite);
+    // Flash redraws compose too, and need the object data as much as a full draw.
+    if (m != modus::vorladen) compose::objektseite_dekodieren(p.seite);
     if (m == modus::vorladen) {
         schluss.auslassen();
         return;
@@ -217,6 +218,9 @@ void liste_mausklick(programm& p, const modus m) {
     const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a)};
     render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
     a.blink_aktiv = p.lauf.blink_aktiv;
+    // The header row's background as the draw resolved it is what the clock's redraws
+    // of the header row use.
+    p.zellen.kopf_hintergrund = p.lauf.ebenen.kopf_hintergrund;
     if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
     ui.bild_zeigen();
 }

@@ -1,9 +1,16 @@
 // Object definition pages shown by themselves: their data packets become triplet
 // sets 0..20, so that the enhancement walks draw what the objects contain.
+#include <algorithm>
+
 #include "compose/komposition.hpp"
 #include "store/hamming.hpp"
 
 namespace orvendo::compose {
+
+namespace {
+constexpr int leer_tripel = 4 | 0x04 << 6;  // column 4, mode 0x04: no action
+static_assert(store::hamming2418(0x20, 0x20, 0x20) == (4 | 0x08 << 6 | 0x20 << 11));
+}  // namespace
 
 void objektseite_dekodieren(store::seitenspeicher& seite) {
     if (!seite.art.objekt_seite) return;
@@ -13,6 +20,13 @@ void objektseite_dekodieren(store::seitenspeicher& seite) {
         const auto& zeile = seite.zeilen[static_cast<std::size_t>(paket)];
         if (paket <= 4 && (store::hamming84(zeile[0]) & 1) != 0) continue;
         auto& satz = seite.tripel[static_cast<std::size_t>(paket - 3)];
+        // A packet never sent reads as spaces, whose triplets decode to a character set
+        // designation at column 4. It is walked as what it was meant to be, nothing:
+        // the column moves to 4, no set changes.
+        if (std::all_of(zeile.begin(), zeile.begin() + 40, [](std::uint8_t b) { return b == 0x20; })) {
+            satz.fill(leer_tripel);
+            continue;
+        }
         for (std::size_t t = 0; t < 13; ++t) {
             int v = store::hamming2418(zeile[1 + 3 * t], zeile[2 + 3 * t], zeile[3 + 3 * t]);
             const int adresse = v & 0x3F, modus = (v >> 6) & 0x1F;

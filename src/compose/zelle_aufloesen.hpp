@@ -35,11 +35,6 @@ struct aufgeloeste_zelle {
     int breit_lauf = 0;                    // even: the cell starts a character
 };
 
-// zeile: the stored row bytes; vorher_breit: the previous cell of the row was drawn
-// with the wide font.
-inline aufgeloeste_zelle zelle_aufloesen(zellmodell& zellen, zeilen_zustand& zustand,
-                                         const seiten_rahmen& seite, const std::uint8_t* zeile,
-                                         int spalte, int r, bool vorher_breit);
 
 // The transparency and boxing rule for one colour of a cell in row r.
 constexpr int farbe_ueber_kasten(int x, int zeilenfarbe, bool umrahmt, bool sonder) {
@@ -49,10 +44,13 @@ constexpr int farbe_ueber_kasten(int x, int zeilenfarbe, bool umrahmt, bool sond
     return umrahmt == sonder ? zeilenfarbe : farbe_aussen;
 }
 
-// Defined here so that the cell loop of every draw can inline it (once per cell).
-inline aufgeloeste_zelle zelle_aufloesen(zellmodell& zellen, zeilen_zustand& zustand,
-                                         const seiten_rahmen& seite, const std::uint8_t* zeile,
-                                         int c, int r, bool vorher_breit) {
+// zeile: the stored row bytes; vorher_breit: the previous cell of the row was drawn
+// with the wide font. Z is the cell model, or the view of it a draw keeps (whose
+// resolved planes, written here, are its own). Defined here so that the cell loop of
+// every draw can inline it (once per cell).
+template <class Z>
+inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, const seiten_rahmen& seite,
+                                         const std::uint8_t* zeile, int c, int r, bool vorher_breit) {
     aufgeloeste_zelle z;
     z.zeichen = zeile[c];
     if (r == 24 && seite.zeile24_leer) z.zeichen = 0x20;

@@ -38,7 +38,7 @@ inline darstellung darstellung_von(const anzeige_zustand& a) {
 // One draw's inputs: the page store, the cell model and the tables of other pages.
 struct zeichen_eingabe {
     const store::seitenspeicher& seite;
-    compose::zellmodell& zellen;
+    const compose::zellmodell& zellen;
     const store::dauerspeicher& caches;
     const top_tafeln& top;
     darstellung ansicht;

@@ -15,6 +15,7 @@
 #include "render/drcs_zeichen.hpp"
 #include "render/glyphen.hpp"
 #include "render/zeichenebene.hpp"
+#include "store/bezeichnung.hpp"
 
 namespace orvendo::render {
 
@@ -29,10 +30,54 @@ constexpr bool zeichen_mit_platz_oben(int k) {
     return (k >= 1 && k <= 8) || k == 10 || k == 13 || k == 15;
 }
 
+// Modified G0 and G2 Character Set Designations: each names the sets of the G0 and G2
+// characters placed by triplets from its cell to the end of its row (or of the side
+// panel it stands in), wherever in the triplets those characters come.
+struct bezeichnungen : compose::lauf_haken {
+    struct eintrag {
+        int spalte, code;
+    };
+    static constexpr int je_zeile = 8;
+    std::array<std::array<eintrag, je_zeile>, 25> zeilen{};
+    std::array<int, 25> anzahl{};
+
+    void spalte(const tripel_teile& v, const tripel_lauf& l) {
+        if (v.modus != 0x08) return;
+        const position ziel = l.ziel();
+        if (!compose::im_zellmodell(ziel)) return;
+        auto& n = anzahl[static_cast<std::size_t>(ziel.zeile)];
+        if (n < je_zeile) zeilen[static_cast<std::size_t>(ziel.zeile)][static_cast<std::size_t>(n++)] = {ziel.spalte, v.daten};
+    }
+    // The code that holds at (C, R): the nearest designation at or left of C on the
+    // same side of column 40, the later one where two stand in one cell; -1 for none.
+    int code_bei(int C, int R) const {
+        if (R < 0 || R >= 25) return -1;
+        int beste = -1, code = -1;
+        for (int i = 0; i < anzahl[static_cast<std::size_t>(R)]; ++i) {
+            const eintrag& e = zeilen[static_cast<std::size_t>(R)][static_cast<std::size_t>(i)];
+            if (e.spalte <= C && (e.spalte < 40) == (C < 40) && e.spalte >= beste) {
+                beste = e.spalte;
+                code = e.code;
+            }
+        }
+        return code;
+    }
+};
+
+// Does the triplet table hold a designation triplet at all? Most pages have none.
+bool bezeichnungen_da(const store::seitenspeicher& seite) {
+    for (const auto& satz : seite.tripel)
+        for (const std::int32_t v : satz) {
+            const tripel_teile t = compose::zerlegen(v);
+            if (t.adresse < 40 && t.modus == 0x08) return true;
+        }
+    return false;
+}
+
 struct zeichen_pass : compose::lauf_haken {
     const zeichen_eingabe& eingabe;
     const darstellung& ansicht;
-    compose::zellmodell& z;
+    zeichenzellen z;  // the model, with the planes the draw resolves
     zeichenflaeche& bild;
     zeichenlauf& lauf;
     zeichenebene& ebene;
@@ -47,15 +92,18 @@ struct zeichen_pass : compose::lauf_haken {
     // placed there stays hidden under it; objects write double-width text at every
     // other column, so counting characters instead of columns would hide the wrong ones.
     position breit_rechts{-1, -1};
+    const bezeichnungen* zeilen_saetze = nullptr;
+    int bezeichnet_code = -1;  // the code whose fonts are looked up under the *_bezeichnet kinds
+    store::zeichen_familien bezeichnet;
 
     zeichen_pass(zeichenflaeche& bild_, zeichenlauf& lauf_, zeichenebene& ebene_, const zeichen_eingabe& e_,
                  double rang_)
-        : eingabe(e_), ansicht(e_.ansicht), z(e_.zellen), bild(bild_), lauf(lauf_), ebene(ebene_),
+        : eingabe(e_), ansicht(e_.ansicht), z(e_.zellen, lauf_.ebenen), bild(bild_), lauf(lauf_), ebene(ebene_),
           stufe(e_.ansicht.ttx_level), sonder(e_.seite.kopf.eilmeldung || e_.seite.kopf.untertitel),
           L(std::clamp(e_.seite.werte.panel_spalten, 0, 16)), rang(rang_) {}
 
     // The fonts of the pass, looked up once per draw.
-    enum schrift_art { g0g1, g2, g3, diakritik, latein_g0g1, latein_g2, schrift_arten };
+    enum schrift_art { g0g1, g2, g3, diakritik, latein_g0g1, latein_g2, g0g1_bezeichnet, g2_bezeichnet, schrift_arten };
     std::array<const schrift*, schrift_arten * 4> schriften{};
     const schrift* schrift_fuer(schrift_art art, bool breit, bool hoch) {
         const schrift*& s = schriften[static_cast<std::size_t>(art * 4 + (breit ? 2 : 0) + (hoch ? 1 : 0))];
@@ -67,6 +115,8 @@ struct zeichen_pass : compose::lauf_haken {
             case g3: name = g3_schriftname(breit); break;
             case diakritik: name = diakritik_schriftname(breit); break;
             case latein_g0g1: name = g0g1_schriftname("Latin", breit); break;
+            case g0g1_bezeichnet: name = g0g1_schriftname(bezeichnet.g0, breit); break;
+            case g2_bezeichnet: name = g2_schriftname(bezeichnet.g2, breit); break;
             default: name = g2_schriftname("Latin", breit); break;
         }
         s = schrift_suchen(bild, name, hoch ? groesse_doppelt : groesse_einfach);
@@ -186,6 +236,22 @@ struct zeichen_pass : compose::lauf_haken {
 
     static bool ab_stufe15(int m) { return m == 0x02 || m == 0x0F || (m >= 0x10 && m <= 0x1F); }
 
+    // Whether a designation triplet changes the sets at (C, R); if so, its families
+    // are the ones under the *_bezeichnet font kinds.
+    bool bezeichnet_bei(int C, int R) {
+        const int code = zeilen_saetze ? zeilen_saetze->code_bei(C, R) : -1;
+        if (code < 0) return false;
+        if (code != bezeichnet_code) {
+            bezeichnet_code = code;
+            bezeichnet = store::familien_der_bezeichnung(code);
+            for (int i = 0; i < 4; ++i) {
+                schriften[static_cast<std::size_t>(g0g1_bezeichnet * 4 + i)] = nullptr;
+                schriften[static_cast<std::size_t>(g2_bezeichnet * 4 + i)] = nullptr;
+            }
+        }
+        return true;
+    }
+
     void spalte(const tripel_teile& v, const tripel_lauf& l) {
         const int m = v.modus, d = v.daten;
         if (!compose::zeichen_modus(m)) return;
@@ -264,16 +330,17 @@ struct zeichen_pass : compose::lauf_haken {
                 break;
             }
             case 0x09:  // G0 character, no national option mapping
-                waehlen(g0g1, breit, hoch);
+                waehlen(bezeichnet_bei(C, R) ? g0g1_bezeichnet : g0g1, breit, hoch);
                 unterstrich_setzen(bild, unterstrich);
                 zeichen_zeichnen(bild, x, y, static_cast<std::uint8_t>(d));
                 break;
             case 0x0F: {  // G2 character
-                const std::string_view familie = ansicht.g2_familie;
+                const bool anders = bezeichnet_bei(C, R);
+                const std::string_view familie = anders ? std::string_view(bezeichnet.g2) : ansicht.g2_familie;
                 if (familie == "Latin" && (d == 0x59 || d == 0x5A || d == 0x5B || d == 0x65)) break;
                 if (familie == "Cyrillic" && (d == 0x26 || d == 0x28)) break;
                 int code = d;
-                schrift_art art = g2;
+                schrift_art art = anders ? g2_bezeichnet : g2;
                 if (d == 0x56 && (familie == "Latin" || familie == "Cyrillic" || familie == "Greek")) {
                     code = 0x65;
                     art = latein_g2;
@@ -431,7 +498,18 @@ void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeich
     const int stufe = e.ansicht.ttx_level;
     if (stufe < level_15 || !(e.seite.erweiterung_da || e.seite.art.objekt_seite)) return;
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
+    // The cell loop, which starts the flash timer for flashing cells, leaves object
+    // pages out: their flashing characters start it here.
+    if (e.seite.art.objekt_seite && stufe >= level_25 &&
+        std::any_of(e.zellen.blinken.werte.begin(), e.zellen.blinken.werte.end(), [](std::int8_t b) { return b > 0; }))
+        lauf.blink_aktiv = true;
     zeichen_pass pass(bild, lauf, ebene, e, stufe == level_15 ? 1.5 : e.zellen.erweiterung_rang);
+    bezeichnungen saetze;
+    if (stufe >= level_25 && bezeichnungen_da(e.seite)) {
+        tripel_lauf vorlauf;
+        compose::tripel_laufen(e.seite, vorlauf, saetze);
+        pass.zeilen_saetze = &saetze;
+    }
     pass.grundschrift();
     // The cell loop may end inside a bold or italic run; its style stays in its cells.
     fett_setzen(bild, false);

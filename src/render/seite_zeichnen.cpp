@@ -160,6 +160,7 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     lauf.blink_aktiv = e.ansicht.blink_aktiv;
+    lauf.ebenen.uebernehmen(e.zellen);
     schrift_setzen(bild, g0g1_schriftname(familie, false), groesse_einfach);
 
     zeichen_kontext k = kontext_bauen(bild, lauf, ebene, e, voll);

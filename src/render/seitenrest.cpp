@@ -10,8 +10,8 @@ farbe palette_farbe(const zeichen_eingabe& e, int index) { return e.ansicht.farb
 
 }  // namespace
 
-void hintergrund_nachholen(zeichenflaeche& z, const zeichenlauf& lauf, const zeichen_eingabe& e) {
-    auto& zellen = e.zellen;
+void hintergrund_nachholen(zeichenflaeche& z, zeichenlauf& lauf, const zeichen_eingabe& e) {
+    zeichenzellen zellen(e.zellen, lauf.ebenen);
     const auto& seite = e.seite;
     const bool sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
     const bool schwarzersatz = seite.werte.schwarzersatz != 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "compose/zelle_aufloesen.hpp"
+#include "render/zeichenzellen.hpp"
 #include "render/schrift.hpp"
 
 namespace orvendo::render {
@@ -27,6 +28,7 @@ struct zeichenlauf {
     int blink_zaehler = 2;                // incremental flash counter
     bool blink_aktiv = false;             // flashing cells met, in this draw or before it
     bool verdeckt_gefunden = false;       // the page drawn has concealed text
+    aufgeloeste_ebenen ebenen;            // what the draw resolves of the cell model
     schriftsatz g0g1, noss;
     // Paint the lower-half backgrounds ahead even where the next row covers them
     // (the plain algorithm; tests compare it with the shortcut).

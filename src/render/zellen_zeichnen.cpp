@@ -62,7 +62,7 @@ void unterzeile::malen_bis(zeichenflaeche& z, int x) {
 void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
     zeichenflaeche& z = k.bild;
     zeichenlauf& lauf = k.lauf;
-    compose::zellmodell& zellen = k.zellen;
+    zeichenzellen& zellen = k.zellen;
     const darstellung& ansicht = k.e.ansicht;
     const std::uint8_t* gespeichert = k.seite.zeilen[static_cast<std::size_t>(r)].data();
 
@@ -173,7 +173,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         const bool spalte39_breit = breit && c == 39;
         const bool stil_an = k.level == level_35 && !roh;
         if ((code >= 0x20 || steuerzeichen) && !rechte_haelfte && stil_an)
-            schriftstil_vorher(z, zellen, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
+            schriftstil_vorher(z, k.e.zellen, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});
 
         if (sichtbare_steuerung) unterstreichen = false;
         const std::uint8_t code_offen = code;  // what a concealed cell holds
@@ -295,7 +295,7 @@ bool zeile_blinkt(const zeichen_kontext& k, int r) {
 // (back to 2 at a steady cell), the font of the last cell and the row's width state.
 void stille_zeile(zeichen_kontext& k, int r) {
     zeichenlauf& lauf = k.lauf;
-    compose::zellmodell& zellen = k.zellen;
+    zeichenzellen& zellen = k.zellen;
     const std::uint8_t* gespeichert = k.seite.zeilen[static_cast<std::size_t>(r)].data();
     const bool roh = k.rahmen.roh;
     bool breit = false, hoch = false;

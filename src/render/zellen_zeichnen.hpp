@@ -13,12 +13,12 @@ namespace orvendo::render {
 
 struct zeichen_kontext {
     zeichen_kontext(zeichenflaeche& bild_, zeichenlauf& lauf_, zeichenebene& ebene_, const zeichen_eingabe& e_)
-        : bild(bild_), lauf(lauf_), ebene(ebene_), e(e_), zellen(e_.zellen), seite(e_.seite) {}
+        : bild(bild_), lauf(lauf_), ebene(ebene_), e(e_), zellen(e_.zellen, lauf_.ebenen), seite(e_.seite) {}
     zeichenflaeche& bild;
     zeichenlauf& lauf;
     zeichenebene& ebene;  // what the full draw shows, cell by cell
     const zeichen_eingabe& e;
-    compose::zellmodell& zellen;
+    zeichenzellen zellen;  // the model, with the planes this draw resolves
     const store::seitenspeicher& seite;
     bool voll = true;           // full draw; else a flash redraw of the flashing cells
     compose::seiten_rahmen rahmen;

@@ -10,6 +10,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,7 +43,12 @@ einzelinstanz::einzelinstanz(const QString& name_, QObject* eltern) : QObject(el
 einzelinstanz::~einzelinstanz() {
     if (server) server->close();
 #ifndef _WIN32
-    if (sperre >= 0) ::close(sperre);  // closing releases the lock
+    if (sperre >= 0) {
+        // The name goes while the lock is still held: whoever opened the file before
+        // finds, once it has the lock, that the name no longer leads to it, and starts over.
+        ::unlink(QFile::encodeName(sperr_pfad()).constData());
+        ::close(sperre);
+    }
 #endif
 }
 
@@ -72,18 +78,30 @@ bool einzelinstanz::erste() {
     if (sperre < 0) {
         // The lock is the flock on the file, not the file: the system drops it when
         // its holder ends in whatever way, so a file left by a crash never blocks.
-        const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) return true;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool gehalten = errno == EWOULDBLOCK;
-            ::close(fd);
-            return !gehalten;
+        const QByteArray name = QFile::encodeName(pfad);
+        for (int versuch = 0; versuch < 8 && sperre < 0; ++versuch) {
+            const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) return true;
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const bool gehalten = errno == EWOULDBLOCK;
+                ::close(fd);
+                return !gehalten;
+            }
+            // A holder that ended removed the name before letting go: a lock on a file
+            // that no longer has the name is no lock at all.
+            struct stat offen {}, benannt {};
+            if (::fstat(fd, &offen) == 0 && ::stat(name.constData(), &benannt) == 0 &&
+                offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino) {
+                sperre = fd;
+            } else {
+                ::close(fd);
+            }
         }
-        sperre = fd;
+        if (sperre < 0) return true;
         // For whoever looks: the process that holds it.
         const std::string pid = std::to_string(::getpid()) + "\n";
-        if (::ftruncate(fd, 0) == 0) {
-            const ssize_t geschrieben = ::write(fd, pid.data(), pid.size());
+        if (::ftruncate(sperre, 0) == 0) {
+            const ssize_t geschrieben = ::write(sperre, pid.data(), pid.size());
             static_cast<void>(geschrieben);
         }
     }

@@ -63,6 +63,11 @@ const satz& nachschlagen(int code) {
 
 }  // namespace
 
+zeichen_familien familien_der_bezeichnung(int code) {
+    const satz& s = nachschlagen(code & 0x7F);
+    return {s.g0_familie, s.g2_familie};
+}
+
 zeichensatz_wahl zeichensatz_ableiten(const bezeichnung& b, int level) {
     zeichensatz_wahl w;
     const satz& g0 = nachschlagen(b.g0_code);

@@ -26,6 +26,13 @@ struct zeichensatz_wahl {
     bool gueltig = true;              // g0_nos is -1 or below 128
 };
 
+// The G0 and G2 families a 7-bit designation code names (a Modified G0 and G2
+// Character Set Designation triplet carries one).
+struct zeichen_familien {
+    std::string g0 = "Latin", g2 = "Latin";
+};
+zeichen_familien familien_der_bezeichnung(int code);
+
 // Subset indexes and families of the codes in b, at the given level.
 zeichensatz_wahl zeichensatz_ableiten(const bezeichnung& b, int level);
 

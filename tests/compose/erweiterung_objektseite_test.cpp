@@ -45,6 +45,21 @@ TEST_F(O, DatenpaketeWerdenTripelsaetze) {
     EXPECT_EQ(p->seite.tripel_ende_tripel, 12);
 }
 
+// A packet never sent is spaces, whose triplets would read as character set
+// designations: it gives triplets that only move the column, as the spaces would.
+TEST_F(O, FehlendesPaketBezeichnetNichts) {
+    p->seite.art.objekt_seite = true;
+    for (auto& zeile : p->seite.zeilen) zeile.fill(0x20);
+    paket_legen(*p, 5, 0, {tripel(3, 0x0F, 0x41)});
+    compose::objektseite_dekodieren(p->seite);
+    for (const int satz : {1, 3, 20})
+        for (const int v : p->seite.tripel[static_cast<std::size_t>(satz)]) {
+            EXPECT_EQ(v & 0x3F, 4) << satz;
+            EXPECT_NE((v >> 6) & 0x1F, 0x08) << satz;
+        }
+    EXPECT_EQ(p->seite.tripel[2][0], tripel(3, 0x0F, 0x41));
+}
+
 TEST_F(O, GewoehnlicheSeiteBleibtUnberuehrt) {
     paket_legen(*p, 6, 0, {tripel(3, 0x0F, 0x41)});
     const auto vorher = p->seite.tripel;

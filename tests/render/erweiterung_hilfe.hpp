@@ -17,7 +17,7 @@ using bauer::tripel;
 
 // Glyph row of each test font.
 inline constexpr int zeile_g0g1 = 0, zeile_diakritik = 1, zeile_g2 = 2, zeile_g3 = 3, zeile_g2_65 = 4,
-                     zeile_marke = 6;
+                     zeile_kyrillisch = 5, zeile_marke = 6;
 
 constexpr int zeile_adresse(int r) { return r == 24 ? 40 : 40 + r; }
 constexpr int ap(int c, int r) { return tripel(zeile_adresse(r), 0x04, c); }
@@ -35,7 +35,8 @@ struct erweiterung_bild : treiber_test {
         const bool breit = name.ends_with(" breit");
         s->breite = breit ? 16 : 8;
         s->hoehe = groesse == 18 ? 20 : 10;
-        const int zeile = name.starts_with("KestrinLatinDiac") ? zeile_diakritik
+        const int zeile = name.starts_with("KestrinCyrillic") ? zeile_kyrillisch
+                          : name.starts_with("KestrinLatinDiac") ? zeile_diakritik
                           : name.starts_with("KestrinLatinG2") ? zeile_g2
                           : name.starts_with("KestrinG3")      ? zeile_g3
                                                                : zeile_g0g1;

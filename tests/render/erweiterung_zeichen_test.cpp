@@ -410,6 +410,48 @@ TEST_F(Z, BlinkendeZeichen) {
     }
 }
 
+// A Modified G0 and G2 Character Set Designation changes the sets of the G0 and G2
+// characters placed after it in its row, and only there.
+TEST_F(Z, BezeichnungFuerDenRestDerZeile) {
+    for (const char* name : {"KestrinCyrillic2G0G1", "KestrinCyrillicG2"}) schrift_legen(name, 9);
+    for (const int stufe : {level_25, level_35}) {
+        SCOPED_TRACE(stufe);
+        // Code 0x24: Cyrillic 2 (Russian/Bulgarian) with the Cyrillic G2 set.
+        lesen(seite_mit({ap(10, 5), tripel(10, 0x09, 'A'), tripel(12, 0x08, 0x24), tripel(14, 0x09, 'A'),
+                         tripel(16, 0x0F, 0x23), ap(14, 6), tripel(14, 0x09, 'A')}),
+              stufe);
+        EXPECT_TRUE(linie(10, 5, zeile_g0g1));
+        EXPECT_TRUE(linie(14, 5, zeile_kyrillisch));
+        EXPECT_FALSE(linie(14, 5, zeile_g0g1));
+        EXPECT_TRUE(linie(16, 5, zeile_kyrillisch));
+        EXPECT_TRUE(linie(14, 6, zeile_g0g1));
+        EXPECT_FALSE(linie(14, 6, zeile_kyrillisch));
+    }
+}
+
+// Object definition pages flash like other pages: the flash timer starts for them,
+// and the flash redraws take the object data again.
+TEST_F(Z, ObjektseitenBlinken) {
+    bauer::seitendatei d(kopf_fuer(0x1EE));
+    bauer::darstellung pop;
+    pop.seitenfunktion = 2;  // public object page
+    d.x28(0, bauer::darstellung_tripel(pop));
+    const std::array<int, 13> daten = {ap(10, 5), tripel(10, 0x07, 1), tripel(10, 0x0F, 0x23), ap(12, 6),
+                                       tripel(12, 0x0F, 0x23), fuell_tripel, fuell_tripel, fuell_tripel,
+                                       fuell_tripel, fuell_tripel, fuell_tripel, fuell_tripel, fuell_tripel};
+    d.tripel_paket(3, 0, daten);
+    lesen(d, level_25, 2);
+    ASSERT_TRUE(p->seite.art.objekt_seite);
+    ASSERT_TRUE(p->anzeige.blink_aktiv);
+    for (const int phase : {0, 3}) {
+        SCOPED_TRACE(phase);
+        p->anzeige.blink_phase = (phase + 5) % 6;  // the driver advances it by one
+        zeigen(0, 3);
+        EXPECT_TRUE(linie(10, 5, zeile_g2, phase < 3 ? 7 : 0));
+        EXPECT_TRUE(linie(12, 6, zeile_g2));  // steady
+    }
+}
+
 // Cells the level 1 pass never composes (rows past the page's last, side-panel
 // columns) are steady for the characters placed on them unless an enhancement
 // makes them flash, also while other cells of the page flash.

@@ -89,16 +89,24 @@ TEST_F(einzelinstanz_test, LockFilesNobodyHoldsDoNotStopTheStart) {
 // Lock and socket are in a folder only this user can write, not in the shared one.
 TEST_F(einzelinstanz_test, LockAndSocketLiveInAFolderOfTheUsersOwn) {
     const QString name = eigener_name();
-    shell::einzelinstanz instanz(name);
-    ASSERT_TRUE(instanz.erste());
-    const QFileInfo sperre(instanz.sperr_pfad()), sockel(instanz.sockel_pfad());
-    EXPECT_TRUE(sperre.exists());
-    EXPECT_EQ(sperre.absolutePath(), sockel.absolutePath());
-    EXPECT_NE(QDir(sperre.absolutePath()), QDir::temp());
-    EXPECT_TRUE(common::ordner_ist_eigen(als_pfad(sperre.absolutePath())));
+    QString sperr_pfad, sockel_pfad;
+    {
+        shell::einzelinstanz instanz(name);
+        ASSERT_TRUE(instanz.erste());
+        sperr_pfad = instanz.sperr_pfad();
+        sockel_pfad = instanz.sockel_pfad();
+        const QFileInfo sperre(sperr_pfad), sockel(sockel_pfad);
+        EXPECT_TRUE(sperre.exists());
+        EXPECT_EQ(sperre.absolutePath(), sockel.absolutePath());
+        EXPECT_NE(QDir(sperre.absolutePath()), QDir::temp());
+        EXPECT_TRUE(common::ordner_ist_eigen(als_pfad(sperre.absolutePath())));
 #ifndef _WIN32
-    EXPECT_TRUE(sockel.exists());
+        EXPECT_TRUE(sockel.exists());
 #endif
+    }
+    // An instance that ends cleanly leaves neither behind.
+    EXPECT_FALSE(QFileInfo::exists(sperr_pfad));
+    EXPECT_FALSE(QFileInfo::exists(sockel_pfad));
 }
 
 #ifndef _WIN32

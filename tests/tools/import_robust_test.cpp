@@ -71,7 +71,12 @@ TEST(ImportRobust, AHugeFileOfNoKnownKindIsToldFromItsStart) {
         o << "Dies ist kein Videotext, sondern ein Brief.\n";
     }
     std::error_code ec;
-    fs::resize_file(datei, std::uintmax_t{40} << 30, ec);   // 40 GiB, sparse: read whole it would not fit
+#ifdef _WIN32
+    const std::uintmax_t groesse = std::uintmax_t{1} << 30;   // NTFS reserves the space of a file it extends
+#else
+    const std::uintmax_t groesse = std::uintmax_t{40} << 30;  // 40 GiB, sparse: read whole it would not fit
+#endif
+    fs::resize_file(datei, groesse, ec);
     if (ec) GTEST_SKIP() << "no sparse file here: " << ec.message();
     std::vector<std::string> meldungen;
     importeur imp({}, [&](const std::string& m) { meldungen.push_back(m); });

@@ -23,6 +23,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/datei_ersetzen.hpp"
 #include "update/manifest.hpp"
 #include "update/signatur.hpp"
 #include "update/versionsvergleich.hpp"
@@ -66,9 +67,21 @@ int ausfuehren(int argc, char** argv) {
         std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> pk{};
         std::array<unsigned char, crypto_sign_SECRETKEYBYTES> sk{};
         crypto_sign_keypair(pk.data(), sk.data());
-        schreiben(argv[2], hex(sk) + "\n");
-        std::filesystem::permissions(argv[2], std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        // The secret key is readable by its owner only from its first byte on, and an
+        // existing file is never overwritten: that could be the key of every release.
+        const std::filesystem::path ziel = argv[2];
+        if (std::filesystem::exists(std::filesystem::symlink_status(ziel))) throw std::runtime_error("exists: " + ziel.string());
+        std::string text = hex(sk) + "\n";
         sodium_memzero(sk.data(), sk.size());
+        const auto neu = orvendo::common::neu_schreiben(ziel.has_parent_path() ? ziel.parent_path() : ".",
+                                                        ziel.filename().string(), text,
+                                                        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        sodium_memzero(text.data(), text.size());
+        if (neu.fehler) throw std::runtime_error("cannot write " + ziel.string() + ": " + neu.fehler.message());
+        std::error_code fehler;
+        std::filesystem::create_hard_link(neu.pfad, ziel, fehler);  // fails when the name was taken meanwhile
+        std::filesystem::remove(neu.pfad);
+        if (fehler) throw std::runtime_error("cannot write " + ziel.string() + ": " + fehler.message());
         std::cout << hex(pk) << "\n";
         return 0;
     }

@@ -13,6 +13,7 @@ packages=(
   libsqlite3-dev
   libzvbi-dev
   desktop-file-utils appstream shared-mime-info dpkg-dev
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds Orvendo and runs every test twice: a normal build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any report fails the run),
-# then a short fixed-length fuzzing run over the page display driver.
+# then a short fixed-length fuzzing run over the page display driver. Where
+# MinGW-w64 and Wine are installed, the core, the importer and the tools are also
+# cross-built for Windows and their tests run under Wine, compared with the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,9 +23,17 @@ ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print
   ctest --test-dir build-asan --output-on-failure -j"$jobs" 2>&1 | tee build-asan/ctest.log
 sanitizer=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-asan/ctest.log)
 
+windows=0
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
+  bash scripts/windows-build.sh build
+  windows=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-windows/ctest.log)
+else
+  echo "== Windows build left out: MinGW-w64 (g++-mingw-w64-x86-64-posix) or Wine is missing"
+fi
+
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzing"
   bash scripts/fuzz.sh
 fi
 
-echo "tests: $((normal + sanitizer)) passed, 0 failed"
+echo "tests: $((normal + sanitizer + windows)) passed, 0 failed"

@@ -15,6 +15,7 @@
 #include "store/dienstpakete.hpp"
 #include "store/info_zeile.hpp"
 #include "store/kopf.hpp"
+#include "store/ordner_namen.hpp"
 #include "store/top_zeile.hpp"
 
 namespace orvendo::ablauf {
@@ -155,7 +156,11 @@ void liste_mausklick(programm& p, const modus m) {
     // others build the name from the rotation counters.
     std::string pfad;
     if (m == modus::neu_zeichnen) {
-        const auto r = unterseite_suchen(eigene, a.unterseite_zaehler, datei_existiert);
+        // The names tried are looked up in one reading of the folder, not one by one.
+        ordner_aktualisieren(p.unterseiten_ordner, eigene);
+        const auto r = unterseite_suchen(eigene, a.unterseite_zaehler, [&p](const std::string& name) {
+            return datei_im_ordner(p.unterseiten_ordner, name);
+        });
         a.unterseite_zaehler = r.unterseite;
         a.rotation_intervall = r.intervall;
         pfad = r.pfad;

@@ -18,6 +18,7 @@
 #include "render/zeichenflaeche.hpp"
 #include "render/zeichenlauf.hpp"
 #include "store/dauerspeicher.hpp"
+#include "store/ordner_namen.hpp"
 #include "store/seitenspeicher.hpp"
 #include "update/update_zustand.hpp"
 
@@ -37,6 +38,7 @@ struct programm {
     anzeige_zustand anzeige;
     store::seitenspeicher seite;
     store::dauerspeicher caches;
+    store::ordner_namen unterseiten_ordner;  // the folder the subpage search looked in last
     compose::zellmodell zellen;
     render::zeichenflaeche bild;
     render::zeichenlauf lauf;  // state of the draw in progress

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 fs::path benutzer_ordner() {
 #ifdef _WIN32
-    if (const char* appdata = std::getenv("APPDATA"); appdata && *appdata)
-        return pfad_aus_text(appdata) / "Orvendo";
+    // Read as UTF-16: the ANSI form of the variable cannot hold every user name.
+    if (const wchar_t* appdata = _wgetenv(L"APPDATA"); appdata && *appdata) return fs::path(appdata) / "Orvendo";
 #else
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return pfad_aus_text(xdg) / "Orvendo";

@@ -41,10 +41,14 @@ struct archiv_test : ::testing::Test {
         fs::create_directories(wurzel / "programm");
         fs::create_directories(wurzel / "daten");
         p->archiv.programm_ordner = wurzel / "programm";
+        benutzer_daten_setzen(wurzel / "daten");
+    }
+    // The per-user data folder the index falls back to: %APPDATA% or $XDG_DATA_HOME.
+    static void benutzer_daten_setzen(const fs::path& ordner) {
 #ifdef _WIN32
-        _putenv_s("APPDATA", (wurzel / "daten").string().c_str());
+        _wputenv_s(L"APPDATA", ordner.c_str());
 #else
-        setenv("XDG_DATA_HOME", (wurzel / "daten").c_str(), 1);
+        setenv("XDG_DATA_HOME", ordner.c_str(), 1);
 #endif
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "archive/index_datei.hpp"
+#include "archive/pfade.hpp"
 #include "ablauf/auffrischen.hpp"
 #include "archiv_hilfe.hpp"
 
@@ -177,21 +178,21 @@ TEST_F(archiv_test, IndexGoesToTheUserFolderWhenTheProgramFolderCannotTakeIt) {
     // a folder below a plain file cannot be created or written, not even by root
     bauer::datei_schreiben(wurzel / "keinordner", seite(0x100));
     p->archiv.programm_ordner = wurzel / "keinordner" / "programm";
+    // "Данные Jürgen": a user name no ANSI code page holds in full
+    const fs::path fremd =
+        wurzel / pfad_aus_text("\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5 J\xC3\xBC" "rgen");
     const struct {
         const char* name;
         fs::path daten;
         fs::path erwartet;
     } faelle[] = {
         {"user data folder", wurzel / "daten", wurzel / "daten" / "Orvendo" / "dir_rivuvid.$$$"},
+        {"user data folder named outside ASCII", fremd, fremd / "Orvendo" / "dir_rivuvid.$$$"},
         {"no folder at all: the copy in memory", wurzel / "keinordner" / "daten", fs::path()},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-#ifdef _WIN32
-        _putenv_s("APPDATA", f.daten.string().c_str());
-#else
-        setenv("XDG_DATA_HOME", f.daten.c_str(), 1);
-#endif
+        benutzer_daten_setzen(f.daten);
         suchlauf(*p);
         EXPECT_EQ(p->archiv.index_datei, f.erwartet);
         if (!f.erwartet.empty()) {

@@ -33,7 +33,7 @@ std::vector<std::string> verletzungen(const fs::path& src) {
         const std::string ordner = fs::relative(datei, src).begin()->string();
         const auto eigener = rang.find(ordner);
         if (eigener == rang.end()) {
-            gefunden.push_back(fs::relative(datei, src).string() + ": folder without a layer");
+            gefunden.push_back(fs::relative(datei, src).generic_string() + ": folder without a layer");
             continue;
         }
         std::ifstream ein(datei);
@@ -49,7 +49,7 @@ std::vector<std::string> verletzungen(const fs::path& src) {
             if (ziel_ordner == ordner) continue;
             const auto anderer = rang.find(ziel_ordner);
             if (anderer == rang.end() || anderer->second >= eigener->second)
-                gefunden.push_back(fs::relative(datei, src).string() + ": " + ziel);
+                gefunden.push_back(fs::relative(datei, src).generic_string() + ": " + ziel);
         }
     }
     return gefunden;

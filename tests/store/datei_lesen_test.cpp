@@ -118,7 +118,9 @@ TEST_F(DateiLesen, SubpageZeroAndOneShareACacheSlot) {
         for (const int s1 : null_zuerst ? std::array{0, 1} : std::array{1, 0}) {
             k.s1 = s1;
             lesen(seitendatei(k).zeile(4, s1 == 0 ? "null" : "eins"));
-            if (s1 == 0 && null_zuerst) EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, 1, 4, 0), 'n');
+            if (s1 == 0 && null_zuerst) {
+                EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, 1, 4, 0), 'n');
+            }
         }
         EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, 1, 4, 0), 'e');
         EXPECT_EQ(p->caches.zeilen_cache.lesen(seite, 0, 4, 0), 'n');

@@ -18,9 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#ifndef _WIN32
-std::error_code letzter_fehler() { return {errno, std::generic_category()}; }
+std::error_code letzter_fehler() {
+#ifdef _WIN32
+    return {static_cast<int>(GetLastError()), std::system_category()};
+#else
+    return {errno, std::generic_category()};
 #endif
+}
 
 }  // namespace
 

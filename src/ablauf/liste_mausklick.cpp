@@ -3,6 +3,9 @@
 #include "ablauf/liste_mausklick.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
 
 #include "compose/komposition.hpp"
 #include "compose/zellmodell.hpp"
@@ -12,6 +15,7 @@
 #include "store/bezeichnung.hpp"
 #include "store/dateiname.hpp"
 #include "store/datei_lesen.hpp"
+#include "store/dateiquelle.hpp"
 #include "store/dienstpakete.hpp"
 #include "store/info_zeile.hpp"
 #include "store/kopf.hpp"
@@ -86,13 +90,18 @@ void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
 
 // The page file into the page store; the header, once read, decides whether the
 // page-number label shows.
-lese_stand lesen(programm& p, const std::string& pfad) {
-    const lese_stand stand = seite_aus_datei_lesen(p.seite, p.caches, p.anzeige, pfad);
+lese_stand lesen(programm& p, dateiquelle& datei) {
+    const lese_stand stand = seite_aus_quelle_lesen(p.seite, p.caches, p.anzeige, datei);
     if (stand.kopf) {
         p.anzeige.lbl1.sichtbar = !p.seite.kopf.kopf_unterdrueckt;
         p.ui.lbl1_zeigen(p.anzeige.lbl1);
     }
     return stand;
+}
+
+lese_stand lesen(programm& p, const std::string& pfad) {
+    dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
+    return lesen(p, datei);
 }
 
 }  // namespace
@@ -144,35 +153,61 @@ void liste_mausklick(programm& p, const modus m) {
     p.seite.art = seiten_art{};
 
     const std::string eigene = eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_datei[static_cast<std::size_t>(eintrag)] : "";
-    if (!datei_existiert(eigene)) {
+
+    // The subpage file: mode 2 searches, mode 1 takes the entry's own file, the
+    // others build the name from the rotation counters. The search looks through
+    // the names the last scan found in the entry's folder; only where the scan
+    // knows no such folder, or its file has gone since, it reads the folder.
+    const bool suchen = m == modus::neu_zeichnen;
+    such_ergebnis gefunden{a.unterseite_zaehler, a.rotation_intervall, ""};
+    const auto bekannt = suchen ? p.archiv.ordner_dateien.find(ordner_teil(eigene)) : p.archiv.ordner_dateien.end();
+    bool namen_fragen = suchen && bekannt == p.archiv.ordner_dateien.end();
+    if (suchen && !namen_fragen)
+        gefunden = unterseite_unter_namen(eigene, a.unterseite_zaehler, bekannt->second);
+    else if (m == modus::klick)
+        gefunden.pfad = eigene;
+    else if (!suchen)
+        gefunden.pfad = unterseiten_name(eigene, a.unterseite_zaehler, a.rotation_intervall);
+
+    // One look at the file system per display where the file read is the entry's
+    // own: the open tells that it exists and when it was written.
+    auto oeffnen = [](const std::string& pfad) {
+        return std::make_unique<dateiquelle>(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad),
+                                             saetze_hoechstens * satz_laenge);
+    };
+    std::unique_ptr<dateiquelle> datei;
+    if (!namen_fragen) datei = oeffnen(gefunden.pfad);
+    std::optional<std::chrono::system_clock::time_point> eigene_zeit;
+    if (datei && datei->offen() && gefunden.pfad == eigene)
+        eigene_zeit = datei->geaendert();
+    else if (!eigene.empty())
+        eigene_zeit = regulaere_datei_zeit(pfad_aus_text(eigene));
+    if (!eigene_zeit) {
         if (m == modus::vorladen) a.aktueller_eintrag = kein_eintrag;
         return;
+    }
+    if (suchen && !namen_fragen && !datei->offen() && gefunden.intervall <= 99) namen_fragen = true;
+    if (namen_fragen) {
+        // The names tried are looked up in one reading of the folder, not one by one.
+        ordner_aktualisieren(p.unterseiten_ordner, eigene);
+        gefunden = unterseite_suchen(eigene, a.unterseite_zaehler, [&p](const std::string& name) {
+            return datei_im_ordner(p.unterseiten_ordner, name);
+        });
+        datei = oeffnen(gefunden.pfad);
     }
 
     seite_leeren(p);
     a.blink_phase = a.blink_phase >= 5 ? 0 : a.blink_phase + 1;
-
-    // The subpage file: mode 2 searches, mode 1 takes the entry's own file, the
-    // others build the name from the rotation counters.
-    std::string pfad;
-    if (m == modus::neu_zeichnen) {
-        // The names tried are looked up in one reading of the folder, not one by one.
-        ordner_aktualisieren(p.unterseiten_ordner, eigene);
-        const auto r = unterseite_suchen(eigene, a.unterseite_zaehler, [&p](const std::string& name) {
-            return datei_im_ordner(p.unterseiten_ordner, name);
-        });
-        a.unterseite_zaehler = r.unterseite;
-        a.rotation_intervall = r.intervall;
-        pfad = r.pfad;
+    if (suchen) {
+        a.unterseite_zaehler = gefunden.unterseite;
+        a.rotation_intervall = gefunden.intervall;
     } else if (m == modus::klick) {
-        pfad = eigene;
         a.rotation_intervall = intervall_aus_name(eigene);
-    } else {
-        pfad = unterseiten_name(eigene, a.unterseite_zaehler, a.rotation_intervall);
     }
 
     const int level = std::clamp(a.ttx_level, level_10, level_35);
-    const lese_stand gelesen = lesen(p, pfad);  // the file is open only in there
+    const lese_stand gelesen = lesen(p, *datei);
+    datei.reset();  // closed before composition and drawing
     if (gelesen.kopf && m == modus::klick) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
         a.rotation_takte = 0;
@@ -184,7 +219,7 @@ void liste_mausklick(programm& p, const modus m) {
         return;
     }
     top_zeile_bauen(p.seite, p.top, p.anzeige);
-    if (m != modus::vorladen) a.angezeigte_datei = pfad;
+    if (m != modus::vorladen) a.angezeigte_datei = gefunden.pfad;
 
     // A new entry on screen: erase the page canvas when the page asks for it.
     if (m != modus::vorladen && eintrag != a.dekodierter_eintrag) {
@@ -198,7 +233,7 @@ void liste_mausklick(programm& p, const modus m) {
     if (voll) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
         const int magazin_g0 = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_g0;
-        a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, datei_zeit(eigene));
+        a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, ortszeit(*eigene_zeit));
         ui.info_zeile(a.info_zeile);
     }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct archiv_tafeln {
     // scan collects and the tables hold: the list is full when it shows fewer.
     std::size_t dateien_gefunden = 0;
     unsigned suchlaeufe = 0;  // scans run so far: the catalogue follows each one
+    // The page file names of each folder (by its prefix in the folder list) as the
+    // last scan found them, sorted for store::unterseite_unter_namen: the display
+    // finds subpage files here instead of asking for up to a hundred names per
+    // subpage. A folder whose listing broke off is not here.
+    std::map<std::string, std::vector<std::string>> ordner_dateien;
 
     // Where the last scan wrote the index file, and the lines it wrote; the copy
     // alone serves when no folder could take the file (nur_kopie).

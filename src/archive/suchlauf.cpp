@@ -8,6 +8,7 @@
 #include "archive/pfade.hpp"
 #include "archive/refresh.hpp"
 #include "archive/seitendatei.hpp"
+#include "store/dateiname.hpp"
 
 namespace orvendo::archive {
 
@@ -22,13 +23,16 @@ struct fund {
 
 // Step 4: one key per page file, for the first suchlauf_dateien_max files; the
 // files beyond are only counted. Returns the number of page files found.
-std::size_t sammeln(const std::string& pfadliste, std::vector<fund>& funde) {
+std::size_t sammeln(const std::string& pfadliste, std::vector<fund>& funde,
+                    std::map<std::string, std::vector<std::string>>& ordner_dateien) {
     std::size_t gefunden = 0;
+    std::vector<std::string> abgebrochen;
     for (const std::string& eintrag : ordner_eintraege(pfadliste)) {
         const std::string praefix = ordner_praefix(eintrag);
         std::error_code ec;
         fs::directory_iterator it(ordner_pfad(eintrag), fs::directory_options::skip_permission_denied, ec);
         if (ec) continue;  // missing, not a folder, or unreadable: no page files there
+        std::vector<std::string> namen;
         for (; it != fs::directory_iterator(); it.increment(ec)) {
             if (ec) break;
             const std::string name = text_aus_pfad(it->path().filename());
@@ -38,6 +42,7 @@ std::size_t sammeln(const std::string& pfadliste, std::vector<fund>& funde) {
             std::error_code ec_art;
             if (!it->is_regular_file(ec_art)) continue;  // gone since the search, or a folder
             ++gefunden;
+            namen.push_back(name);
             // A full collection keeps what it has: too many files must not empty
             // the list, the first ones are listed as far as the tables go.
             if (funde.size() == suchlauf_dateien_max) continue;
@@ -48,7 +53,14 @@ std::size_t sammeln(const std::string& pfadliste, std::vector<fund>& funde) {
             schluessel += pfad;
             funde.push_back({std::move(schluessel), pfad_ab});
         }
+        if (ec) {
+            abgebrochen.push_back(praefix);
+        } else {
+            store::namen_ordnen(namen);
+            ordner_dateien.emplace(praefix, std::move(namen));
+        }
     }
+    for (const auto& praefix : abgebrochen) ordner_dateien.erase(praefix);
     return gefunden;
 }
 
@@ -106,9 +118,10 @@ void suchen_und_auflisten(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui) {
     std::fill(a.eintrag_mot.begin(), a.eintrag_mot.end(), false);
     a.eintrag_anzahl = 0;
     a.dateien_gefunden = 0;
+    a.ordner_dateien.clear();
 
     std::vector<fund> funde;
-    a.dateien_gefunden = sammeln(a.pfadliste, funde);
+    a.dateien_gefunden = sammeln(a.pfadliste, funde, a.ordner_dateien);
 
     if (funde.empty()) {
         index_loeschen(a);

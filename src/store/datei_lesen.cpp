@@ -122,6 +122,11 @@ lese_stand seite_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zus
 lese_stand seite_aus_datei_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
                                  const std::string& pfad) {
     dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
+    return seite_aus_quelle_lesen(seite, caches, anzeige, datei);
+}
+
+lese_stand seite_aus_quelle_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
+                                  dateiquelle& datei) {
     if (!datei.offen()) return {};
     // A few dozen records at a time: a file is read with a small buffer.
     std::array<std::uint8_t, satz_laenge * 64> puffer;

@@ -38,4 +38,9 @@ lese_stand seite_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zus
 lese_stand seite_aus_datei_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
                                  const std::string& pfad);
 
+class dateiquelle;
+// The same from a file the caller opened (and closes).
+lese_stand seite_aus_quelle_lesen(seitenspeicher& seite, dauerspeicher& caches, anzeige_zustand& anzeige,
+                                  dateiquelle& datei);
+
 }  // namespace orvendo::store

@@ -1,6 +1,9 @@
 #include "store/dateiname.hpp"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "store/datei_lesen.hpp"
 
 namespace orvendo::store {
 
@@ -23,6 +26,17 @@ std::string zwei_stellen(int n) {
     std::snprintf(t, sizeof t, "%02d", n);
     return t;
 }
+
+// Names compare as the file system compares them: on Windows without case.
+std::string gefaltet(std::string name) {
+#ifdef _WIN32
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+#endif
+    return name;
+}
+
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -50,6 +64,56 @@ such_ergebnis unterseite_suchen(const std::string& pfad, int unterseite,
             if (existiert(name)) return {u, i, std::move(name)};
         }
     return {0, 100, unterseiten_name(pfad, 0, 100)};
+}
+
+std::string ordner_teil(const std::string& pfad) { return pfad.substr(0, name_anfang(pfad)); }
+
+void namen_ordnen(std::vector<std::string>& namen) {
+    for (auto& n : namen) n = gefaltet(std::move(n));
+    std::sort(namen.begin(), namen.end());
+}
+
+such_ergebnis unterseite_unter_namen(const std::string& pfad, int unterseite, const std::vector<std::string>& namen) {
+    const std::size_t a = name_anfang(pfad);
+    const int start = unterseite < 0 ? 0 : unterseite;
+    auto vorhanden = [&](const std::string& name) {
+        return std::binary_search(namen.begin(), namen.end(), gefaltet(name.substr(a)));
+    };
+    if (start > 79) {  // only this subpage is tried, and its number may have three digits
+        for (int i = 0; i <= 99; ++i) {
+            std::string name = unterseiten_name(pfad, start, i);
+            if (vorhanden(name)) return {start, i, std::move(name)};
+        }
+        return {0, 100, unterseiten_name(pfad, 0, 100)};
+    }
+    // Every name the search builds for subpages 0..79 is vorn, two digits, hinten,
+    // two digits, ".htt": the files of this page sit together in the sorted names.
+    const std::string vorn = gefaltet(mitte(pfad, a, 1, 4));
+    const std::string hinten = gefaltet(mitte(pfad, a, 7, 4));
+    const std::size_t laenge = vorn.size() + 2 + hinten.size() + 2 + 4;
+    int beste_u = 80, beste_i = 100;
+    for (auto it = std::lower_bound(namen.begin(), namen.end(), vorn);
+         it != namen.end() && it->compare(0, vorn.size(), vorn) == 0; ++it) {
+        const std::string& n = *it;
+        const std::size_t u_ab = vorn.size(), i_ab = u_ab + 2 + hinten.size();
+        if (n.size() != laenge || !ziffer(n[u_ab]) || !ziffer(n[u_ab + 1]) || !ziffer(n[i_ab]) ||
+            !ziffer(n[i_ab + 1]) || n.compare(u_ab + 2, hinten.size(), hinten) != 0 ||
+            n.compare(i_ab + 2, 4, ".htt") != 0)
+            continue;
+        const int u = (n[u_ab] - '0') * 10 + (n[u_ab + 1] - '0');
+        const int i = (n[i_ab] - '0') * 10 + (n[i_ab + 1] - '0');
+        if (u < start || u > 79) continue;
+        if (u < beste_u || (u == beste_u && i < beste_i)) beste_u = u, beste_i = i;
+    }
+    if (beste_u <= 79) return {beste_u, beste_i, unterseiten_name(pfad, beste_u, beste_i)};
+    return {0, 100, unterseiten_name(pfad, 0, 100)};
+}
+
+such_ergebnis unterseite_suchen(const std::string& pfad, int unterseite,
+                                const std::map<std::string, std::vector<std::string>>& ordner_dateien) {
+    if (const auto it = ordner_dateien.find(ordner_teil(pfad)); it != ordner_dateien.end())
+        return unterseite_unter_namen(pfad, unterseite, it->second);
+    return unterseite_suchen(pfad, unterseite, [](const std::string& name) { return datei_existiert(name); });
 }
 
 }  // namespace orvendo::store

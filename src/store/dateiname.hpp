@@ -3,7 +3,9 @@
 // last separator, characters 5-6 are the subpage number and 11-12 a two-digit
 // number (the dwell time of the subpage rotation); the extension is ".htt".
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace orvendo::store {
 
@@ -23,5 +25,22 @@ struct such_ergebnis {
 };
 such_ergebnis unterseite_suchen(const std::string& pfad, int unterseite,
                                 const std::function<bool(const std::string&)>& existiert);
+
+// The folder part of a path: everything up to and including the last separator.
+std::string ordner_teil(const std::string& pfad);
+
+// The file names of one folder as a listing found them, sorted, and on Windows,
+// whose file names ignore case, in lower case (see namen_ordnen).
+void namen_ordnen(std::vector<std::string>& namen);
+
+// The same search over the sorted names of the path's folder instead of asking the
+// file system for each name: the result unterseite_suchen gives when exactly the
+// files of `namen` exist.
+such_ergebnis unterseite_unter_namen(const std::string& pfad, int unterseite, const std::vector<std::string>& namen);
+
+// Over the names of the path's folder in `ordner_dateien` (a scan's listing, by
+// folder prefix) where it has that folder, else by asking for each name.
+such_ergebnis unterseite_suchen(const std::string& pfad, int unterseite,
+                                const std::map<std::string, std::vector<std::string>>& ordner_dateien);
 
 }  // namespace orvendo::store

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,9 +18,12 @@ namespace {
 
 #ifdef _WIN32
 int oeffnen(const std::filesystem::path& datei) { return ::_wopen(datei.c_str(), _O_RDONLY | _O_BINARY); }
-bool regulaer(int fd) {
-    struct _stat64 st {};
-    return ::_fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+using datei_stand = struct _stat64;
+bool stand_regulaer(const datei_stand& st) { return (st.st_mode & _S_IFMT) == _S_IFREG; }
+bool stand_lesen(int fd, datei_stand& st) { return ::_fstat64(fd, &st) == 0; }
+bool stand_lesen(const std::filesystem::path& datei, datei_stand& st) { return ::_wstat64(datei.c_str(), &st) == 0; }
+std::chrono::system_clock::time_point zeit(const datei_stand& st) {
+    return std::chrono::system_clock::from_time_t(static_cast<std::time_t>(st.st_mtime));
 }
 void schliessen(int fd) { ::_close(fd); }
 long einmal_lesen(int fd, std::uint8_t* ziel, std::size_t n) {
@@ -31,9 +35,19 @@ long einmal_lesen(int fd, std::uint8_t* ziel, std::size_t n) {
 int oeffnen(const std::filesystem::path& datei) {
     return ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
-bool regulaer(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+using datei_stand = struct stat;
+bool stand_regulaer(const datei_stand& st) { return S_ISREG(st.st_mode); }
+bool stand_lesen(int fd, datei_stand& st) { return ::fstat(fd, &st) == 0; }
+bool stand_lesen(const std::filesystem::path& datei, datei_stand& st) { return ::stat(datei.c_str(), &st) == 0; }
+// To the nanosecond, as the file system library reads it.
+std::chrono::system_clock::time_point zeit(const datei_stand& st) {
+#ifdef __APPLE__
+    const auto& t = st.st_mtimespec;
+#else
+    const auto& t = st.st_mtim;
+#endif
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
 }
 void schliessen(int fd) { ::close(fd); }
 long einmal_lesen(int fd, std::uint8_t* ziel, std::size_t n) {
@@ -52,11 +66,13 @@ dateiquelle::dateiquelle(const std::filesystem::path& datei, std::size_t hoechst
     if (fd < 0) return;
     // What the name pointed to when it was opened counts, not what a look before
     // the open saw: the file may have been replaced in between.
-    if (!regulaer(fd)) {
+    datei_stand st{};
+    if (!stand_lesen(fd, st) || !stand_regulaer(st)) {
         schliessen(fd);
         return;
     }
     fd_ = fd;
+    geaendert_ = zeit(st);
 }
 
 dateiquelle::~dateiquelle() {
@@ -78,6 +94,12 @@ std::size_t dateiquelle::lesen(std::span<std::uint8_t> ziel) {
     }
     rest_ -= gelesen;
     return gelesen;
+}
+
+std::optional<std::chrono::system_clock::time_point> regulaere_datei_zeit(const std::filesystem::path& datei) {
+    datei_stand st{};
+    if (datei.empty() || !stand_lesen(datei, st) || !stand_regulaer(st)) return std::nullopt;
+    return zeit(st);
 }
 
 }  // namespace orvendo::store

@@ -2,9 +2,11 @@
 // Opening a page file for reading. Page files are outside input: a FIFO or a
 // device put in the place of one must neither block the open nor deliver bytes
 // without end, and a file far longer than any page is not read through.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace orvendo::store {
@@ -24,6 +26,9 @@ public:
     dateiquelle& operator=(const dateiquelle&) = delete;
 
     bool offen() const { return fd_ >= 0; }
+    // The file's last-write time, from the same look at the opened file that found
+    // it regular: no second look at the name.
+    std::chrono::system_clock::time_point geaendert() const { return geaendert_; }
     // Fills `ziel` as far as the file and the limit allow; the number of bytes read.
     // Fewer than asked for means the end (or a failure, see fehler()).
     std::size_t lesen(std::span<std::uint8_t> ziel);
@@ -31,8 +36,13 @@ public:
 
 private:
     int fd_ = -1;
+    std::chrono::system_clock::time_point geaendert_{};
     std::size_t rest_ = 0;
     bool fehler_ = false;
 };
+
+// The last-write time of the regular file at `datei` (links followed), by one look
+// at the name; nothing when there is no regular file.
+std::optional<std::chrono::system_clock::time_point> regulaere_datei_zeit(const std::filesystem::path& datei);
 
 }  // namespace orvendo::store

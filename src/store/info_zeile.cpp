@@ -14,9 +14,11 @@ std::optional<uhrzeit> datei_zeit(const std::string& pfad) {
     std::error_code f;
     const auto zeit = std::filesystem::last_write_time(pfad_aus_text(pfad), f);
     if (f) return std::nullopt;
-    const auto sys = std::chrono::file_clock::to_sys(zeit);
-    const std::time_t tt = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys));
+    return ortszeit(std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(zeit)));
+}
+
+std::optional<uhrzeit> ortszeit(std::chrono::system_clock::time_point moment) {
+    const std::time_t tt = std::chrono::system_clock::to_time_t(moment);
     std::tm t{};
 #ifdef _WIN32
     if (localtime_s(&t, &tt) != 0) return std::nullopt;

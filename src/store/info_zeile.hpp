@@ -1,6 +1,7 @@
 #pragma once
 // The page information line, caption of frSettings: page number, subcode,
 // national option subset, where the designation came from, file time.
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace orvendo::store {
 
 // Last-write time of a file in local time; nullopt when it cannot be read.
 std::optional<uhrzeit> datei_zeit(const std::string& pfad);
+// A moment in local time; nullopt when the system cannot convert it.
+std::optional<uhrzeit> ortszeit(std::chrono::system_clock::time_point moment);
 
 // "dd.mm.yy hh:nn:ss"
 std::string zeit_text(const uhrzeit& t);

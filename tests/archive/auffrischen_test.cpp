@@ -7,6 +7,7 @@
 #include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
 #include "ablauf/bedienung.hpp"
+#include "ablauf/liste_mausklick.hpp"
 #include "navigation/tasten.hpp"
 #include "archiv_hilfe.hpp"
 
@@ -128,6 +129,37 @@ TEST_F(wacht_test, ANewerFileStartsOneRefreshWithinTenTicks) {
         EXPECT_EQ(suchlaeufe(), vorher + (f.auffrischen ? 1 : 0));
         fs::remove(neu);
         auffrischen(*p);
+    }
+}
+
+TEST_F(wacht_test, TheWatchKeepsThePageOnScreenOnlyWhenTheViewOptionSaysSo) {
+    schreibzeit_setzen(schreiben(o, seite(0x300)), {2026, 5, 1, 8, 0, 0, 5});
+    const struct {
+        const char* name;
+        bool behalten;
+        bool von_hand;  // the refresh button, not the watch
+        std::string danach;
+    } faelle[] = {
+        {"off (the default): page 100 after the watch's refresh", false, false, "100"},
+        {"on: the page on screen stays", true, false, "300"},
+        {"on, but the refresh button goes to page 100 as ever", true, true, "100"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auffrischen(*p);
+        p->wache = archive::wacht_zustand{};
+        tmr2_Timer(*p);  // the first tick takes the stamps
+        p->anzeige.seite_behalten = f.behalten;
+        p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x300];
+        ablauf::liste_mausklick(*p, modus::neu_zeichnen);
+        ASSERT_EQ(p->seite.kopf.tafel_nummer, "300");
+        const fs::path neu = schreiben(o, seite(0x200));
+        schreibzeit_setzen(neu, {2026, 6, 1, 12, 0, 5, 1});
+        if (f.von_hand) auffrischen(*p);
+        else ticks(9);
+        EXPECT_EQ(p->archiv.eintrag_anzahl, 3);
+        EXPECT_EQ(p->seite.kopf.tafel_nummer, f.danach);
+        fs::remove(neu);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "archive/pfade.hpp"
 #include "ablauf/auffrischen.hpp"
 #include "archiv_hilfe.hpp"
+#include "ablauf/liste_mausklick.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -308,6 +309,42 @@ TEST_F(suchlauf_beispiel, NothingInThePageFoldersIsWrittenOrDeleted) {
     suchlauf(*p);
     EXPECT_EQ(bestand(a), vorher_a);
     EXPECT_EQ(bestand(b), vorher_b);
+}
+
+// The subpage search of a redraw looks through the names the scan listed: a file
+// written after the scan waits for the next one, a listed file gone since then
+// sends the search back to the folder itself.
+TEST_F(archiv_test, SubpageSearchGoesByTheScannedNamesAndRechecksAVanishedFile) {
+    const fs::path o = ordner("seiten");
+    // the entry of page 100 is subpage 3's file (the last in the raw code order)
+    for (const int u : {1, 2, 3}) schreiben(o, seite(0x100, u), bauer::dateiname(0x100, u, 8));
+    schreiben(o, seite(0x101), bauer::dateiname(0x101, 0, 8));
+    p->archiv.pfadliste = eintrag(o);
+    suchlauf(*p);
+    ASSERT_EQ(p->archiv.ordner_dateien.count((o / "").string()), 1u);
+    EXPECT_EQ(p->archiv.ordner_dateien.at((o / "").string()).size(), 4u);
+
+    auto& z = p->anzeige;
+    auto neu_zeichnen = [&] {
+        z.unterseite_zaehler = 0;
+        z.aktueller_eintrag = p->archiv.tafel_eintrag[0x100];
+        ablauf::liste_mausklick(*p, modus::neu_zeichnen);
+        return std::pair(z.unterseite_zaehler, z.rotation_intervall);
+    };
+    EXPECT_EQ(neu_zeichnen(), std::pair(1, 8));
+    EXPECT_EQ(p->seite.kopf.kode_s1, 1);
+
+    schreiben(o, seite(0x100, 0), bauer::dateiname(0x100, 0, 3));
+    EXPECT_EQ(neu_zeichnen(), std::pair(1, 8));
+
+    fs::remove(o / bauer::dateiname(0x100, 1, 8));
+    EXPECT_EQ(neu_zeichnen(), std::pair(0, 3));
+    EXPECT_EQ(p->seite.kopf.kode_s1, 0);
+
+    fs::remove(o / bauer::dateiname(0x100, 0, 3));
+    suchlauf(*p);
+    EXPECT_EQ(neu_zeichnen(), std::pair(2, 8));
+    EXPECT_EQ(p->seite.kopf.kode_s1, 2);
 }
 
 }  // namespace

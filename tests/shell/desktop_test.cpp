@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "fenster_hilfe.hpp"
 #include "settings/ansicht_zustand.hpp"
@@ -83,6 +86,29 @@ TEST_F(desktop, paths_that_cannot_be_opened_give_a_message_and_change_nothing) {
         EXPECT_EQ(haupt->prog().archiv.pfadliste, vorher);
         EXPECT_EQ(auf_schirm(), "100");
     }
+}
+
+TEST_F(desktop, a_dropped_page_file_is_opened_and_other_drops_are_refused) {
+    starten();
+    auto ziehen = [this](const QList<QUrl>& urls, Qt::DropAction& angenommen) {
+        QMimeData daten;
+        daten.setUrls(urls);
+        QDragEnterEvent hinein(QPoint(10, 10), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(haupt.get(), &hinein);
+        angenommen = hinein.isAccepted() ? hinein.dropAction() : Qt::IgnoreAction;
+        if (!hinein.isAccepted()) return;
+        QDropEvent fallen(QPointF(10, 10), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(haupt.get(), &fallen);
+        QCoreApplication::processEvents();  // opened after the drop has ended
+    };
+    Qt::DropAction a = Qt::IgnoreAction;
+    ziehen({QUrl(QStringLiteral("https://example.invalid/P44400000000.htt"))}, a);
+    EXPECT_EQ(a, Qt::IgnoreAction) << "nothing but local files";
+    EXPECT_EQ(auf_schirm(), "100");
+    ziehen({QUrl::fromLocalFile(q(anderes / bauer::dateiname(0x444, 0, 0)))}, a);
+    EXPECT_NE(a, Qt::IgnoreAction);
+    EXPECT_EQ(auf_schirm(), "444");
+    EXPECT_TRUE(probe.meldungen.empty());
 }
 
 TEST_F(desktop, the_view_state_comes_back_after_a_restart) {

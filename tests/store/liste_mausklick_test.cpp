@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <thread>
+#include <vector>
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -160,6 +162,53 @@ TEST_F(Treiber, FileNamesAreBuiltFromTheirPieces) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(store::unterseiten_name(f.pfad, f.unterseite, f.intervall), f.erwartet);
         EXPECT_EQ(store::intervall_aus_name(f.pfad), f.intervall_aus_name);
+    }
+}
+
+// The search over a folder's names must give what trying each name gives when
+// exactly those files exist: the same subpage, number and path.
+TEST(UnterseiteUnterNamen, FindsWhatTryingNamesFinds) {
+    struct fall {
+        const char* name;
+        const char* pfad;
+        int unterseite;
+        std::vector<std::string> dateien;
+        int erwartet_u, erwartet_i;
+    } faelle[] = {
+        {"lowest number of the wanted subpage", "/a/P12303abcd40.htt", 3,
+         {"P12303abcd40.htt", "P12303abcd07.htt", "P12305abcd00.htt"}, 3, 7},
+        {"a gap: the next subpage", "/a/P12303abcd40.htt", 4, {"P12303abcd40.htt", "P12305abcd00.htt"}, 5, 0},
+        {"importer names with dwell digits", "/a/P10002_ovd08.htt", 0,
+         {"P10001_ovd08.htt", "P10002_ovd08.htt", "P10100_ovd08.htt"}, 1, 8},
+        {"other pages and pieces do not count", "/a/P10002_ovd08.htt", 0,
+         {"P10001_xyz08.htt", "P1000x_ovd08.htt", "P10001_ovd8.htt", "P10001_ovd08.htt.bak", "P10003_ovd08.htt"}, 3, 8},
+#ifndef _WIN32  // where file names ignore case, this is the same file
+        {"a different extension case is a different file", "/a/P10002_ovd08.htt", 0, {"P10001_ovd08.HTT"}, 0, 100},
+#endif
+        {"nothing at all", "/a/P12300abcd00.htt", 0, {"P12400abcd00.htt"}, 0, 100},
+        {"subpage 79 is the last one tried", "/a/P12379abcd00.htt", 78, {"P12380abcd00.htt", "P12379abcd05.htt"}, 79, 5},
+        {"past 79 only the wanted subpage", "/a/P12385abcd00.htt", 85, {"P12385abcd02.htt", "P12386abcd00.htt"}, 85, 2},
+        {"a three-digit subpage", "/a/P12300abcd00.htt", 100, {"P123100abcd07.htt", "P12300abcd01.htt"}, 100, 7},
+        {"a negative counter starts at 0", "/a/P12301abcd00.htt", -3, {"P12300abcd09.htt"}, 0, 9},
+        {"a short name", "/a/P1", 0, {"P103" "04.htt"}, 3, 4},
+        {"no folder", "P20001abcd33.htt", 1, {"P20002abcd03.htt"}, 2, 3},
+    };
+    for (auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ordner = store::ordner_teil(f.pfad);
+        auto existiert = [&](const std::string& pfad) {
+            return pfad.starts_with(ordner) &&
+                   std::find(f.dateien.begin(), f.dateien.end(), pfad.substr(ordner.size())) != f.dateien.end();
+        };
+        const auto versucht = store::unterseite_suchen(f.pfad, f.unterseite, existiert);
+        auto namen = f.dateien;
+        store::namen_ordnen(namen);
+        const auto gelesen = store::unterseite_unter_namen(f.pfad, f.unterseite, namen);
+        EXPECT_EQ(versucht.unterseite, f.erwartet_u);
+        EXPECT_EQ(versucht.intervall, f.erwartet_i);
+        EXPECT_EQ(gelesen.unterseite, versucht.unterseite);
+        EXPECT_EQ(gelesen.intervall, versucht.intervall);
+        EXPECT_EQ(gelesen.pfad, versucht.pfad);
     }
 }
 

@@ -241,7 +241,10 @@ void liste_mausklick(programm& p, const modus m) {
     schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
                            std::clamp(p.anzeige.ttx_level, level_10, level_35));
     // Flash redraws compose too, and need the object data as much as a full draw.
-    if (m != modus::vorladen) compose::objektseite_dekodieren(p.seite);
+    if (m != modus::vorladen) {
+        compose::objektseite_dekodieren(p.seite);
+        compose::fremde_objekte_holen(p.seite, p.caches, a.ttx_level);
+    }
     if (m == modus::vorladen) {
         schluss.auslassen();
         return;

@@ -22,6 +22,13 @@
 namespace orvendo::compose {
 
 inline constexpr int tripel_saetze = 38, tripel_je_satz = 13;
+// The walk's sets: the triplet table, then the copied bodies of other pages' objects.
+inline constexpr int lauf_saetze = tripel_saetze + store::seitenspeicher::fremde_saetze;
+
+inline std::int32_t tripel_bei(const store::seitenspeicher& seite, int s, int t) {
+    return s < tripel_saetze ? seite.tripel[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)]
+                             : seite.fremd_tripel[static_cast<std::size_t>(s - tripel_saetze)][static_cast<std::size_t>(t)];
+}
 inline constexpr int lauf_schritte_max = 4096;
 // Active, adaptive, passive: at most two objects wait under the innermost one.
 inline constexpr int rueckpunkte_max = 2;
@@ -91,7 +98,7 @@ template <class H>
 void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken) {
     int s = seite.art.objekt_seite ? 0 : 21, t = 0;
     const int ende_s = seite.tripel_ende_satz, ende_t = seite.tripel_ende_tripel;
-    std::array<bool, tripel_saetze * tripel_je_satz> gefolgt{};
+    std::array<bool, lauf_saetze * tripel_je_satz> gefolgt{};
     std::array<rueckpunkt, rueckpunkte_max> stapel{};
     int tiefe = 0;
 
@@ -101,11 +108,12 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
         s = ps;
         t = pt + 1;
         if (t >= tripel_je_satz) { ++s; t = 0; }
-        return s < tripel_saetze;
+        // The table's own sets end at set 37; copied bodies are reached only by invocation.
+        return ps < tripel_saetze ? s < tripel_saetze : s < lauf_saetze;
     };
 
     for (int schritt = 0; schritt < lauf_schritte_max; ++schritt) {
-        const tripel_teile v = zerlegen(seite.tripel[s][t]);
+        const tripel_teile v = zerlegen(tripel_bei(seite, s, t));
         auto& st = l.stand;
 
         if (v.adresse < 40) {
@@ -147,12 +155,17 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                 const int typ = v.modus & 3;
                 const int quelle = (v.adresse >> 3) & 3;
                 const int zeiger = (v.adresse & 3) * 128 + v.daten;
+                // An object of another page is followed where its body was found and
+                // copied in (1 + its running index; 0 for none).
+                const int fremd = quelle >= 2 && s < tripel_saetze
+                                      ? seite.fremd_ziel[static_cast<std::size_t>(s * tripel_je_satz + t)] : 0;
+                const bool folgbar = quelle == 1 || fremd > 0;
                 // From inside an object only a higher type is followed; as the types
                 // rise, no object can come back to itself this way.
                 const bool verschachtelt = l.im_objekt && st.rueckkehr_offen;
                 if (verschachtelt) {
-                    if (quelle != 1 || typ <= st.aufruf_typ || tiefe >= rueckpunkte_max) {
-                        if (quelle != 1) haken.fremdes_objekt(v, l);
+                    if (!folgbar || typ <= st.aufruf_typ || tiefe >= rueckpunkte_max) {
+                        if (!folgbar) haken.fremdes_objekt(v, l);
                         break;
                     }
                     stapel[static_cast<std::size_t>(tiefe++)] = {st.rueck_satz, st.rueck_tripel, l.gemerkt,
@@ -162,7 +175,7 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                 st.aufruf_typ = typ;
                 st.gerade_aufgerufen = false;
                 l.gemerkt = l.aktiv;
-                if (quelle != 1) {
+                if (!folgbar) {
                     haken.fremdes_objekt(v, l);
                 } else if (verschachtelt || !gefolgt[s * tripel_je_satz + t]) {
                     if (!verschachtelt) gefolgt[s * tripel_je_satz + t] = true;
@@ -170,10 +183,15 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                     st.rueck_tripel = t;
                     st.gerade_aufgerufen = true;
                     st.rueckkehr_offen = true;
-                    s = 21 + ((zeiger >> 4) & 15);
-                    t = zeiger & 15;
-                    // Triplet numbers 13-15 do not exist: go on at the next set.
-                    if (t >= tripel_je_satz) { ++s; t = 0; }
+                    if (quelle == 1) {
+                        s = 21 + ((zeiger >> 4) & 15);
+                        t = zeiger & 15;
+                        // Triplet numbers 13-15 do not exist: go on at the next set.
+                        if (t >= tripel_je_satz) { ++s; t = 0; }
+                    } else {
+                        s = tripel_saetze + (fremd - 1) / tripel_je_satz;
+                        t = (fremd - 1) % tripel_je_satz;
+                    }
                     w = weiter::sprung;
                 }
                 break;
@@ -219,7 +237,7 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                 if (!danach(s, t)) return;
                 break;
             case weiter::sprung:
-                if (s >= tripel_saetze) return;
+                if (s >= lauf_saetze) return;
                 break;
             case weiter::rueckkehr: {
                 const int rs = st.rueck_satz, rt = st.rueck_tripel;

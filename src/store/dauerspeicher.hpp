@@ -78,6 +78,11 @@ struct dauerspeicher {
     // Pages some page or MOT has named as a DRCS page, kept for the whole run.
     std::array<bool, seiten_anzahl> drcs_ziel{};
     drcs_modi_tafel drcs_modi;
+    // Object pages of a magazine from its MOT: [magazine][link 0..7], link 0 the global
+    // one (GPOP); rows 19-20 of the MOT. And per page the link it uses, 1..7 (0 none),
+    // from the first byte of each page's pair in MOT rows 1-5.
+    std::array<std::array<int, 8>, 9> pop_links{};
+    std::array<std::int8_t, seiten_anzahl> mot_pop{};
     std::array<magazin_daten, 9> magazine{};
 };
 

@@ -42,6 +42,8 @@ void x27_lesen(seitenspeicher& s, dauerspeicher& caches, anzeige_zustand& a,
         auto& links = caches.drcs_links[static_cast<std::size_t>(m)];
         links[8] = drcs_link(tripel(5), m);  // global DRCS page
         links[9] = drcs_link(tripel(7), m);  // the page's DRCS page
+        s.art.gpop_link = drcs_link(tripel(1), m);  // object pages, linked the same way
+        s.art.pop_link = drcs_link(tripel(3), m);
         caches.drcs_ziel[static_cast<std::size_t>(links[8])] = true;
         caches.drcs_ziel[static_cast<std::size_t>(links[9])] = true;
     }
@@ -54,11 +56,24 @@ void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y) {
         // Twenty pages per row, two bytes each; the second names the DRCS link.
         for (int c = 0; c < 40; c += 2) {
             const int i = m * 100 + (y - 1) * 20 + c / 2;
+            // The first byte names the page's object page link (0 none).
+            const int o = hamming84(z[static_cast<std::size_t>(c)]);
+            if (o != 0) caches.mot_pop[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(o & 7);
             const int n = hamming84(z[static_cast<std::size_t>(c + 1)]);
             if (n == 0) continue;
             auto& slot = caches.mot_drcs[static_cast<std::size_t>(i)];
             slot = n == 8 ? 0 : (n & 7);
             if (s.art.komposit_da) slot = 9;
+        }
+    } else if (y == 19 || y == 20) {
+        // Four object page links per row, ten bytes each: magazine, tens, units, then
+        // subpage count, fallback and default objects, which are not used.
+        for (int k = 0; k < 4; ++k) {
+            const int c = 10 * k;
+            const int magazin = magazin_ziffer(hamming84(z[static_cast<std::size_t>(c)]));
+            const int ziel = magazin * 256 + hamming84(z[static_cast<std::size_t>(c + 1)]) * 16 +
+                             hamming84(z[static_cast<std::size_t>(c + 2)]);
+            caches.pop_links[static_cast<std::size_t>(m)][static_cast<std::size_t>((y - 19) * 4 + k)] = ziel;
         }
     } else if (y == 21) {
         for (int c = 0; c <= 28; c += 4) {

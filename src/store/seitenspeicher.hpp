@@ -37,6 +37,8 @@ struct seiten_art {
     bool fasttext_da = false;
     bool komposit_da = false;
     bool zeile24_zeigen = false;
+    // Object pages the page's X/27/4-5 links name: global (GPOP) and its own (POP); 0 none.
+    int gpop_link = 0, pop_link = 0;
 };
 inline constexpr int drcs_seite_kennung = 9876;
 
@@ -87,6 +89,13 @@ struct seitenspeicher {
     std::array<std::array<std::int32_t, 13>, 38> tripel{};
     int tripel_ende_satz = kein_eintrag;  // last set holding enhancement data (highest 21 + d)
     int tripel_ende_tripel = 12;
+    // Bodies of objects of other pages (POP, GPOP) that the page invokes, copied in by
+    // the composition: the walk reaches them as sets 38 and on. fremd_ziel[set * 13 +
+    // triplet] is 1 + the running triplet index there of the object that triplet
+    // invokes; 0 where none was found.
+    static constexpr int fremde_saetze = 16;
+    std::array<std::array<std::int32_t, 13>, fremde_saetze> fremd_tripel{};
+    std::array<std::int16_t, 38 * 13> fremd_ziel{};
     bool erweiterung_da = false;
     int zeile_von = 24, zeile_bis = 0;
 

@@ -73,6 +73,7 @@ dateiquelle::dateiquelle(const std::filesystem::path& datei, std::size_t hoechst
     }
     fd_ = fd;
     geaendert_ = zeit(st);
+    ungelesen_ = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
 }
 
 dateiquelle::~dateiquelle() {
@@ -83,14 +84,16 @@ std::size_t dateiquelle::lesen(std::span<std::uint8_t> ziel) {
     if (fd_ < 0) return 0;
     std::size_t gelesen = 0;
     const std::size_t gewollt = std::min(ziel.size(), rest_);
-    while (gelesen < gewollt) {
-        const long n = einmal_lesen(fd_, ziel.data() + gelesen, gewollt - gelesen);
+    // Reading stops at the size the open found: no read is spent to see the end.
+    while (gelesen < gewollt && ungelesen_ > 0) {
+        const long n = einmal_lesen(fd_, ziel.data() + gelesen, std::min(gewollt - gelesen, ungelesen_));
         if (n < 0) {
             fehler_ = true;
             break;
         }
         if (n == 0) break;
         gelesen += static_cast<std::size_t>(n);
+        ungelesen_ -= std::min(ungelesen_, static_cast<std::size_t>(n));
     }
     rest_ -= gelesen;
     return gelesen;

@@ -30,7 +30,8 @@ public:
     // it regular: no second look at the name.
     std::chrono::system_clock::time_point geaendert() const { return geaendert_; }
     // Fills `ziel` as far as the file and the limit allow; the number of bytes read.
-    // Fewer than asked for means the end (or a failure, see fehler()).
+    // Fewer than asked for means the end (or a failure, see fehler()). The end is the
+    // size the open found: what a writer appends after the open is not read.
     std::size_t lesen(std::span<std::uint8_t> ziel);
     bool fehler() const { return fehler_; }
 
@@ -38,6 +39,7 @@ private:
     int fd_ = -1;
     std::chrono::system_clock::time_point geaendert_{};
     std::size_t rest_ = 0;
+    std::size_t ungelesen_ = 0;  // bytes of the file as the open found it, not yet read
     bool fehler_ = false;
 };
 

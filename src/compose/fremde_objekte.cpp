@@ -105,7 +105,11 @@ void fremde_objekte_holen(store::seitenspeicher& seite, const store::dauerspeich
             }
             seite.fremd_ziel[static_cast<std::size_t>(s * tripel_je_satz + t)] = static_cast<std::int16_t>(start + 1);
         }
-    while (belegt < platz) ablegen(fuell_tripel);
+    // The rest is never walked (only invocations lead in, and each body ends in a
+    // termination); fill it only behind what was copied, so a page without such
+    // objects costs nothing here.
+    if (belegt > 0)
+        while (belegt < platz) ablegen(fuell_tripel);
 }
 
 }  // namespace orvendo::compose

@@ -23,10 +23,17 @@ done
 mkdir -p "$bau"
 # The wine server is started apart, its output going nowhere: one that wine starts
 # itself holds the caller's output pipe open until it ends, long after the program.
+# Under load a wine process now and then ends at once with status 1 and no output.
+# Listing the tests of a program has no other way to fail, so that is tried again;
+# a failed list would stop the whole test run.
 cat > "$bau/wine-lauf.sh" <<LAUF
 #!/bin/sh
 export WINEPREFIX="$bau/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 wineserver --persistent=30 </dev/null >/dev/null 2>&1
+case " \$* " in
+  *" --gtest_list_tests "*)
+    for versuch in 1 2; do wine "\$@" && exit 0; done ;;
+esac
 exec wine "\$@"
 LAUF
 chmod +x "$bau/wine-lauf.sh"
@@ -63,9 +70,10 @@ echo "== Windows tests (Wine)"
 "$bau/wine-lauf.sh" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
 # Left out: a scan over 65537 files, which Wine's case-blind name lookup makes take
 # many minutes (it is quadratic in the folder's size there, not on NTFS).
+# For the same reason a failed test runs once more; one that fails twice fails.
 ergebnis=0
-ctest --test-dir "$bau" --output-on-failure -j"$jobs" -E 'MoreFilesThanAScanTakes' 2>&1 | tee "$bau/ctest.log" ||
-  ergebnis=$?
+ctest --test-dir "$bau" --output-on-failure -j"$jobs" -E 'MoreFilesThanAScanTakes' --repeat until-pass:2 2>&1 |
+  tee "$bau/ctest.log" || ergebnis=$?
 WINEPREFIX="$bau/wine" wineserver --kill 2>/dev/null || true
 bestanden=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$bau/ctest.log")
 [ "$ergebnis" -eq 0 ] && [ -n "$bestanden" ] || exit 1

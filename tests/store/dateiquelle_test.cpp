@@ -29,11 +29,13 @@ TEST(dateiquelle, reads_what_the_open_found_and_no_more) {
         EXPECT_EQ(q.lesen(puffer), 0u);
         EXPECT_FALSE(q.fehler());
     }
-    store::dateiquelle wieder(datei, 100);  // the limit cuts the longer file
-    std::array<std::uint8_t, 200> alles{};
-    EXPECT_EQ(wieder.lesen(alles), 100u);
-    EXPECT_EQ(alles[99], 'b');
-    fs::remove(datei);
+    {
+        store::dateiquelle wieder(datei, 100);  // the limit cuts the longer file
+        std::array<std::uint8_t, 200> alles{};
+        EXPECT_EQ(wieder.lesen(alles), 100u);
+        EXPECT_EQ(alles[99], 'b');
+    }
+    fs::remove(datei);  // closed first: Windows deletes no file that is open
 }
 
 }  // namespace

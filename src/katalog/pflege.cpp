@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <optional>
 #include <memory>
 #include <set>
@@ -10,6 +11,10 @@
 
 #include <sqlite3.h>
 
+#include "archive/archiv.hpp"
+#include "archive/refresh.hpp"
+#include "common/stille_oberflaeche.hpp"
+#include "common/top_tafeln.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "katalog/seite_erfassen.hpp"
 #include "katalog/sendezeit.hpp"
@@ -121,6 +126,56 @@ struct schreiber {
 
     bool entfernen(std::int64_t id) { return text_weg.binden(1, id).fertig() && seite_weg.binden(1, id).fertig(); }
 };
+
+// TOP titles: where a folder (one capture) holds a page table (page xF0) that names
+// title tables, the pages it names take their TOP title, as the TOP row shows them.
+// Only folders with files read in this run are looked at again.
+bool top_titel_setzen(datenbank& db, const lauf_ergebnis& lauf, const std::vector<aufgabe>& gelesen) {
+    std::set<std::pair<std::string, std::string>> mit_tabelle, ordner;
+    {
+        anweisung a(db, "SELECT DISTINCT quelle, unterordner FROM seiten WHERE (seite & 255) = 240");
+        while (a.zeile()) mit_tabelle.emplace(a.text(0), a.text(1));
+    }
+    for (const aufgabe& a : gelesen)
+        if (mit_tabelle.contains({a.datei->quelle, a.datei->unterordner})) ordner.emplace(a.datei->quelle, a.datei->unterordner);
+    anweisung seite_von(db, "SELECT id, seite FROM seiten WHERE pfad = ?1");
+    anweisung titel(db, "UPDATE seiten SET titel = ?2 WHERE id = ?1");
+    if (!seite_von.bereit() || !titel.bereit()) return false;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> dateien;
+    for (const gefundene_datei& f : lauf.dateien)
+        if (const auto schluessel = std::make_pair(f.quelle, f.unterordner); ordner.contains(schluessel))
+            dateien[schluessel].push_back(f.pfad);
+    for (auto& [schluessel, pfade] : dateien) {
+        archive::archiv_tafeln archiv;
+        archiv.nur_kopie = true;  // the TOP reader reads these lines as its index
+        archiv.index_kopie = std::move(pfade);
+        top_tafeln top;
+        stille_oberflaeche ui;
+        archive::top_lesen(top, archiv, ui);
+        schreib_vorgang v(db);
+        if (!v.begonnen()) return false;
+        for (const std::string& pfad : archiv.index_kopie) {
+            seite_von.binden_blob(1, pfad);
+            const bool da = seite_von.zeile();
+            const std::int64_t id = da ? seite_von.ganz(0) : 0;
+            const int seite = da ? static_cast<int>(seite_von.ganz(1)) : 0;
+            seite_von.zuruecksetzen();
+            // the title tables name decimal pages 100..899
+            const int m = seite >> 8, z = seite >> 4 & 15, e = seite & 15;
+            if (!da || z > 9 || e > 9) continue;
+            const int i = m * 100 + z * 10 + e - 100;
+            if (i < 0 || i >= 800) continue;
+            std::string t = top.top_titel[static_cast<std::size_t>(i)];
+            if (t == std::to_string(100 + i)) continue;  // no title named
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            const std::size_t anfang = t.find_first_not_of(' ');
+            if (anfang == std::string::npos) continue;
+            if (!titel.binden(1, id).binden(2, std::string_view(t).substr(anfang)).fertig()) return false;
+        }
+        if (!v.abschliessen()) return false;
+    }
+    return true;
+}
 
 pflege_ergebnis mit_fehler(datenbank& db, pflege_ergebnis e) {
     if (db.fehler()) {
@@ -247,6 +302,7 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
         fort.erledigt += daten.size();
         if (auftrag.fortschritt) auftrag.fortschritt(fort);
     }
+    if (!zu_lesen.empty() && !top_titel_setzen(db, lauf, zu_lesen)) return mit_fehler(db, e);
     return e;
 }
 

@@ -221,7 +221,9 @@ std::string als_html(const seitentext& t, const std::array<farbe, palette_groess
          ".w{width:2ch}\n"
          ".h{transform:scaleY(2);transform-origin:top;position:relative}\n"
          ".w>span{display:inline-block;transform:scaleX(2);transform-origin:left}\n"
-         ".m{color:transparent;background-repeat:no-repeat;background-size:50% 33.4%}\n";
+         ".m{color:transparent;background-repeat:no-repeat;background-size:50% 33.4%}\n"
+         // Separated mosaics: smaller blocks, so the background shows between them.
+         ".g{background-size:40% 26%}\n";
     for (int m = 1; m < 64; ++m)
         if (muster_da[static_cast<std::size_t>(m)]) s += mosaik_regel(m);
     s += "</style>\n</head>\n<body>\n<div class=\"seite\">\n";
@@ -243,7 +245,9 @@ std::string als_html(const seitentext& t, const std::array<farbe, palette_groess
                 s += "<span class=\"c";
                 if (z.doppelbreit) s += " w";
                 if (z.doppelhoch) s += " h";
-                if (mosaik) s += " m m" + std::to_string(z.muster) + "\" aria-hidden=\"true\" style=\"--f:" + vg;
+                if (mosaik)
+                    s += std::string(" m m") + std::to_string(z.muster) + (z.getrennt ? " g" : "") +
+                         "\" aria-hidden=\"true\" style=\"--f:" + vg;
                 else s += "\" style=\"color:" + vg;
                 s += ";background-color:" + hg + "\">";
                 if (z.doppelbreit && !mosaik) s += "<span>";

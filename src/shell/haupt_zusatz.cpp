@@ -430,6 +430,8 @@ void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
         const QRect vorher = geometry();
         if (!restoreGeometry(z.fenster) || !screen() || !screen()->availableGeometry().intersects(frameGeometry()))
             setGeometry(vorher);
+        // The saved place may be full screen.
+        if (vollbild_aktion) vollbild_aktion->setChecked(windowState().testFlag(Qt::WindowFullScreen));
     }
     // The view options, then the page; each step goes through the handlers of the
     // controls so that marks and tooltips follow.

@@ -8,6 +8,7 @@
 
 #include "katalog/suche.hpp"
 #include "seitenbauer/seitenbauer.hpp"
+#include "support/top_bauer.hpp"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -163,6 +164,25 @@ TEST_F(pflege_test, AnUnreadableFolderKeepsWhatTheCatalogueKnowsOfIt) {
     EXPECT_EQ(bestand().size(), 2u);
 }
 #endif
+
+TEST_F(pflege_test, PagesTakeTheTopTitleOfTheirCaptureElseTheirFirstRow) {
+    const fs::path mit = archiv / "mit_top", ohne = archiv / "ohne_top";
+    page(mit, 0x100, 1, "Erste Zeile");
+    page(mit, 0x200, 1, "Andere Zeile");
+    bauer::datei_schreiben(mit / "btt.htt", test::btt_datei(0x1F0, {}, {0x1F1}));
+    bauer::datei_schreiben(mit / "ait.htt", test::ait_datei(0x1F1, {{0x100, "Startseite  "}}));
+    page(ohne, 0x100, 1, "Erste Zeile");
+    erwarte_zaehlung(pflegen(), 5, 0, 0, 0);
+    datenbank db(katalog);
+    auto titel = [&](const fs::path& o, int seite) {
+        anweisung a(db, "SELECT titel FROM seiten WHERE unterordner = ?1 AND seite = ?2");
+        a.binden_blob(1, o.filename().string()).binden(2, static_cast<std::int64_t>(seite));
+        return a.zeile() ? a.text(0) : std::string("<keine>");
+    };
+    EXPECT_EQ(titel(mit, 0x100), "Startseite");    // named by the title table
+    EXPECT_EQ(titel(mit, 0x200), "Andere Zeile");  // not named: its first row
+    EXPECT_EQ(titel(ohne, 0x100), "Erste Zeile");  // another capture keeps its own
+}
 
 TEST_F(pflege_test, PageFilesOfAnyContentAreTakenAsRead) {
     auto roh = [&](const std::string& name, const std::string& bytes) {

@@ -152,7 +152,7 @@ TEST_F(Seitentext, search_text_leaves_mosaics_and_blank_lines_out) {
 
 TEST_F(Seitentext, html_keeps_colours_and_mosaics_and_reads_as_text) {
     const auto t = zeigen_und_lesen(seitendatei(kopf_fuer(0x100))
-                                        .zeile(3, "\x01Rot & <blau>\x14\x35\x7f")
+                                        .zeile(3, "\x01Rot & <blau>\x14\x35\x7f\x1a\x7f")
                                         .zeile(4, "\x0dHoch")
                                         .zeile(6, "\x18geheim"),
                                     level_10);
@@ -163,6 +163,7 @@ TEST_F(Seitentext, html_keeps_colours_and_mosaics_and_reads_as_text) {
     // Mosaics: drawn from background layers in the foreground colour, hidden from screen readers.
     EXPECT_NE(html.find("class=\"c m m21\" aria-hidden=\"true\" style=\"--f:#0000ff;"), std::string::npos);
     EXPECT_NE(html.find("class=\"c m m63\" aria-hidden=\"true\""), std::string::npos);
+    EXPECT_NE(html.find("class=\"c m m63 g\" aria-hidden=\"true\""), std::string::npos) << "separated";
     EXPECT_NE(html.find(".m21{"), std::string::npos);
     EXPECT_EQ(html.find(".m1{"), std::string::npos) << "only the patterns used";
     EXPECT_NE(html.find("class=\"c h\" style=\"color:#ffffff;background-color:#000000\">H"), std::string::npos);

@@ -80,6 +80,28 @@ TEST(seiten_faktor, nimmt_den_groessten_ganzen_faktor_der_passt) {
     }
 }
 
+TEST(bild_groesse, fuellt_oder_stuft_mit_und_ohne_fernsehformat) {
+    // The page area is 448 x 250 page pixels; 4:3 widens a page pixel by 4/3 * 250 / 320.
+    const struct {
+        const char* name;
+        int breite, hoehe;
+        bool fuellen, fernsehformat;
+        QSize bild;
+    } faelle[] = {
+        {"steps: whole factor 2", 1000, 600, false, false, {896, 500}},
+        {"steps: never below 1", 100, 100, false, false, {448, 250}},
+        {"fill: the height limits", 1400, 500, true, false, {896, 500}},
+        {"fill: the width limits, any fraction", 1000, 1000, true, false, {1000, 558}},
+        {"steps at 4:3: whole rows, wider pixels", 1000, 600, false, true, {933, 500}},
+        {"steps at 4:3: the wider page no longer fits twice", 920, 600, false, true, {466, 250}},
+        {"fill at 4:3", 1000, 1000, true, true, {1000, 535}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(shell::bild_groesse(f.breite, f.hoehe, f.fuellen, f.fernsehformat), f.bild);
+    }
+}
+
 TEST(pfadliste, zeilen_hin_und_zurueck) {
     const QString s = QDir::separator();
     struct fall {

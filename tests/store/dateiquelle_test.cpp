@@ -35,7 +35,7 @@ TEST(dateiquelle, reads_what_the_open_found_and_no_more) {
         EXPECT_EQ(wieder.lesen(alles), 100u);
         EXPECT_EQ(alles[99], 'b');
     }
-    fs::remove(datei);  // closed first: Windows removes no open file
+    fs::remove(datei);  // closed first: Windows deletes no file that is open
 }
 
 }  // namespace

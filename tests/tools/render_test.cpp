@@ -85,16 +85,17 @@ TEST_F(Render, TheTimeOptionSetsTheHeaderClock) {
     const fs::path datei = ordner / dateiname(0x123, 0, 0);
     datei_schreiben(datei, seitendatei(k));
     const auto bild = [&](const std::string& zeit, const char* name) {
-        const ergebnis e = ausfuehren(datei, ordner / name, "--time " + zeit);
+        const ergebnis e = ausfuehren(datei, ordner / name, "--time " + zeit + " --fonts " + argument(ORVENDO_FONTS_DIR));
         EXPECT_EQ(e.status, 0) << zeit << ": " << e.meldung;
         std::ifstream ein(ordner / name, std::ios::binary);
         return std::string{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
     };
     const std::string a = bild("2024-03-09T21:45:30", "a.ppm"), b = bild("2024-03-09T21:45:30", "b.ppm"),
                       c = bild("2024-03-09T21:45:31", "c.ppm");
-    EXPECT_FALSE(a.empty());
-    EXPECT_EQ(a, b);
-    EXPECT_NE(a, c);
+    // compared as booleans: a failure should not print two pictures
+    EXPECT_GT(a.size(), 448u * 250u * 3u);
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(a != c);
     for (const char* falsch : {"2024-02-30T12:00:00", "2024-03-09 21:45:30", "2024-03-09T24:00:00", "gestern"}) {
         SCOPED_TRACE(falsch);
         EXPECT_EQ(ausfuehren(datei, ordner / "d.ppm", std::string("--time \"") + falsch + "\"").status, 2);

@@ -15,16 +15,25 @@ namespace {
 
 constexpr int koerper_hoechstens = 64;  // triplets of one copied body, its definition included
 
+// The MOT's entry for object page link i (0..7) of magazine m: at level 3.5 the link
+// of rows 22-23 when one was sent, else the one of rows 19-20.
+int mot_eintrag(const store::dauerspeicher& caches, int m, int i, int stufe) {
+    const auto& links = caches.pop_links[static_cast<std::size_t>(m)];
+    return stufe == level_35 && links[static_cast<std::size_t>(8 + i)] != 0 ? 8 + i : i;
+}
+
 // The object page an invocation from source 2 (POP) or 3 (GPOP) means; 0 for none.
-int objektseite_von(const store::seitenspeicher& seite, const store::dauerspeicher& caches, int quelle) {
+int objektseite_von(const store::seitenspeicher& seite, const store::dauerspeicher& caches, int quelle, int stufe) {
     const int m = std::clamp(seite.kopf.magazin, 0, 8);
     const auto& mot = caches.pop_links[static_cast<std::size_t>(m)];
-    if (quelle == 3) return seite.art.komposit_da && seite.art.gpop_link != 0 ? seite.art.gpop_link : mot[0];
+    if (quelle == 3)
+        return seite.art.komposit_da && seite.art.gpop_link != 0
+                   ? seite.art.gpop_link : mot[static_cast<std::size_t>(mot_eintrag(caches, m, 0, stufe))];
     if (seite.art.komposit_da && seite.art.pop_link != 0) return seite.art.pop_link;
     const int zehner = (seite.kopf.seitennummer >> 4) & 15, einer = seite.kopf.seitennummer & 15;
     if (zehner > 9 || einer > 9) return 0;
     const int i = caches.mot_pop[static_cast<std::size_t>(m * 100 + zehner * 10 + einer)];
-    return i != 0 ? mot[static_cast<std::size_t>(i & 7)] : 0;
+    return i != 0 ? mot[static_cast<std::size_t>(mot_eintrag(caches, m, i & 7, stufe))] : 0;
 }
 
 struct quelle_seite {
@@ -107,7 +116,7 @@ void fremde_objekte_holen(store::seitenspeicher& seite, const store::dauerspeich
     const int zehner = (seite.kopf.seitennummer >> 4) & 15, einer = seite.kopf.seitennummer & 15;
     const int mot = zehner <= 9 && einer <= 9 ? caches.mot_pop[static_cast<std::size_t>(m * 100 + zehner * 10 + einer)] : 0;
     if (mot != 0) {
-        const int link = mot & 7;
+        const int link = mot_eintrag(caches, m, mot & 7, ttx_level);
         const int ziel_seite = caches.pop_links[static_cast<std::size_t>(m)][static_cast<std::size_t>(link)];
         const auto& vorgabe = caches.pop_vorgaben[static_cast<std::size_t>(m)][static_cast<std::size_t>(link)];
         std::array<int, 2> reihe = {0, 1};
@@ -137,7 +146,7 @@ void fremde_objekte_holen(store::seitenspeicher& seite, const store::dauerspeich
             if (v.adresse < 40 || v.modus < 0x11 || v.modus > 0x13) continue;
             const int quelle = (v.adresse >> 3) & 3;
             if (quelle < 2) continue;
-            const int ziel_seite = objektseite_von(seite, caches, quelle);
+            const int ziel_seite = objektseite_von(seite, caches, quelle, ttx_level);
             if (ziel_seite <= 0 || ziel_seite >= seiten_anzahl) continue;
             const int start = holen(ziel_seite, v.modus & 3, (v.adresse & 3) << 7 | v.daten);
             if (start >= 0)

@@ -238,6 +238,8 @@ TEST_F(Z, ObjekteAndererSeiten) {
         int zeiger;        // running triplet index in the pointer table's first entry
         bool gefunden;
         bool vorgabe = false;  // no invocation: the MOT's default object
+        int stufe = level_25;
+        bool mot35 = false;    // the MOT names 1EE in row 22 (level 3.5), 1ED in row 19
     } faelle[] = {
         {"own object page by X/27/4", 2, true, false, 2, true},
         {"global object page by X/27/4", 3, true, false, 2, true},
@@ -246,6 +248,8 @@ TEST_F(Z, ObjekteAndererSeiten) {
         {"pointer to no definition", 2, true, false, 3, false},
         {"no link", 2, false, false, 2, false},
         {"default object of the MOT", 2, false, true, 2, true, true},
+        {"MOT link for level 3.5 at level 3.5", 2, false, true, 2, true, false, level_35, true},
+        {"MOT link for level 3.5 at level 2.5", 2, false, true, 2, false, false, level_25, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -261,7 +265,7 @@ TEST_F(Z, ObjekteAndererSeiten) {
         const std::array<int, 13> daten = {fuell_tripel,         fuell_tripel, tripel(40, 0x15, 0), ap(0, 5),
                                            tripel(0, 0x00, rot), tripel(2, 0x09, 'X'), tripel(63, 0x1F, 0)};
         pop.tripel_paket(3, 0, daten);
-        lesen(pop, level_25);
+        lesen(pop, f.stufe);
         // The MOT of magazine 1: object page links 0 and 1 (row 19) name 1EE, and page
         // 150 (row 3, pair 10) uses link 1. Without it, the links of an earlier case go.
         bauer::seitendatei mot(kopf_fuer(0x1FE));
@@ -278,9 +282,14 @@ TEST_F(Z, ObjekteAndererSeiten) {
             }
             zeile3[20] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(1));
         }
+        std::array<std::uint8_t, 40> zeile22 = zeile19;
+        if (f.mot35) {
+            zeile19[12] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0xD));  // 1ED: nothing there
+            mot.roh(22, std::span<const std::uint8_t>(zeile22));
+        }
         mot.roh(19, std::span<const std::uint8_t>(zeile19));
         mot.roh(3, std::span<const std::uint8_t>(zeile3));
-        lesen(mot, level_25);
+        lesen(mot, f.stufe);
 
         bauer::seitendatei d(kopf_fuer(0x150));
         if (f.x27) d.x27(4, {link_1ee, 0, link_1ee});
@@ -288,7 +297,7 @@ TEST_F(Z, ObjekteAndererSeiten) {
             d.zeile(1, "keine Erweiterungen");
         else
             d.x26(0, {ap(10, 5), tripel(f.quelle == 3 ? 56 : 48, 0x11, 0), tripel(63, 0x1F, 0)});
-        lesen(d, level_25);
+        lesen(d, f.stufe);
         if (f.vorgabe) {
             EXPECT_TRUE(linie(2, 5, zeile_g0g1, rot));
             continue;

@@ -85,6 +85,21 @@ TEST_F(katalog_fenster, ASearchResultOpensThatFileWithItsHitsMarked) {
     EXPECT_TRUE(haupt->seitenbild()->markierungen().empty());
 }
 
+TEST_F(katalog_fenster, TheMarkOfADoubleHeightWordCoversBothRows) {
+    page(archiv, 0x101, std::string("\x0D") + "Wetter");  // double height from column 1
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    suchen(QStringLiteral("wetter"));
+    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
+    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
+    QTest::keyClick(ergebnisse, Qt::Key_Return);
+    const auto& marken = haupt->seitenbild()->markierungen();
+    ASSERT_EQ(marken.size(), 1u);
+    const int panel = haupt->prog().seite.werte.panel_spalten;
+    EXPECT_EQ(marken[0], QRect(8 * (panel + 1), 30, 8 * 6, 20));
+}
+
 TEST_F(katalog_fenster, AResultInTheListIsShownAsItsEntryHoweverTheFolderIsSpelt) {
     // The folder list spells the folder with a "." step; the catalogue keeps the
     // normalised path. The result is still the list's own entry, selected there.

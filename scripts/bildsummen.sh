@@ -8,7 +8,8 @@
 # Every page file of the demo archive RivuvidData/ is drawn at the four levels,
 # with and without control codes, at flash phases 3 and 0
 # (tests/tools/bildsummen_demo.txt; ctest runs the same check as bildsummen_demo).
-# With --korpus also the broadcast corpus (KORPUS, default /work/shared/corpus):
+# With --korpus also the broadcast corpus (KORPUS, default ../shared/corpus beside
+# the checkout, else /work/shared/corpus):
 # each of its folders is imported with orvendo-import into a scratch folder of its
 # own under SCRATCH (default /tmp/orvendo-bildsummen-korpus), and those pages are
 # hashed too. The corpus is not part of the repository, so neither are its hashes:
@@ -22,7 +23,9 @@ korpus=no
 case "$art" in schreiben|pruefen) ;; *) sed -n '2,17p' "$0"; exit 2 ;; esac
 
 build=${BUILD:-build}
-quelle=${KORPUS:-/work/shared/corpus}
+vorgabe=../shared/corpus
+[ -d "$vorgabe" ] || vorgabe=/work/shared/corpus
+quelle=${KORPUS:-$vorgabe}
 scratch=${SCRATCH:-/tmp/orvendo-bildsummen-korpus}
 cmake --build "$build" --target orvendo-bildsummen orvendo-import >/dev/null
 summen="$build/orvendo-bildsummen"

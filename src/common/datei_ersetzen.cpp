@@ -69,7 +69,8 @@ std::string zufalls_name() {
 }
 
 neue_datei neu_schreiben(const fs::path& ordner, std::string_view praefix, std::string_view inhalt,
-                         std::optional<fs::perms> rechte, const std::function<std::string()>& namen) {
+                         std::optional<fs::perms> rechte, const std::function<std::string()>& namen,
+                         bool sofort_sichern) {
     fs::path pfad;
     int fd = -1;
     errno = 0;
@@ -87,7 +88,7 @@ neue_datei neu_schreiben(const fs::path& ordner, std::string_view praefix, std::
     if (!fehler && rechte && ::fchmod(fd, static_cast<mode_t>(*rechte)) != 0) fehler = letzter_fehler();
 #endif
     errno = 0;
-    if (!fehler && !auf_die_platte(fd)) fehler = letzter_fehler();
+    if (!fehler && sofort_sichern && !auf_die_platte(fd)) fehler = letzter_fehler();
     errno = 0;
     if (!schliessen(fd) && !fehler) fehler = letzter_fehler();
 #ifdef _WIN32

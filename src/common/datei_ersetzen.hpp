@@ -26,10 +26,12 @@ struct neue_datei {
 // passed over for the next one), writes `inhalt`, flushes it to the disk and
 // closes it. With `rechte` the file gets exactly those permissions. On failure
 // nothing is left behind. `namen` gives the fresh names; a test may choose them.
+// A caller that writes many files and flushes them all at once afterwards (one
+// flush instead of one per file) passes `sofort_sichern` false.
 neue_datei neu_schreiben(const std::filesystem::path& ordner, std::string_view praefix,
                          std::string_view inhalt,
                          std::optional<std::filesystem::perms> rechte = std::nullopt,
-                         const std::function<std::string()>& namen = zufalls_name);
+                         const std::function<std::string()>& namen = zufalls_name, bool sofort_sichern = true);
 
 // `inhalt` in the place of `ziel`: written by neu_schreiben beside it, then renamed
 // over it. A reader of `ziel` sees the old file or the new one, whole. On failure

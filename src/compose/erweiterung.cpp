@@ -294,7 +294,7 @@ void pass_laufen(zellmodell& z, const store::seitenspeicher& seite, H& haken, bo
 }  // namespace
 
 void erweiterungen_anwenden(zellmodell& z, store::seitenspeicher& seite, int ttx_level) {
-    if (ttx_level < level_25 || !(seite.erweiterung_da || seite.art.objekt_seite)) return;
+    if (ttx_level < level_25 || !(seite.erweiterung_da || seite.art.objekt_seite || seite.vorspann > 0)) return;
     const bool stil = ttx_level == level_35;
 
     pass_b b(z);

@@ -99,7 +99,7 @@ void farben_und_panels(zellmodell& z, const store::seitenspeicher& seite, int tt
     // Pass A runs in the flash redraw too: it redraws flashing cells, and their
     // backgrounds must keep the row colours that X/26 gave them in the full draw.
     // The panels stay as the full draw painted them.
-    if (ttx_level >= level_25 && (seite.erweiterung_da || seite.art.objekt_seite)) {
+    if (ttx_level >= level_25 && (seite.erweiterung_da || seite.art.objekt_seite || seite.vorspann > 0)) {
         tripel_lauf l;
         l.stand = z.erweiterung_lauf;
         pass_a haken(z, seite.werte.schwarzersatz != 0);

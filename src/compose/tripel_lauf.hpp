@@ -13,6 +13,7 @@
 // followed at most once per walk (inside objects the rising types bound the
 // nesting), and a walk ends after a fixed number of steps far above the 38 x 13
 // triplets one straight pass needs.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -96,7 +97,10 @@ struct rueckpunkt {
 
 template <class H>
 void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken) {
-    int s = seite.art.objekt_seite ? 0 : 21, t = 0;
+    const int anfang = seite.art.objekt_seite ? 0 : 21;
+    // Default objects of the MOT come first, then the page's own data.
+    const int vorspann = std::clamp(seite.vorspann, 0, tripel_je_satz);
+    int s = vorspann > 0 ? tripel_saetze : anfang, t = 0;
     const int ende_s = seite.tripel_ende_satz, ende_t = seite.tripel_ende_tripel;
     std::array<bool, lauf_saetze * tripel_je_satz> gefolgt{};
     std::array<rueckpunkt, rueckpunkte_max> stapel{};
@@ -104,6 +108,11 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
 
     // Sequential step after (ps, pt); false when the walk ends there.
     auto danach = [&](int ps, int pt) {
+        if (ps == tripel_saetze && pt == vorspann - 1) {
+            s = anfang;
+            t = 0;
+            return true;
+        }
         if (ps == ende_s && pt == ende_t) return false;
         s = ps;
         t = pt + 1;
@@ -157,8 +166,7 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                 const int zeiger = (v.adresse & 3) * 128 + v.daten;
                 // An object of another page is followed where its body was found and
                 // copied in (1 + its running index; 0 for none).
-                const int fremd = quelle >= 2 && s < tripel_saetze
-                                      ? seite.fremd_ziel[static_cast<std::size_t>(s * tripel_je_satz + t)] : 0;
+                const int fremd = quelle >= 2 ? seite.fremd_ziel[static_cast<std::size_t>(s * tripel_je_satz + t)] : 0;
                 const bool folgbar = quelle == 1 || fremd > 0;
                 // From inside an object only a higher type is followed; as the types
                 // rise, no object can come back to itself this way.

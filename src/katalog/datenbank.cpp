@@ -37,7 +37,6 @@ CREATE TABLE IF NOT EXISTS seiten(
   text_id INTEGER NOT NULL UNIQUE
 );
 CREATE INDEX IF NOT EXISTS seiten_nach_seite ON seiten(seite, sendezeit);
-CREATE INDEX IF NOT EXISTS seiten_nach_zeit ON seiten(sendezeit);
 CREATE VIRTUAL TABLE IF NOT EXISTS volltext USING fts5(
   kopf, text, tokenize = 'unicode61 remove_diacritics 2');
 )sql";

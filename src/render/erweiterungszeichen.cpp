@@ -496,7 +496,7 @@ int drcs_seite(const store::seitenspeicher& seite, const store::dauerspeicher& c
 void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene,
                                   const zeichen_eingabe& e) {
     const int stufe = e.ansicht.ttx_level;
-    if (stufe < level_15 || !(e.seite.erweiterung_da || e.seite.art.objekt_seite)) return;
+    if (stufe < level_15 || !(e.seite.erweiterung_da || e.seite.art.objekt_seite || e.seite.vorspann > 0)) return;
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
     // The cell loop, which starts the flash timer for flashing cells, leaves object
     // pages out: their flashing characters start it here.

@@ -33,6 +33,36 @@ void doppelhoch_code(zeichenlauf& lauf, int r) {
     if (r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
 }
 
+struct zellgroesse {
+    bool breit = false, hoch = false;
+};
+
+// The size a resolved cell is drawn at (level 1.0 has no double width), and what its
+// size and its double-height codes tell the rows below. Drawn or not, every cell of a
+// row goes through here, in the cell loop and in the rows a flash redraw passes over.
+zellgroesse groesse_folgen(zeichenlauf& lauf, const compose::aufgeloeste_zelle& a, int level, int r) {
+    const zellgroesse g{a.doppelbreit == 1 && level != level_10, a.doppelhoch == 1};
+    if (g.hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+    if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(lauf, r);
+    return g;
+}
+
+// After a cell, drawn or not: the stored codes that act from the next cell on, and
+// the width the next cell's double-width pairing reads.
+void nach_der_zelle(zeichenlauf& lauf, std::uint8_t danach, bool breit) {
+    if (danach <= 0x07) {
+        lauf.mosaik = false;
+        lauf.gehalten = 0x20;
+        lauf.zelle.verdeckt = false;
+    } else if (danach >= 0x10 && danach <= 0x17) {
+        lauf.mosaik = true;
+        lauf.zelle.verdeckt = false;
+    } else if (danach == 0x1F) {
+        lauf.halten = false;
+    }
+    lauf.breit_schrift = breit;
+}
+
 }  // namespace
 
 void unterzeile::fuellen(zeichenflaeche& z, int x, farbe f) {
@@ -105,12 +135,10 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         blink = zellen.blinken(c, r);
         if (blink > 0) lauf.blink_aktiv = true;
 
-        breit = a.doppelbreit == 1 && k.level != level_10;
-        hoch = a.doppelhoch == 1;
+        const zellgroesse g = groesse_folgen(lauf, a, k.level, r);
+        breit = g.breit;
+        hoch = g.hoch;
         schrift_setzen(z, lauf.g0g1.fuer(breit, hoch));
-        if (hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
-
-        if (code == 0x0D || code == 0x0F) doppelhoch_code(lauf, r);
         if (code == 0x1E) lauf.halten = true;
     }
 
@@ -267,18 +295,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         e.hintergrund = static_cast<std::int8_t>(hg);
     }
 
-    const std::uint8_t danach = gespeichert[c];
-    if (danach <= 0x07) {
-        lauf.mosaik = false;
-        lauf.gehalten = 0x20;
-        lauf.zelle.verdeckt = false;
-    } else if (danach >= 0x10 && danach <= 0x17) {
-        lauf.mosaik = true;
-        lauf.zelle.verdeckt = false;
-    } else if (danach == 0x1F) {
-        lauf.halten = false;
-    }
-    lauf.breit_schrift = breit;
+    nach_der_zelle(lauf, gespeichert[c], breit);
 }
 
 bool zeile_blinkt(const zeichen_kontext& k, int r) {
@@ -288,11 +305,12 @@ bool zeile_blinkt(const zeichen_kontext& k, int r) {
     return false;
 }
 
-// What zelle_zeichnen does for a cell it does not draw, less the state that only
-// lives within the row (mosaics, hold, national subset), which the next row's start
-// resets: the cell resolution with its writes to the cell model, the conceal mark,
-// the rows covered by double height, the double-height codes met, the flash counter
-// (back to 2 at a steady cell), the font of the last cell and the row's width state.
+// What zelle_zeichnen does for a cell it does not draw, through the same steps: the
+// cell resolution (with what it resolves into the draw's planes), the conceal mark,
+// the size and what it tells the rows below (groesse_folgen), the flash counter (back
+// to 2 at a steady cell), the codes acting after the cell (nach_der_zelle) and the
+// font of the last cell. Hold substitution and the national subset only matter for
+// drawn glyphs and start anew with the next row.
 void stille_zeile(zeichen_kontext& k, int r) {
     zeichenlauf& lauf = k.lauf;
     zeichenzellen& zellen = k.zellen;
@@ -304,15 +322,12 @@ void stille_zeile(zeichen_kontext& k, int r) {
             compose::zelle_aufloesen(zellen, lauf.zelle, k.rahmen, gespeichert, c, r, lauf.breit_schrift);
         if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
         if (!roh) {
-            breit = a.doppelbreit == 1 && k.level != level_10;
-            hoch = a.doppelhoch == 1;
-            if (hoch && r < 23) lauf.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
-            if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(lauf, r);
+            const zellgroesse g = groesse_folgen(lauf, a, k.level, r);
+            breit = g.breit;
+            hoch = g.hoch;
             lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, 0);
         }
-        const std::uint8_t danach = gespeichert[c];
-        if (danach <= 0x07 || (danach >= 0x10 && danach <= 0x17)) lauf.zelle.verdeckt = false;
-        lauf.breit_schrift = breit;
+        nach_der_zelle(lauf, gespeichert[c], breit);
     }
     if (!roh) schrift_setzen(k.bild, lauf.g0g1.fuer(breit, hoch));
 }

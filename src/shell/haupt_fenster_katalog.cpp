@@ -30,8 +30,8 @@ namespace {
 void zeile_markieren(const programm& p, const render::seitentext& t, const katalog::treffer_zeile& z,
                      std::vector<QRect>& marken) {
     const int panel = std::clamp(p.seite.werte.panel_spalten, 0, 16);
-    auto feld = [&](int von, int bis) {  // columns [von, bis)
-        marken.emplace_back(8 * (panel + von), 10 * z.zeile, 8 * (bis - von), 10);
+    auto feld = [&](int von, int bis, int hoehe = 10) {  // columns [von, bis)
+        marken.emplace_back(8 * (panel + von), 10 * z.zeile, 8 * (bis - von), hoehe);
     };
     if (z.zeile == 0) {
         // The header text is kept as broadcast: byte i stands in column 8 + i.
@@ -49,7 +49,9 @@ void zeile_markieren(const programm& p, const render::seitentext& t, const katal
         const int erste = spalten[von];
         int letzte = spalten[bis - 1] + 1;
         if (t(letzte - 1, z.zeile).doppelbreit) ++letzte;
-        feld(erste, std::min(letzte, 40));
+        // A double-height word covers the row below too.
+        const bool hoch = t(erste, z.zeile).doppelhoch && z.zeile < 24;
+        feld(erste, std::min(letzte, 40), hoch ? 20 : 10);
     }
 }
 

@@ -259,9 +259,15 @@ void haupt_fenster::seite_speichern_unter() {
     if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
     const QString name = QStringLiteral("Tafel_%1.png").arg(QString::fromStdString(p->seite.kopf.tafel_nummer));
     QString gewaehlt = bildschirm;
+    // What is saved is the subpage on screen when the user asked, not the one the
+    // rotation has reached by the time the dialog closes.
+    const bool gehalten = p->anzeige.unterseite_halten;
+    p->anzeige.unterseite_halten = true;
     QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Tafel speichern unter"), QDir(ordner).filePath(name),
                                                  QStringList{bildschirm, einfach, text, html}.join(QStringLiteral(";;")),
                                                  &gewaehlt);
+    p->anzeige.unterseite_halten = gehalten;
+    unterseite_zeigen();
     liste_fokus();
     if (datei.isEmpty()) return;
     const QString endung = gewaehlt == text ? QStringLiteral(".txt") : gewaehlt == html ? QStringLiteral(".html") : QStringLiteral(".png");

@@ -78,11 +78,18 @@ struct dauerspeicher {
     // Pages some page or MOT has named as a DRCS page, kept for the whole run.
     std::array<bool, seiten_anzahl> drcs_ziel{};
     drcs_modi_tafel drcs_modi;
-    // Object pages of a magazine from its MOT: [magazine][link 0..7], link 0 the global
-    // one (GPOP); rows 19-20 of the MOT. And per page the link it uses, 1..7 (0 none),
-    // from the first byte of each page's pair in MOT rows 1-5.
-    std::array<std::array<int, 8>, 9> pop_links{};
-    std::array<std::int8_t, seiten_anzahl> mot_pop{};
+    // Object pages of a magazine from its MOT: [magazine][link], links 0..7 from rows
+    // 19-20 (level 2.5), 8..15 from rows 22-23 (level 3.5); link 0 (8) the global one
+    // (GPOP); 0 where none was sent. And per page the link it uses, from the first
+    // byte of each page's pair in MOT rows 1-5.
+    std::array<std::array<int, 16>, 9> pop_links{};
+    std::array<std::int8_t, seiten_anzahl> mot_pop{};  // as sent: 8 + link, or the link 1..7; 0 none
+    // The two default objects of each MOT object page link: type (1 active, 2 adaptive,
+    // 3 passive, 0 none) and 8-bit address as an invocation's low address bits.
+    struct vorgabe_objekt {
+        int typ = 0, adresse = 0;
+    };
+    std::array<std::array<std::array<vorgabe_objekt, 2>, 16>, 9> pop_vorgaben{};
     std::array<magazin_daten, 9> magazine{};
 };
 

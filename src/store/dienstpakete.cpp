@@ -58,22 +58,31 @@ void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y) {
             const int i = m * 100 + (y - 1) * 20 + c / 2;
             // The first byte names the page's object page link (0 none).
             const int o = hamming84(z[static_cast<std::size_t>(c)]);
-            if (o != 0) caches.mot_pop[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(o & 7);
+            if (o != 0) caches.mot_pop[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(o);
             const int n = hamming84(z[static_cast<std::size_t>(c + 1)]);
             if (n == 0) continue;
             auto& slot = caches.mot_drcs[static_cast<std::size_t>(i)];
             slot = n == 8 ? 0 : (n & 7);
             if (s.art.komposit_da) slot = 9;
         }
-    } else if (y == 19 || y == 20) {
-        // Four object page links per row, ten bytes each: magazine, tens, units, then
-        // subpage count, fallback and default objects, which are not used.
+    } else if (y == 19 || y == 20 || y == 22 || y == 23) {
+        // Four object page links per row, ten bytes each: magazine, tens, units, subpage
+        // count and fallback (not used), the types of two default objects and their
+        // addresses, two bytes each.
+        const int erste = y <= 20 ? (y - 19) * 4 : 8 + (y - 22) * 4;
         for (int k = 0; k < 4; ++k) {
             const int c = 10 * k;
             const int magazin = magazin_ziffer(hamming84(z[static_cast<std::size_t>(c)]));
             const int ziel = magazin * 256 + hamming84(z[static_cast<std::size_t>(c + 1)]) * 16 +
                              hamming84(z[static_cast<std::size_t>(c + 2)]);
-            caches.pop_links[static_cast<std::size_t>(m)][static_cast<std::size_t>((y - 19) * 4 + k)] = ziel;
+            caches.pop_links[static_cast<std::size_t>(m)][static_cast<std::size_t>(erste + k)] = ziel;
+            auto n = [&](int b) { return hamming84(z[static_cast<std::size_t>(c + b)]); };
+            auto& vorgabe = caches.pop_vorgaben[static_cast<std::size_t>(m)][static_cast<std::size_t>(erste + k)];
+            // Unfilled (no code words): no default objects.
+            bool gefuellt = true;
+            for (int b = 5; b <= 9; ++b) gefuellt = gefuellt && hamming84_codewort(z[static_cast<std::size_t>(c + b)]);
+            vorgabe[0] = {gefuellt ? n(5) & 3 : 0, n(7) << 4 | n(6)};
+            vorgabe[1] = {gefuellt ? (n(5) >> 2) & 3 : 0, n(9) << 4 | n(8)};
         }
     } else if (y == 21) {
         for (int c = 0; c <= 28; c += 4) {

@@ -15,7 +15,7 @@ namespace orvendo::store {
 void x27_lesen(seitenspeicher& s, dauerspeicher& caches, anzeige_zustand& a,
                const std::array<std::uint8_t, 41>& paket, int level);
 
-// Rows 1..5, 19, 20 and 21 of a MOT page (xFE), read from s.zeilen[y].
+// Rows 1..5, 19-23 of a MOT page (xFE), read from s.zeilen[y].
 void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y);
 
 // X/28/3 of a DRCS downloading page: the coding mode of each pattern transfer unit,

@@ -12,6 +12,16 @@ constexpr int hamming84(int x) {
     return ((x >> 1) & 1) | (((x >> 3) & 1) << 1) | (((x >> 5) & 1) << 2) | (((x >> 7) & 1) << 3);
 }
 
+// Whether a byte in transmission order is a proper Hamming 8/4 code word. Decoding
+// never asks; a table field that may be left unfilled (spaces) uses it to tell a
+// value from nothing.
+constexpr bool hamming84_codewort(int x) {
+    constexpr int wort[16] = {0x15, 0x02, 0x49, 0x5E, 0x64, 0x73, 0x38, 0x2F,
+                              0xD0, 0xC7, 0x8C, 0x9B, 0xA1, 0xB6, 0xFD, 0xEA};
+    return wort[hamming84(x)] == (x & 0xFF);
+}
+static_assert(hamming84_codewort(0x15) && hamming84_codewort(0xEA) && !hamming84_codewort(0x20));
+
 // Hamming 8/4 of a byte as stored in a page file (b1 in bit 7): D1..D4 sit in
 // bits 6, 4, 2, 0.
 constexpr int hamming84_gespeichert(int x) {

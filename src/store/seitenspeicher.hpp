@@ -95,7 +95,10 @@ struct seitenspeicher {
     // invokes; 0 where none was found.
     static constexpr int fremde_saetze = 16;
     std::array<std::array<std::int32_t, 13>, fremde_saetze> fremd_tripel{};
-    std::array<std::int16_t, 38 * 13> fremd_ziel{};
+    std::array<std::int16_t, (38 + fremde_saetze) * 13> fremd_ziel{};
+    // Invocations of the MOT's default objects at the start of the copies: the walk
+    // begins with these, then goes on at the page's own data. 0: none.
+    int vorspann = 0;
     bool erweiterung_da = false;
     int zeile_von = 24, zeile_bis = 0;
 

@@ -3,8 +3,7 @@
 #include <fstream>
 
 #ifndef _WIN32
-#include <sys/resource.h>
-#include <csignal>
+#include "support/dateigroesse_grenze.hpp"
 #endif
 
 #include "archive/index_datei.hpp"
@@ -68,17 +67,11 @@ TEST_F(archiv_test, AFailedIndexWriteLeavesTheLastIndexWhole) {
     bauer::datei_schreiben(wurzel / "keinordner", seite(0x100));
     setenv("XDG_DATA_HOME", (wurzel / "keinordner" / "daten").c_str(), 1);
     const std::vector<std::string> neu(200, std::string(60, 'n'));
-    rlimit vorher{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
-
-    archive::index_schreiben(p->archiv, neu);
-
-    ::setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signal_vorher);
+    {
+        test::dateigroesse_grenze grenze(1024);
+        ASSERT_TRUE(grenze.gesetzt());
+        archive::index_schreiben(p->archiv, neu);
+    }
     EXPECT_EQ(archive::zeilen_lesen(index_pfad()), alt);
     EXPECT_EQ(std::distance(fs::directory_iterator(p->archiv.programm_ordner), fs::directory_iterator()), 1);
     EXPECT_TRUE(p->archiv.nur_kopie);

@@ -10,8 +10,7 @@
 #include <random>
 
 #ifndef _WIN32
-#include <sys/resource.h>
-#include <csignal>
+#include "support/dateigroesse_grenze.hpp"
 #endif
 
 namespace orvendo::common {
@@ -112,17 +111,12 @@ TEST_F(datei_ersetzen_test, PermissionsAreSetExactlyWhenGiven) {
 TEST_F(datei_ersetzen_test, AFailedWriteLeavesTheOldFileWhole) {
     const fs::path ziel = ordner / "ziel" / "dir_rivuvid.$$$";
     schreiben(ziel, "alt\r\n");
-    rlimit vorher{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
-
-    const std::error_code fehler = datei_ersetzen(ziel, std::string(4096, 'n'));
-
-    ::setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signal_vorher);
+    std::error_code fehler;
+    {
+        test::dateigroesse_grenze grenze(1024);
+        ASSERT_TRUE(grenze.gesetzt());
+        fehler = datei_ersetzen(ziel, std::string(4096, 'n'));
+    }
     EXPECT_EQ(fehler, std::make_error_code(std::errc::file_too_large));
     EXPECT_EQ(lesen(ziel), "alt\r\n");
     EXPECT_EQ(inhalt_von(ordner / "ziel"), std::vector<fs::path>{"dir_rivuvid.$$$"});

@@ -226,7 +226,8 @@ TEST_F(Z, ObjekteInObjekten) {
 
 // Objects of other pages: the page's X/27/4 links (triplet 1 the global object page,
 // triplet 3 its own) or the MOT name the object page; its pointer table leads to the
-// object, which is drawn like a local one. Without the object a "$" stays.
+// object, which is drawn like a local one. Without the object a "$" stays. The MOT
+// may also give a page default objects, invoked at the top left before its own data.
 TEST_F(Z, ObjekteAndererSeiten) {
     constexpr int rot = 1;
     const int link_1ee = 0xE << 6 | 0xE << 14;  // page 1EE, magazine bits 0: the page's own
@@ -236,6 +237,9 @@ TEST_F(Z, ObjekteAndererSeiten) {
         bool x27, mot;     // how the object page is named
         int zeiger;        // running triplet index in the pointer table's first entry
         bool gefunden;
+        bool vorgabe = false;  // no invocation: the MOT's default object
+        int stufe = level_25;
+        bool mot35 = false;    // the MOT names 1EE in row 22 (level 3.5), 1ED in row 19
     } faelle[] = {
         {"own object page by X/27/4", 2, true, false, 2, true},
         {"global object page by X/27/4", 3, true, false, 2, true},
@@ -243,21 +247,25 @@ TEST_F(Z, ObjekteAndererSeiten) {
         {"global object page by the MOT", 3, false, true, 2, true},
         {"pointer to no definition", 2, true, false, 3, false},
         {"no link", 2, false, false, 2, false},
+        {"default object of the MOT", 2, false, true, 2, true, true},
+        {"MOT link for level 3.5 at level 3.5", 2, false, true, 2, true, false, level_35, true},
+        {"MOT link for level 3.5 at level 2.5", 2, false, true, 2, false, false, level_25, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         // Object page 1EE: packet 1 is pointer data, its triplet 1 (first active object)
-        // points to packet 3 triplet 2, an active object: red, an "X" two columns right.
+        // points to packet 3 triplet 2, an active object: five rows down, red, an "X" two
+        // columns right.
         bauer::seitendatei pop(kopf_fuer(0x1EE));
         bauer::darstellung funktion;
         funktion.seitenfunktion = 2;
         pop.x28(0, bauer::darstellung_tripel(funktion));
         const std::array<int, 13> zeiger = {0, f.zeiger};
         pop.tripel_paket(1, 1, zeiger);
-        const std::array<int, 13> daten = {fuell_tripel, fuell_tripel, tripel(40, 0x15, 0), tripel(0, 0x00, rot),
-                                           tripel(2, 0x09, 'X'), tripel(63, 0x1F, 0)};
+        const std::array<int, 13> daten = {fuell_tripel,         fuell_tripel, tripel(40, 0x15, 0), ap(0, 5),
+                                           tripel(0, 0x00, rot), tripel(2, 0x09, 'X'), tripel(63, 0x1F, 0)};
         pop.tripel_paket(3, 0, daten);
-        lesen(pop, level_25);
+        lesen(pop, f.stufe);
         // The MOT of magazine 1: object page links 0 and 1 (row 19) name 1EE, and page
         // 150 (row 3, pair 10) uses link 1. Without it, the links of an earlier case go.
         bauer::seitendatei mot(kopf_fuer(0x1FE));
@@ -265,6 +273,8 @@ TEST_F(Z, ObjekteAndererSeiten) {
         zeile19.fill(static_cast<std::uint8_t>(bauer::hamming84_kodieren(0)));
         zeile3 = zeile19;
         if (f.mot) {
+            // Link 1 gives one default object: an active one (byte 5), address 0.
+            if (f.vorgabe) zeile19[15] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(1));
             for (const int k : {0, 1}) {
                 zeile19[static_cast<std::size_t>(10 * k)] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(1));
                 zeile19[static_cast<std::size_t>(10 * k + 1)] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0xE));
@@ -272,15 +282,27 @@ TEST_F(Z, ObjekteAndererSeiten) {
             }
             zeile3[20] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(1));
         }
+        std::array<std::uint8_t, 40> zeile22 = zeile19;
+        if (f.mot35) {
+            zeile19[12] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0xD));  // 1ED: nothing there
+            mot.roh(22, std::span<const std::uint8_t>(zeile22));
+        }
         mot.roh(19, std::span<const std::uint8_t>(zeile19));
         mot.roh(3, std::span<const std::uint8_t>(zeile3));
-        lesen(mot, level_25);
+        lesen(mot, f.stufe);
 
         bauer::seitendatei d(kopf_fuer(0x150));
         if (f.x27) d.x27(4, {link_1ee, 0, link_1ee});
-        d.x26(0, {ap(10, 5), tripel(f.quelle == 3 ? 56 : 48, 0x11, 0), tripel(63, 0x1F, 0)});
-        lesen(d, level_25);
-        EXPECT_EQ(linie(12, 5, zeile_g0g1, rot), f.gefunden);
+        if (f.vorgabe)
+            d.zeile(1, "keine Erweiterungen");
+        else
+            d.x26(0, {ap(10, 5), tripel(f.quelle == 3 ? 56 : 48, 0x11, 0), tripel(63, 0x1F, 0)});
+        lesen(d, f.stufe);
+        if (f.vorgabe) {
+            EXPECT_TRUE(linie(2, 5, zeile_g0g1, rot));
+            continue;
+        }
+        EXPECT_EQ(linie(12, 10, zeile_g0g1, rot), f.gefunden);
         EXPECT_EQ(linie(10, 5, zeile_g0g1), !f.gefunden);  // the "$" of an object not found
     }
 }

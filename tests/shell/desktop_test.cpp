@@ -6,8 +6,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -192,6 +194,33 @@ TEST_F(desktop, saving_and_copying_the_page) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("101")) << "the label, not the entry number";
     haupt->liste_kopieren(true);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("P10100000000.htt")));
+}
+
+// The save dialog is modal, but the watch ticks on behind it: what is saved is the
+// subpage that was on screen when the user asked.
+TEST_F(desktop, saving_takes_the_subpage_on_screen_when_asked) {
+    starten();
+    haupt->oeffnen(q(archiv / bauer::dateiname(0x150, 1, 0)));
+    ASSERT_EQ(auf_schirm(), "150");
+    const std::string erste = haupt->prog().seite.kopf.unterseite_code;
+    QAction* speichern = haupt->findChild<QAction*>(QStringLiteral("aktion_speichern"));
+    ASSERT_NE(speichern, nullptr);
+    const QString ziel = tmp.filePath(QStringLiteral("gespeichert.txt"));
+    bool dialog_gesehen = false;
+    QTimer::singleShot(0, haupt.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        dialog_gesehen = true;
+        // Long enough for the rotation to reach the next subpage.
+        for (int i = 0; i < 21; ++i) ablauf::tmr2_Timer(haupt->prog());
+        dialog->selectFile(ziel);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    speichern->trigger();
+    ASSERT_TRUE(dialog_gesehen);
+    EXPECT_EQ(haupt->prog().seite.kopf.unterseite_code, erste);
+    EXPECT_NE(lies(ziel).find("Unterseite 1"), std::string::npos);
+    EXPECT_FALSE(haupt->prog().anzeige.unterseite_halten) << "the rotation runs on after the dialog";
 }
 
 }  // namespace

@@ -85,6 +85,42 @@ TEST_F(katalog_fenster, ASearchResultOpensThatFileWithItsHitsMarked) {
     EXPECT_TRUE(haupt->seitenbild()->markierungen().empty());
 }
 
+TEST_F(katalog_fenster, TheMarkOfADoubleHeightWordCoversBothRows) {
+    page(archiv, 0x101, std::string("\x0D") + "Wetter");  // double height from column 1
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    suchen(QStringLiteral("wetter"));
+    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
+    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
+    QTest::keyClick(ergebnisse, Qt::Key_Return);
+    const auto& marken = haupt->seitenbild()->markierungen();
+    ASSERT_EQ(marken.size(), 1u);
+    const int panel = haupt->prog().seite.werte.panel_spalten;
+    EXPECT_EQ(marken[0], QRect(8 * (panel + 1), 30, 8 * 6, 20));
+}
+
+TEST_F(katalog_fenster, AResultInTheListIsShownAsItsEntryHoweverTheFolderIsSpelt) {
+    // The folder list spells the folder with a "." step; the catalogue keeps the
+    // normalised path. The result is still the list's own entry, selected there.
+    const fs::path wetter = page(archiv, 0x101, "Das Wetter am Montag");
+    gespeichert(eintrag(archiv / "."));
+    starten();
+    katalog_abwarten();
+    suchen(QStringLiteral("wetter"));
+    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
+    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
+    QTest::keyClick(ergebnisse, Qt::Key_Return);
+    const int n = haupt->prog().anzeige.angezeigter_eintrag;
+    ASSERT_GE(n, 0);
+    EXPECT_NE(n, archive::fremd_eintrag);
+    EXPECT_EQ(fs::path(haupt->prog().archiv.eintrag_datei[static_cast<std::size_t>(n)]).lexically_normal(),
+              wetter.lexically_normal());
+    auto* liste = haupt->findChild<QTreeWidget*>(QStringLiteral("Liste"));
+    ASSERT_NE(liste->currentItem(), nullptr);
+    EXPECT_TRUE(liste->currentItem()->text(1).contains(QStringLiteral("101"))) << liste->currentItem()->text(1).toStdString();
+}
+
 TEST_F(katalog_fenster, VersionsOfThePageStepOlderAndNewer) {
     const fs::path alt = page(archiv / "ard" / "1997-03-17", 0x150, "Alte Fassung");
     page(archiv / "ard" / "1997-03-18", 0x150, "Alte Fassung");  // an identical copy

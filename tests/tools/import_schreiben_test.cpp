@@ -85,25 +85,40 @@ TEST_F(ImportSchreiben, AFileThatAppearsDuringTheRunIsNotReplaced) {
 }
 
 TEST_F(ImportSchreiben, AFullDiskLeavesTheFolderAsItWas) {
-    std::vector<fertige_seite> alt, neu;
-    for (int i = 0; i < 4; ++i) {
-        alt.push_back(seite(0x100 + i, 0, 0, 0, 0, "alt"));
-        neu.push_back(seite(0x100 + i, 0, 0, 0, 0, "neu"));
+    // The disk fills up while the third page is written, or when the written pages
+    // are flushed to it; either way no page is touched and nothing is left behind.
+    for (const bool beim_sichern : {false, true}) {
+        SCOPED_TRACE(beim_sichern ? "flush fails" : "third write fails");
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        std::vector<fertige_seite> alt, neu;
+        for (int i = 0; i < 4; ++i) {
+            alt.push_back(seite(0x100 + i, 0, 0, 0, 0, "alt"));
+            neu.push_back(seite(0x100 + i, 0, 0, 0, 0, "neu"));
+        }
+        ASSERT_EQ(seiten_schreiben(alt, ordner, "_ovd", false).kode, ende_kode::ok);
+        const auto vorher = namen();
+        const auto voll = std::make_error_code(std::errc::no_space_on_device);
+        int aufrufe = 0;
+        std::size_t gesichert = 0;
+        datei_werkzeug w;
+        w.schreiben = [&](const fs::path& o, std::span<const std::uint8_t> b) {
+            if (!beim_sichern && ++aufrufe == 3) return common::neue_datei{{}, voll};
+            return temporaer_schreiben(o, b);
+        };
+        w.sichern = [&](const fs::path& o, const std::vector<fs::path>& dateien) {
+            gesichert = dateien.size();
+            for (const auto& n : vorher) EXPECT_EQ(text_in_datei(ordner / n), "alt") << "flushed before any rename";
+            return beim_sichern ? voll : inhalte_sichern(o, dateien);
+        };
+        const auto r = seiten_schreiben(neu, ordner, "_ovd", true, w);
+        EXPECT_EQ(r.kode, ende_kode::ausgabe);
+        EXPECT_EQ(r.geschrieben, 0);
+        EXPECT_EQ(gesichert, beim_sichern ? neu.size() : 0u);
+        EXPECT_NE(r.fehler.find(voll.message()), std::string::npos) << r.fehler;
+        EXPECT_EQ(namen(), vorher) << "neither temporary nor empty files";
+        for (const auto& n : vorher) EXPECT_EQ(text_in_datei(ordner / n), "alt") << n;
     }
-    ASSERT_EQ(seiten_schreiben(alt, ordner, "_ovd", false).kode, ende_kode::ok);
-    const auto vorher = namen();
-    int aufrufe = 0;
-    datei_werkzeug w;
-    w.schreiben = [&](const fs::path& o, std::span<const std::uint8_t> b) {
-        if (++aufrufe == 3) return common::neue_datei{{}, std::make_error_code(std::errc::no_space_on_device)};
-        return temporaer_schreiben(o, b);
-    };
-    const auto r = seiten_schreiben(neu, ordner, "_ovd", true, w);
-    EXPECT_EQ(r.kode, ende_kode::ausgabe);
-    EXPECT_EQ(r.geschrieben, 0);
-    EXPECT_NE(r.fehler.find(std::make_error_code(std::errc::no_space_on_device).message()), std::string::npos) << r.fehler;
-    EXPECT_EQ(namen(), vorher) << "neither temporary nor empty files";
-    for (const auto& n : vorher) EXPECT_EQ(text_in_datei(ordner / n), "alt") << n;
 }
 
 #ifndef _WIN32

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <chrono>
 #include <functional>
@@ -13,6 +11,7 @@
 #include <thread>
 #include <optional>
 
+#include "support/dateigroesse_grenze.hpp"
 #include "support/fake_oberflaeche.hpp"
 #include "pruef_server.hpp"
 #include "update/installation.hpp"
@@ -426,17 +425,11 @@ TEST_F(update_fixture, schreibgeschuetzter_ordner) {
 TEST_F(update_fixture, volle_platte) {
     neue_version_planen(std::string(64 * 1024, 'N'));
     ui.antworten = {antwort::ja};
-    rlimit vorher{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
-
-    update_pruefen(z, ui, e);
-
-    ::setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signal_vorher);
+    {
+        test::dateigroesse_grenze grenze(1024);
+        ASSERT_TRUE(grenze.gesetzt());
+        update_pruefen(z, ui, e);
+    }
     ASSERT_EQ(ui.meldungen.size(), 2u);
     EXPECT_EQ(ui.meldungen[1].text,
               fehler_anfang + std::make_error_code(std::errc::file_too_large).message() + fehler_ende);

@@ -164,6 +164,12 @@ schreib_ergebnis seiten_schreiben(const std::vector<fertige_seite>& seiten, cons
         }
         p.temporaer = t.pfad;
     }
+    std::vector<fs::path> geschrieben;
+    for (const auto& p : plaene) geschrieben.push_back(p.temporaer);
+    if (const std::error_code e = w.sichern(ordner, geschrieben)) {
+        aufraeumen();
+        return nicht_beschreibbar(e);
+    }
 
     for (auto& p : plaene) {
         std::error_code e;

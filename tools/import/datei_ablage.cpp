@@ -31,7 +31,8 @@ std::error_code letzter_fehler() {
 common::neue_datei temporaer_schreiben(const fs::path& ordner, std::span<const std::uint8_t> bytes) {
     // Not ending in .htt, the name is never taken for a page; the dot hides it on POSIX.
     return common::neu_schreiben(ordner, ".orvendo-import",
-                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                 std::nullopt, common::zufalls_name, false);
 }
 
 #ifdef _WIN32
@@ -69,6 +70,19 @@ std::optional<std::vector<std::uint8_t>> anfang_lesen(const fs::path& datei, std
 }
 
 void ordner_sichern(const fs::path&) {}
+
+std::error_code inhalte_sichern(const fs::path&, const std::vector<fs::path>& dateien) {
+    for (const auto& d : dateien) {
+        HANDLE h = CreateFileW(d.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return letzter_fehler();
+        const bool ok = FlushFileBuffers(h);
+        const std::error_code e = ok ? std::error_code{} : letzter_fehler();
+        CloseHandle(h);
+        if (!ok) return e;
+    }
+    return {};
+}
 
 #else
 
@@ -123,6 +137,32 @@ void ordner_sichern(const fs::path& ordner) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+std::error_code inhalte_sichern(const fs::path& ordner, const std::vector<fs::path>& dateien) {
+#ifdef __linux__
+    // One flush of the whole file system instead of one per file: a run of
+    // thousands of pages is done in one wait for the disk. It reports a write
+    // error of any of them, and the run then keeps none.
+    (void)dateien;
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return letzter_fehler();
+    const bool ok = ::syncfs(fd) == 0;
+    const std::error_code e = ok ? std::error_code{} : letzter_fehler();
+    ::close(fd);
+    return e;
+#else
+    (void)ordner;
+    for (const auto& d : dateien) {
+        const int fd = ::open(d.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return letzter_fehler();
+        const bool ok = ::fsync(fd) == 0;
+        const std::error_code e = ok ? std::error_code{} : letzter_fehler();
+        ::close(fd);
+        if (!ok) return e;
+    }
+    return {};
+#endif
 }
 
 #endif

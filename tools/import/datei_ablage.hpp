@@ -17,8 +17,14 @@
 namespace orvendo::einlesen {
 
 // Writes the bytes to a new file under a fresh temporary name in the folder (see
-// common/datei_ersetzen.hpp) and flushes them to the disk; on failure nothing is left.
+// common/datei_ersetzen.hpp); on failure nothing is left. The bytes reach the disk
+// with inhalte_sichern, once for all the files of a run.
 common::neue_datei temporaer_schreiben(const std::filesystem::path& ordner, std::span<const std::uint8_t> bytes);
+
+// Flushes the files written into the folder to the disk before they are renamed
+// into place, so that a name never stands for a page whose bytes are not yet
+// there. One flush of the file system serves a whole run where the system has one.
+std::error_code inhalte_sichern(const std::filesystem::path& ordner, const std::vector<std::filesystem::path>& dateien);
 
 enum class einsetz_stand { ok, vorhanden, fehler };
 
@@ -46,6 +52,8 @@ struct datei_werkzeug {
     std::function<einsetz_stand(const std::filesystem::path&, const std::filesystem::path&, bool, std::error_code&)>
         einsetzen = einlesen::einsetzen;
     std::function<std::error_code(const std::filesystem::path&)> entfernen = einlesen::entfernen;
+    std::function<std::error_code(const std::filesystem::path&, const std::vector<std::filesystem::path>&)> sichern =
+        einlesen::inhalte_sichern;
 };
 
 }  // namespace orvendo::einlesen

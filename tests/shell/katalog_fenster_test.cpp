@@ -55,6 +55,14 @@ struct katalog_fenster : fenster_test {
         feld->setText(wort);
         QTest::keyClick(feld, Qt::Key_Return);
     }
+
+    // A search with exactly one result, which is then opened.
+    void einzigen_treffer_oeffnen(const QString& wort) {
+        suchen(wort);
+        QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
+        ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
+        QTest::keyClick(ergebnisse, Qt::Key_Return);
+    }
 };
 
 TEST_F(katalog_fenster, ASearchResultOpensThatFileWithItsHitsMarked) {
@@ -90,10 +98,7 @@ TEST_F(katalog_fenster, TheMarkOfADoubleHeightWordCoversBothRows) {
     gespeichert(eintrag(archiv));
     starten();
     katalog_abwarten();
-    suchen(QStringLiteral("wetter"));
-    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
-    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
-    QTest::keyClick(ergebnisse, Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("wetter")));
     const auto& marken = haupt->seitenbild()->markierungen();
     ASSERT_EQ(marken.size(), 1u);
     const int panel = haupt->prog().seite.werte.panel_spalten;
@@ -107,10 +112,7 @@ TEST_F(katalog_fenster, AResultInTheListIsShownAsItsEntryHoweverTheFolderIsSpelt
     gespeichert(eintrag(archiv / "."));
     starten();
     katalog_abwarten();
-    suchen(QStringLiteral("wetter"));
-    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
-    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
-    QTest::keyClick(ergebnisse, Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("wetter")));
     const int n = haupt->prog().anzeige.angezeigter_eintrag;
     ASSERT_GE(n, 0);
     EXPECT_NE(n, archive::fremd_eintrag);
@@ -165,10 +167,7 @@ TEST_F(katalog_fenster, AFullListSaysSoAndSearchReachesTheFilesBeyondIt) {
     EXPECT_EQ(haupt->status_liste_text(),
               QStringLiteral("Seitenliste voll: 4 von 4.101 Seitendateien fehlen darin. Suche und Verlauf erreichen alle."));
     katalog_abwarten();
-    suchen(QStringLiteral("einzigartig"));
-    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
-    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
-    QTest::keyClick(ergebnisse, Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("einzigartig")));
     EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, archive::fremd_eintrag);
     EXPECT_EQ(haupt->prog().archiv.eintrag_datei[archive::fremd_eintrag], draussen.string());
     EXPECT_FALSE(haupt->seitenbild()->markierungen().empty());

@@ -3,6 +3,7 @@
 #include "render/seite_zeichnen.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "compose/stufe1.hpp"
 #include "render/erweiterungszeichen.hpp"
@@ -153,10 +154,14 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     const std::string_view familie = e.ansicht.g0_familie;
     const schriftsatz g0g1 = schriften_suchen(bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
     const schriftsatz noss = schriften_suchen(bild, noss_schriftname(false), noss_schriftname(true));
-    const bool immer = lauf.unterzeilen_immer, zellweise = lauf.stille_zeilen_zellweise;
+    const bool immer = lauf.unterzeilen_immer, zellweise = lauf.stille_zeilen_zellweise,
+               alle = lauf.erweiterungen_alle;
+    compose::erweiterungsplan plan = std::move(lauf.plan);
     lauf = zeichenlauf{};
     lauf.unterzeilen_immer = immer;
     lauf.stille_zeilen_zellweise = zellweise;
+    lauf.erweiterungen_alle = alle;
+    lauf.plan = std::move(plan);
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     lauf.blink_aktiv = e.ansicht.blink_aktiv;
@@ -175,7 +180,7 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
         hintergrund_nachholen(bild, lauf, e);
         if (art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite) drcs_muster_zeigen(bild, e);
     }
-    erweiterungszeichen_zeichnen(bild, lauf, ebene, e);
+    erweiterungszeichen_zeichnen(bild, lauf, ebene, e, voll);
     if (voll) untere_haelften_merken(ebene);
 }
 

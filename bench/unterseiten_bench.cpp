@@ -8,8 +8,11 @@
 //   unterseite_schritt_ordner_neu      the same forward step after a file of another
 //                                      page was added to the folder (the folder's
 //                                      names must be read again).
+// The folder's time stamp is set an hour back after it was written, as in an archive
+// that is looked at later.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +74,9 @@ struct archiv {
         p->anzeige.ttx_level = level_35;
         p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x150];
         ablauf::liste_mausklick(*p, modus::klick);
+        // An archive folder written an hour ago, not one still being written.
+        std::error_code f;
+        fs::last_write_time(ordner, fs::file_time_type::clock::now() - std::chrono::hours(1), f);
     }
     ~archiv() { fs::remove_all(ordner); }
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/typen.hpp"
+#include "render/pixelzeilen.hpp"
 #include "render/schrift.hpp"
 
 namespace orvendo::render {
@@ -40,6 +41,9 @@ struct zeichenflaeche {
     bool fett = false, kursiv = false, unterstrichen = false;
     bool transparent = false;
     farbe vordergrund = 0xFFFFFF, hintergrund = 0;
+    // How fills and opaque glyphs are written; pixel by pixel also draws every glyph
+    // through the general path.
+    vektorweg weg = vektorweg_bester();
 
     schriftbibliothek schriften;
 };

@@ -5,6 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "render/glyphen.hpp"
 
 #include "testschrift.hpp"
 
@@ -153,6 +156,70 @@ TEST_F(Flaeche, blank_glyphs_paint_exactly_their_box_at_every_size) {
         EXPECT_EQ(pixel_lesen(*z, 40 + f.breite - 1, 30 + f.hoehe - 1), blau);
         EXPECT_EQ(pixel_lesen(*z, 40 + f.breite, 30), grund);
         EXPECT_EQ(pixel_lesen(*z, 40, 30 + f.hoehe), grund);
+    }
+}
+
+// The vector ways of writing fills and opaque glyphs against the pixel-by-pixel
+// path, on the real fonts: every code at every cell size, on and off the 8-pixel
+// grid, with and without underline, and fills of every width up to a few vectors.
+std::vector<vektorweg> schnelle_wege() {
+    std::vector<vektorweg> w;
+    for (const vektorweg v : {vektorweg::sse2, vektorweg::avx2, vektorweg::avx512})
+        if (vektorweg_verfuegbar(v)) w.push_back(v);
+    return w;
+}
+
+TEST(Vektorwege, opaque_glyphs_match_the_pixel_by_pixel_path) {
+    ASSERT_FALSE(schnelle_wege().empty());
+    for (const vektorweg w : schnelle_wege()) {
+        SCOPED_TRACE(static_cast<int>(w));
+        auto schnell = std::make_unique<zeichenflaeche>(), schlicht = std::make_unique<zeichenflaeche>();
+        schnell->weg = w;
+        schlicht->weg = vektorweg::einzeln;
+        for (zeichenflaeche* z : {schnell.get(), schlicht.get()}) {
+            z->schriften.ordner = ORVENDO_FONTS_DIR;
+            std::fill(z->pixel.begin(), z->pixel.end(), grund);
+        }
+        for (const bool breit : {false, true})
+            for (const int groesse : {groesse_einfach, groesse_doppelt}) {
+                SCOPED_TRACE(std::to_string(breit) + " " + std::to_string(groesse));
+                for (int code = 0; code < 256; ++code) {
+                    // Codes side by side in rows, every third one pixel off the grid.
+                    const int x = 3 + (code % 32) * 19 + (code % 3 == 0 ? 1 : 0), y = (code / 32) * 21;
+                    for (zeichenflaeche* z : {schnell.get(), schlicht.get()}) {
+                        schrift_setzen(*z, g0g1_schriftname("Latin", breit), groesse);
+                        vordergrund_setzen(*z, static_cast<farbe>(0x10000 * code + 0x77));
+                        hintergrund_setzen(*z, static_cast<farbe>(0x100 * code + 0x3));
+                        unterstrich_setzen(*z, code % 5 == 0);
+                        zeichen_zeichnen(*z, x, y, static_cast<std::uint8_t>(code));
+                    }
+                }
+                ASSERT_TRUE(schnell->pixel == schlicht->pixel);
+                ASSERT_NE(std::count(schnell->pixel.begin(), schnell->pixel.end(), grund),
+                          static_cast<long>(schnell->pixel.size()));
+            }
+    }
+}
+
+TEST(Vektorwege, fills_match_the_pixel_by_pixel_path) {
+    for (const vektorweg w : schnelle_wege()) {
+        SCOPED_TRACE(static_cast<int>(w));
+        auto schnell = std::make_unique<zeichenflaeche>(), schlicht = std::make_unique<zeichenflaeche>();
+        schnell->weg = w;
+        schlicht->weg = vektorweg::einzeln;
+        for (int breite = 1; breite <= 40; ++breite) {
+            const int x = 7 * breite % 13, y = breite * 6;
+            for (zeichenflaeche* z : {schnell.get(), schlicht.get()}) {
+                vordergrund_setzen(*z, static_cast<farbe>(breite));
+                rechteck_fuellen(*z, x, y, x + breite - 1, y + 4);
+                rechteck_fuellen(*z, 640 - breite, y, 700, y + 1);  // clipped on the right
+            }
+        }
+        for (zeichenflaeche* z : {schnell.get(), schlicht.get()}) {
+            vordergrund_setzen(*z, 0xABCDEF);
+            rechteck_fuellen(*z, seite_x0, 245, seite_x1, 249);
+        }
+        ASSERT_TRUE(schnell->pixel == schlicht->pixel);
     }
 }
 

@@ -134,7 +134,10 @@ ORVENDO_AVX512_FN void fuellen_avx512(farbe* p, std::size_t schritt, int n, int 
 
 template <bool breit, int hoehe>
 ORVENDO_AVX512_FN void glyphe_avx512(farbe* p, std::size_t schritt, const std::uint16_t* masken, farbe vg, farbe hg) {
-    const __m256i v = _mm256_set1_epi32(static_cast<int>(vg)), h = _mm256_set1_epi32(static_cast<int>(hg));
+    __m256i v = _mm256_set1_epi32(static_cast<int>(vg)), h = _mm256_set1_epi32(static_cast<int>(hg));
+    // Kept in vector registers: the compiler would otherwise broadcast the foreground
+    // from a general register anew in every row, which costs more than the blend.
+    __asm__("" : "+v"(v), "+v"(h));
     for (int y = 0; y < hoehe; ++y, p += schritt) {
         const unsigned m = masken[y];
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_mask_blend_epi32(static_cast<__mmask8>(m), h, v));
@@ -181,31 +184,46 @@ void zeilen_fuellen(farbe* p, std::size_t schritt, int n, int zeilen, farbe f, v
     }
 }
 
-// The glyph boxes of the Kestrin fonts are 10 and 20 rows high; their row loops
-// are unrolled. Other heights go pixel by pixel.
+namespace {
+
+#ifdef ORVENDO_SSE2
+// Blank glyphs are frequent and cost the table look-ups of every row.
 template <bool breit, int hoehe>
-void glyphe_mit(farbe* p, std::size_t schritt, const std::uint16_t* masken, farbe vg, farbe hg, vektorweg w) {
+void glyphe_sse2_oder_leer(farbe* p, std::size_t schritt, const std::uint16_t* masken, farbe vg, farbe hg) {
+    if (masken_leer(masken, hoehe)) return fuellen_sse2(p, schritt, breit ? 16 : 8, hoehe, hg);
+    glyphe_sse2<breit, hoehe>(p, schritt, masken, vg, hg);
+}
+#endif
+
+// The glyph boxes of the Kestrin fonts are 10 and 20 rows high; their row loops
+// are unrolled.
+template <bool breit, int hoehe>
+glyphen_schreiber schreiber_mit(vektorweg w) {
     switch (w) {
 #ifdef ORVENDO_AVX
-        case vektorweg::avx512: return glyphe_avx512<breit, hoehe>(p, schritt, masken, vg, hg);
-        case vektorweg::avx2: return glyphe_avx2<breit, hoehe>(p, schritt, masken, vg, hg);
+        case vektorweg::avx512: return glyphe_avx512<breit, hoehe>;
+        case vektorweg::avx2: return glyphe_avx2<breit, hoehe>;
 #endif
 #ifdef ORVENDO_SSE2
-        case vektorweg::sse2:
-            // Blank glyphs are frequent and cost the table look-ups of every row.
-            if (masken_leer(masken, hoehe)) return fuellen_sse2(p, schritt, breit ? 16 : 8, hoehe, hg);
-            return glyphe_sse2<breit, hoehe>(p, schritt, masken, vg, hg);
+        case vektorweg::sse2: return glyphe_sse2_oder_leer<breit, hoehe>;
 #endif
-        default: return glyphe_einzeln(p, schritt, masken, hoehe, breit, vg, hg);
+        default: return nullptr;
     }
+}
+
+}  // namespace
+
+glyphen_schreiber glyphen_schreiber_fuer(int breite, int hoehe, vektorweg w) {
+    if (breite == 8 && hoehe == 10) return schreiber_mit<false, 10>(w);
+    if (breite == 8 && hoehe == 20) return schreiber_mit<false, 20>(w);
+    if (breite == 16 && hoehe == 10) return schreiber_mit<true, 10>(w);
+    if (breite == 16 && hoehe == 20) return schreiber_mit<true, 20>(w);
+    return nullptr;
 }
 
 void glyphe_deckend(farbe* p, std::size_t schritt, const std::uint16_t* masken, int hoehe, bool breit, farbe vg,
                     farbe hg, vektorweg w) {
-    if (hoehe == 10) return breit ? glyphe_mit<true, 10>(p, schritt, masken, vg, hg, w)
-                                  : glyphe_mit<false, 10>(p, schritt, masken, vg, hg, w);
-    if (hoehe == 20) return breit ? glyphe_mit<true, 20>(p, schritt, masken, vg, hg, w)
-                                  : glyphe_mit<false, 20>(p, schritt, masken, vg, hg, w);
+    if (const glyphen_schreiber f = glyphen_schreiber_fuer(breit ? 16 : 8, hoehe, w)) return f(p, schritt, masken, vg, hg);
     glyphe_einzeln(p, schritt, masken, hoehe, breit, vg, hg);
 }
 

@@ -30,4 +30,9 @@ void zeilen_fuellen(farbe* p, std::size_t schritt, int n, int zeilen, farbe f, v
 void glyphe_deckend(farbe* p, std::size_t schritt, const std::uint16_t* masken, int hoehe, bool breit, farbe vg,
                     farbe hg, vektorweg w);
 
+// The same for one glyph box, chosen once: the writer of opaque glyphs of that box
+// (8 or 16 wide, 10 or 20 high) in way w; none for other boxes or pixel by pixel.
+using glyphen_schreiber = void (*)(farbe* p, std::size_t schritt, const std::uint16_t* masken, farbe vg, farbe hg);
+glyphen_schreiber glyphen_schreiber_fuer(int breite, int hoehe, vektorweg w);
+
 }  // namespace orvendo::render

@@ -54,17 +54,20 @@ void glyphe_einzeln(zeichenflaeche& z, int x, int y, const schrift& s, std::uint
 void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
     if (!z.aktuelle_schrift) z.aktuelle_schrift = schrift_suchen(z, z.schrift_name, z.schrift_groesse);
     const schrift& s = *z.aktuelle_schrift;
+    if (const int fuer = s.breite | s.hoehe << 8 | static_cast<int>(z.weg) << 16; fuer != z.schreiber_fuer) {
+        z.schreiber = glyphen_schreiber_fuer(s.breite, s.hoehe, z.weg);
+        z.schreiber_fuer = fuer;
+    }
     const bool innen = x >= 0 && y >= 0 && x + s.breite <= z.breite && y + s.hoehe <= z.hoehe;
-    if (innen && !z.transparent && !z.fett && !z.kursiv && (s.breite == 8 || s.breite == 16) &&
-        z.weg != vektorweg::einzeln) {
+    if (z.schreiber && innen && !(z.transparent | z.fett | z.kursiv)) {
         // Opaque, plain, wholly inside the buffer: whole rows at once.
         static constexpr std::array<std::uint16_t, 20> leer{};
         const std::size_t schritt = static_cast<std::size_t>(z.breite);
-        glyphe_deckend(z.pixel.data() + static_cast<std::size_t>(y) * schritt + static_cast<std::size_t>(x), schritt,
-                       (s.vorhanden[code] ? s.zeilen[code] : leer).data(), s.hoehe, s.breite == 16, z.vordergrund,
-                       z.hintergrund, z.weg);
-    } else
+        z.schreiber(z.pixel.data() + static_cast<std::size_t>(y) * schritt + static_cast<std::size_t>(x), schritt,
+                    (s.vorhanden[code] ? s.zeilen[code] : leer).data(), z.vordergrund, z.hintergrund);
+    } else {
         glyphe_einzeln(z, x, y, s, code);
+    }
     if (z.unterstrichen) {
         const int dicke = s.hoehe >= 20 ? 2 : 1;
         rechteck_fuellen(z, x, y + s.hoehe - dicke, x + s.breite - 1, y + s.hoehe - 1);

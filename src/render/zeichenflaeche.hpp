@@ -44,6 +44,9 @@ struct zeichenflaeche {
     // How fills and opaque glyphs are written; pixel by pixel also draws every glyph
     // through the general path.
     vektorweg weg = vektorweg_bester();
+    // The opaque glyph writer for the glyph box and way of the last glyph drawn.
+    int schreiber_fuer = -1;  // glyph width | height << 8 | way << 16
+    glyphen_schreiber schreiber = nullptr;
 
     schriftbibliothek schriften;
 };

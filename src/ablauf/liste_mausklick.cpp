@@ -263,6 +263,7 @@ void liste_mausklick(programm& p, const modus m) {
     // of the header row use.
     p.zellen.kopf_hintergrund = p.lauf.ebenen.kopf_hintergrund;
     if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
+    render::offenes_fuellen(p.bild);  // a page without cells and panels may still owe its erase fill
     ui.bild_zeigen();
 }
 

@@ -52,6 +52,7 @@ void glyphe_einzeln(zeichenflaeche& z, int x, int y, const schrift& s, std::uint
 }  // namespace
 
 void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
+    offenes_schreiben(z);
     if (!z.aktuelle_schrift) z.aktuelle_schrift = schrift_suchen(z, z.schrift_name, z.schrift_groesse);
     const schrift& s = *z.aktuelle_schrift;
     if (const int fuer = s.breite | s.hoehe << 8 | static_cast<int>(z.weg) << 16; fuer != z.schreiber_fuer) {

@@ -46,6 +46,7 @@ rechteck rechteck_beschneiden(const zeichenflaeche& z, rechteck r) {
 }
 
 void rechteck_fuellen(zeichenflaeche& z, int x1, int y1, int x2, int y2) {
+    offenes_schreiben(z);
     const rechteck r = rechteck_beschneiden(z, {x1, y1, x2, y2});
     if (r.leer()) return;
     const std::size_t schritt = static_cast<std::size_t>(z.breite);
@@ -53,8 +54,27 @@ void rechteck_fuellen(zeichenflaeche& z, int x1, int y1, int x2, int y2) {
                    r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, z.vordergrund, z.weg);
 }
 
+void rechteck_vormerken(zeichenflaeche& z, int x1, int y1, int x2, int y2) {
+    offenes_schreiben(z);
+    const rechteck r = rechteck_beschneiden(z, {x1, y1, x2, y2});
+    if (r.leer()) return;
+    z.offen = {true, r, z.vordergrund};
+}
+
+void offenes_fuellen(zeichenflaeche& z) {
+    if (!z.offen.offen) return;
+    z.offen.offen = false;
+    const rechteck& r = z.offen.flaeche;
+    const std::size_t schritt = static_cast<std::size_t>(z.breite);
+    zeilen_fuellen(z.pixel.data() + static_cast<std::size_t>(r.y1) * schritt + static_cast<std::size_t>(r.x1), schritt,
+                   r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, z.offen.f, z.weg);
+}
+
 farbe pixel_lesen(const zeichenflaeche& z, int x, int y) {
     if (rechteck_beschneiden(z, {x, y, x, y}).leer()) return 0;
+    if (const offene_fuellung& o = z.offen;
+        o.offen && x >= o.flaeche.x1 && x <= o.flaeche.x2 && y >= o.flaeche.y1 && y <= o.flaeche.y2)
+        return o.f;
     return z.pixel[static_cast<std::size_t>(y) * z.breite + x];
 }
 

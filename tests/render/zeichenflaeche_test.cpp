@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "compose/zellmodell.hpp"
 #include "render/glyphen.hpp"
+#include "render/seitengrund.hpp"
 
 #include "testschrift.hpp"
 
@@ -220,6 +222,67 @@ TEST(Vektorwege, fills_match_the_pixel_by_pixel_path) {
             rechteck_fuellen(*z, seite_x0, 245, seite_x1, 249);
         }
         ASSERT_TRUE(schnell->pixel == schlicht->pixel);
+    }
+}
+
+// An owed fill shows as written to every reader and is written before anything
+// draws over it.
+TEST_F(Flaeche, an_owed_fill_is_written_before_the_next_drawing) {
+    vordergrund_setzen(*z, blau);
+    rechteck_vormerken(*z, seite_x0, seite_y0, seite_x1, seite_y1);
+    EXPECT_EQ(zaehlen(blau), 0);
+    EXPECT_EQ(pixel_lesen(*z, seite_x0, 0), blau);
+    EXPECT_EQ(pixel_lesen(*z, seite_x0 - 1, 0), grund);
+
+    vordergrund_setzen(*z, weiss);
+    hintergrund_setzen(*z, rot);
+    transparenz_setzen(*z, true);
+    zeichen_zeichnen(*z, 200, 20, 'A');  // over the fill, not over the old pixels
+    EXPECT_EQ(pixel_lesen(*z, 201, 20), blau);
+    EXPECT_EQ(zaehlen(blau), 448 * 250 - 3);
+
+    rechteck_vormerken(*z, 0, 0, 9, 9);
+    rechteck_vormerken(*z, 10, 0, 19, 9);  // writes the first one
+    offenes_fuellen(*z);
+    EXPECT_EQ(zaehlen(weiss), 3 + 200);
+}
+
+// The panels drawn over the still-owed erase fill write each pixel once and leave
+// the picture and the drawing colour as the erase fill followed by the panels does.
+TEST(Seitengrund, panels_over_the_owed_erase_fill_match_panels_over_the_written_one) {
+    struct fall {
+        const char* name;
+        int panel_spalten;
+        std::array<int, 25> panels;
+        bool eilmeldung;
+    };
+    std::array<int, 25> keine{}, gestuft{}, oben{};
+    keine.fill(-1);
+    oben.fill(-1);
+    for (int r = 0; r < 25; ++r) gestuft[static_cast<std::size_t>(r)] = r < 5 ? 4 : r < 12 ? -1 : r % 3;
+    for (int r = 0; r < 3; ++r) oben[static_cast<std::size_t>(r)] = 2;
+    const fall faelle[] = {{"no panels", 8, keine, false},      {"rows of panel colours", 8, gestuft, false},
+                           {"only a left panel", 16, gestuft, false}, {"only a right panel", 0, gestuft, false},
+                           {"newsflash", 4, oben, true},        {"columns past 16", 40, oben, false}};
+    std::array<farbe, palette_groesse> palette{};
+    for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<farbe>(0x010101 * (i + 1));
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto zellen = std::make_unique<compose::zellmodell>();
+        auto seite = std::make_unique<store::seitenspeicher>();
+        zellen->panel_farbe = f.panels;
+        seite->werte.panel_spalten = f.panel_spalten;
+        seite->kopf.eilmeldung = f.eilmeldung;
+        auto vorher = std::make_unique<zeichenflaeche>(), offen = std::make_unique<zeichenflaeche>();
+        for (zeichenflaeche* b : {vorher.get(), offen.get()}) std::fill(b->pixel.begin(), b->pixel.end(), grund);
+        vordergrund_setzen(*vorher, palette[5]);
+        rechteck_fuellen(*vorher, seite_x0, seite_y0, seite_x1, seite_y1);
+        vordergrund_setzen(*vorher, palette[7]);
+        seite_loeschen(*offen, palette, level_35, 5, true);
+        for (zeichenflaeche* b : {vorher.get(), offen.get()}) panels_zeichnen(*b, *zellen, *seite, palette);
+        EXPECT_FALSE(offen->offen.offen);
+        EXPECT_TRUE(vorher->pixel == offen->pixel);
+        EXPECT_EQ(vorher->vordergrund, offen->vordergrund);
     }
 }
 

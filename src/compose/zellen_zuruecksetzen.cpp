@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "compose/zellmodell.hpp"
 
 namespace orvendo::compose {
 
 void zellen_zuruecksetzen(zellmodell& zellen) {
-    // One constant model holds every reset value; a reset is a copy of it.
+    // One constant model holds every reset value; a reset is one block copy of it
+    // (an assignment the compiler may turn into a clear of the whole model and then
+    // stores of every plane that is not zero, writing most bytes twice).
+    static_assert(std::is_trivially_copyable_v<zellmodell>);
     static const zellmodell grundzustand{};
-    zellen = grundzustand;
+    std::memcpy(&zellen, &grundzustand, sizeof zellen);
 }
 
 void zellen_zuruecksetzen(zellmodell& zellen, store::seitenspeicher& seite) {

@@ -9,12 +9,13 @@ namespace orvendo::render {
 namespace {
 
 // A pixel column of the glyph box is blank when it shows only the background.
-bool spalte_leer(const zeichenflaeche& bild, int x, int y, int hoehe, farbe hintergrund) {
+bool spalte_leer(zeichenflaeche& bild, int x, int y, int hoehe, farbe hintergrund) {
     if (x < 0 || x >= bild.breite || y < 0 || y + hoehe > bild.hoehe) {
         for (int dy = 0; dy < hoehe; ++dy)
             if (pixel_lesen(bild, x, y + dy) != hintergrund) return false;
         return true;
     }
+    offenes_schreiben(bild);
     const farbe* p = bild.pixel.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bild.breite) + x;
     for (int dy = 0; dy < hoehe; ++dy, p += bild.breite)
         if (*p != hintergrund) return false;

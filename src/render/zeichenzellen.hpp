@@ -57,7 +57,7 @@ struct zeichenzellen {
     compose::ebene<i8>& kasten;
     const compose::ebene<bool>&fett, &kursiv, &proportional;
     const compose::ebene<i8>& objekt_art;
-    const compose::ebene<double>& zeichen_rang;
+    const compose::ebene<float>& zeichen_rang;
     compose::ebene<bool>& aktiv_zeichen;
     const compose::ebene<bool>&seiten_zeichen, &adaptiv_zeichen, &passiv_zeichen;
     compose::ebene<bool>& zeichen_anfang;

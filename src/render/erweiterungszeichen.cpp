@@ -69,7 +69,7 @@ struct zeichner {
     bool unterstrich;  // the underline the last character drawn left
 
     zeichner(zeichenflaeche& bild_, zeichenlauf& lauf_, const zeichen_eingabe& e_)
-        : bild(bild_), lauf(lauf_), eingabe(e_), ansicht(e_.ansicht), plan(lauf_.plan), unterstrich(bild_.unterstrichen) {}
+        : bild(bild_), lauf(lauf_), eingabe(e_), ansicht(e_.ansicht), plan(lauf_.zeichenliste), unterstrich(bild_.unterstrichen) {}
 
     // The fonts of the pass, looked up once per draw.
     enum schrift_art { g0g1, g2, g3, diakritik, latein_g0g1, latein_g2, g0g1_bezeichnet, g2_bezeichnet, schrift_arten };
@@ -258,7 +258,7 @@ void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeich
         compose::plan_ebenen{e.zellen, a.hintergrund, a.kasten, a.unterstrich, a.verdeckt_x26, a.doppelbreit_x26,
                              a.aktiv_zeichen, a.zeichen_anfang},
         e.ansicht.ttx_level, e.ansicht.g2_familie, lauf.vorscan_zeile};
-    compose::erweiterungsplan& plan = lauf.plan;
+    compose::erweiterungsplan& plan = lauf.zeichenliste;
     compose::erweiterungszeichen_planen(plan, eingabe);
     if (!plan.aktiv) return;
     if (plan.blinken_starten) lauf.blink_aktiv = true;

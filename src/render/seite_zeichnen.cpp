@@ -158,12 +158,12 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     const schriftsatz noss = schriften_suchen(bild, noss_schriftname(false), noss_schriftname(true));
     const bool immer = lauf.unterzeilen_immer, zellweise = lauf.stille_zeilen_zellweise,
                alle = lauf.erweiterungen_alle;
-    compose::erweiterungsplan plan = std::move(lauf.plan);
+    compose::erweiterungsplan plan = std::move(lauf.zeichenliste);
     lauf = zeichenlauf{};
     lauf.unterzeilen_immer = immer;
     lauf.stille_zeilen_zellweise = zellweise;
     lauf.erweiterungen_alle = alle;
-    lauf.plan = std::move(plan);
+    lauf.zeichenliste = std::move(plan);
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     lauf.blink_aktiv = e.ansicht.blink_aktiv;

@@ -42,7 +42,7 @@ struct zeichenlauf {
     // it with the shortcut).
     bool erweiterungen_alle = false;
     // The enhancement characters of the page; kept from draw to draw for its storage.
-    compose::erweiterungsplan plan;
+    compose::erweiterungsplan zeichenliste;
 
     // Per row, reset at the row start.
     bool mosaik = false;          // mosaic mode, else alphanumeric

@@ -32,12 +32,12 @@ struct Erweiterungsplan : treiber_test {
         d.x26(0, x26);
         d.x28(0, bauer::darstellung_tripel(x28));
         lesen(d, level);
-        return p->lauf.plan;
+        return p->lauf.zeichenliste;
     }
     // The listed characters placed on cell (spalte, zeile), in the order of the list.
     std::vector<geplantes_zeichen> bei(int spalte, int zeile) const {
         std::vector<geplantes_zeichen> r;
-        for (const auto& g : p->lauf.plan.zeichen)
+        for (const auto& g : p->lauf.zeichenliste.zeichen)
             if (g.spalte == spalte && g.zeile == zeile) r.push_back(g);
         return r;
     }
@@ -176,7 +176,7 @@ TEST_F(Erweiterungsplan, G2SaetzeUndBezeichnungen) {
         std::copy(f.tripel_werte.begin(), f.tripel_werte.end(), t.begin());
         d.x26(0, t);
         lesen(d, level_25);
-        const auto& plan = p->lauf.plan;
+        const auto& plan = p->lauf.zeichenliste;
         const geplantes_zeichen* g = nullptr;
         for (const auto& z : plan.zeichen)
             if (z.modus == 0x0F) g = &z;

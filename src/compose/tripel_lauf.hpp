@@ -100,6 +100,10 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
     const int anfang = seite.art.objekt_seite ? 0 : 21;
     // Default objects of the MOT come first, then the page's own data.
     const int vorspann = std::clamp(seite.vorspann, 0, tripel_je_satz);
+    // Without X/26 packets, default objects or object data the table holds nothing but
+    // the filler triplet, on which no pass acts: there is nothing to walk. (Most pages
+    // with packets 27-29 have no X/26.)
+    if (!seite.art.objekt_seite && vorspann == 0 && seite.tripel_ende_satz < anfang) return;
     int s = vorspann > 0 ? tripel_saetze : anfang, t = 0;
     const int ende_s = seite.tripel_ende_satz, ende_t = seite.tripel_ende_tripel;
     std::array<bool, lauf_saetze * tripel_je_satz> gefolgt{};

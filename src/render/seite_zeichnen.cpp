@@ -3,6 +3,7 @@
 #include "render/seite_zeichnen.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "compose/stufe1.hpp"
 #include "render/erweiterungszeichen.hpp"
@@ -51,15 +52,17 @@ zeichen_kontext kontext_bauen(zeichenflaeche& bild, zeichenlauf& lauf, zeicheneb
     return k;
 }
 
-// Full draw: the row below a row with double height gets the backgrounds of the
-// cells above it, for the lower halves of the glyphs.
+// The row below a row with double height is covered by it; in a full draw it gets
+// the backgrounds of the cells above it, for the lower halves of the glyphs. A flash
+// redraw finds the same rows, so that it passes over the rows the full draw passes
+// over and lists the same enhancement characters.
 void vorscan(zeichen_kontext& k, int r) {
     const auto& zellen = k.zellen;
     bool gefunden = false;
     for (int c = 0; c < 40 && !gefunden; ++c) gefunden = zellen.doppelhoch(c, r) == 1;
     if (!gefunden) return;
     k.lauf.vorscan_zeile = r;
-    if (r >= 24) return;
+    if (r >= 24 || !k.voll) return;
     zeichenflaeche& z = k.bild;
     const farbe alt = z.vordergrund;
     for (int c = 0; c < 40; ++c) {
@@ -116,7 +119,7 @@ void zeilen_zeichnen(zeichen_kontext& k) {
             continue;
         }
         lauf.zeile_beginnen(k.g0_nos);
-        if (k.voll) vorscan(k, r);
+        vorscan(k, r);
         lauf.zeile_belegt[static_cast<std::size_t>(r)] = true;
         fett_setzen(z, false);
         kursiv_setzen(z, false);
@@ -153,10 +156,14 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     const std::string_view familie = e.ansicht.g0_familie;
     const schriftsatz g0g1 = schriften_suchen(bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
     const schriftsatz noss = schriften_suchen(bild, noss_schriftname(false), noss_schriftname(true));
-    const bool immer = lauf.unterzeilen_immer, zellweise = lauf.stille_zeilen_zellweise;
+    const bool immer = lauf.unterzeilen_immer, zellweise = lauf.stille_zeilen_zellweise,
+               alle = lauf.erweiterungen_alle;
+    compose::erweiterungsplan plan = std::move(lauf.plan);
     lauf = zeichenlauf{};
     lauf.unterzeilen_immer = immer;
     lauf.stille_zeilen_zellweise = zellweise;
+    lauf.erweiterungen_alle = alle;
+    lauf.plan = std::move(plan);
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     lauf.blink_aktiv = e.ansicht.blink_aktiv;
@@ -171,11 +178,10 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     }
     const auto& art = e.seite.art;
     if (!art.objekt_seite) zeilen_zeichnen(k);
-    if (voll) {
-        hintergrund_nachholen(bild, lauf, e);
-        if (art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite) drcs_muster_zeigen(bild, e);
-    }
-    erweiterungszeichen_zeichnen(bild, lauf, ebene, e);
+    hintergrund_nachholen(bild, lauf, e, voll);
+    if (voll && art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite)
+        drcs_muster_zeigen(bild, e);
+    erweiterungszeichen_zeichnen(bild, lauf, ebene, e, voll);
     if (voll) untere_haelften_merken(ebene);
 }
 

@@ -10,7 +10,7 @@ farbe palette_farbe(const zeichen_eingabe& e, int index) { return e.ansicht.farb
 
 }  // namespace
 
-void hintergrund_nachholen(zeichenflaeche& z, zeichenlauf& lauf, const zeichen_eingabe& e) {
+void hintergrund_nachholen(zeichenflaeche& z, zeichenlauf& lauf, const zeichen_eingabe& e, bool malen) {
     zeichenzellen zellen(e.zellen, lauf.ebenen);
     const auto& seite = e.seite;
     const bool sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
@@ -24,6 +24,7 @@ void hintergrund_nachholen(zeichenflaeche& z, zeichenlauf& lauf, const zeichen_e
             if (h == farbe_transparent) h = zellen.zeilenfarbe[static_cast<std::size_t>(r)];
             if (h == 0 && !schwarzersatz) h = seite.werte.hg_basis;
             zellen.hintergrund(c, r) = static_cast<std::int8_t>(h);
+            if (!malen) continue;
             z.vordergrund = palette_farbe(e, sonder ? farbe_aussen : h);
             const int x = x0 + 8 * c;
             rechteck_fuellen(z, x, 10 * r, x + 7, 10 * r + 9);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "compose/erweiterungsplan.hpp"
 #include "compose/zelle_aufloesen.hpp"
 #include "render/zeichenzellen.hpp"
 #include "render/schrift.hpp"
@@ -36,6 +37,12 @@ struct zeichenlauf {
     // Walk rows without flashing cells cell by cell in flash redraws too (the plain
     // algorithm; tests compare it with the shortcut).
     bool stille_zeilen_zellweise = false;
+    // Draw every enhancement character in flash redraws too, not only those that flash
+    // and those under which something was painted (the plain algorithm; tests compare
+    // it with the shortcut).
+    bool erweiterungen_alle = false;
+    // The enhancement characters of the page; kept from draw to draw for its storage.
+    compose::erweiterungsplan plan;
 
     // Per row, reset at the row start.
     bool mosaik = false;          // mosaic mode, else alphanumeric

@@ -198,7 +198,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
             gehalten = true;
             esc = false;
         }
-        const bool spalte39_breit = breit && c == 39;
+        const bool spalte39_breit = breit && !compose::breit_moeglich(c);
         const bool stil_an = k.level == level_35 && !roh;
         if ((code >= 0x20 || steuerzeichen) && !rechte_haelfte && stil_an)
             schriftstil_vorher(z, k.e.zellen, lauf, stil_zelle{c, r, x, y, code, breit, hoch, zeichen_hg});

@@ -94,6 +94,12 @@ ORVENDO_AVX2_FN void fuellen_avx2(farbe* p, std::size_t schritt, int n, int zeil
     const __m128i v4 = _mm256_castsi256_si128(v);
     for (int y = 0; y < zeilen; ++y, p += schritt) {
         int x = 0;
+        for (; x + 32 <= n; x += 32) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), v);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x + 8), v);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x + 16), v);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x + 24), v);
+        }
         for (; x + 8 <= n; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), v);
         if (x + 4 <= n) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), v4);
@@ -126,8 +132,16 @@ ORVENDO_AVX512_FN void fuellen_avx512(farbe* p, std::size_t schritt, int n, int 
     const __m256i v = _mm256_set1_epi32(static_cast<int>(f));
     const int ganz = n & ~7;
     const __mmask8 rest = static_cast<__mmask8>((1u << (n & 7)) - 1u);
+    const int viertel = n & ~31;
     for (int y = 0; y < zeilen; ++y, p += schritt) {
-        for (int x = 0; x < ganz; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), v);
+        int x = 0;
+        for (; x < viertel; x += 32) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), v);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x + 8), v);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x + 16), v);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x + 24), v);
+        }
+        for (; x < ganz; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), v);
         if (rest) _mm256_mask_storeu_epi32(p + ganz, rest, v);
     }
 }

@@ -29,8 +29,8 @@ void zelle_leeren(zeichenflaeche& bild, int x, int y) {
 
 }  // namespace
 
-void schriftstil_vorher(zeichenflaeche& bild, const compose::zellmodell& z, zeichenlauf& lauf,
-                        const stil_zelle& zelle) {
+void schriftstil_anwenden(zeichenflaeche& bild, const compose::zellmodell& z, zeichenlauf& lauf,
+                          const stil_zelle& zelle) {
     const bool fett = z.fett(zelle.spalte, zelle.zeile), kursiv = z.kursiv(zelle.spalte, zelle.zeile);
     lauf.stil_rechts = 0;
 
@@ -71,12 +71,6 @@ void schriftstil_vorher(zeichenflaeche& bild, const compose::zellmodell& z, zeic
     lauf.versatz += links;
     lauf.stil_rechts = rechts;
     transparenz_setzen(bild, true);
-}
-
-void schriftstil_nachher(zeichenflaeche& bild, zeichenlauf& lauf, const stil_zelle&) {
-    lauf.versatz += lauf.stil_rechts;
-    lauf.stil_rechts = 0;
-    transparenz_setzen(bild, false);
 }
 
 }  // namespace orvendo::render

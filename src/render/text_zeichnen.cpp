@@ -49,23 +49,20 @@ void glyphe_einzeln(zeichenflaeche& z, int x, int y, const schrift& s, std::uint
     }
 }
 
-}  // namespace
+constexpr std::array<std::uint16_t, 20> keine_pixel{};
 
-void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
-    offenes_schreiben(z);
-    if (!z.aktuelle_schrift) z.aktuelle_schrift = schrift_suchen(z, z.schrift_name, z.schrift_groesse);
-    const schrift& s = *z.aktuelle_schrift;
-    if (const int fuer = s.breite | s.hoehe << 8 | static_cast<int>(z.weg) << 16; fuer != z.schreiber_fuer) {
-        z.schreiber = glyphen_schreiber_fuer(s.breite, s.hoehe, z.weg);
-        z.schreiber_fuer = fuer;
-    }
-    const bool innen = x >= 0 && y >= 0 && x + s.breite <= z.breite && y + s.hoehe <= z.hoehe;
+// Every glyph but the plain opaque one: the writer of its box where it is opaque and
+// inside the buffer, else pixel by pixel; then the underline.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#elif defined(_MSC_VER)
+__declspec(noinline)
+#endif
+void zeichen_allgemein(zeichenflaeche& z, int x, int y, const schrift& s, std::uint8_t code, bool innen) {
     if (z.schreiber && innen && !(z.transparent | z.fett | z.kursiv)) {
-        // Opaque, plain, wholly inside the buffer: whole rows at once.
-        static constexpr std::array<std::uint16_t, 20> leer{};
         const std::size_t schritt = static_cast<std::size_t>(z.breite);
         z.schreiber(z.pixel.data() + static_cast<std::size_t>(y) * schritt + static_cast<std::size_t>(x), schritt,
-                    (s.vorhanden[code] ? s.zeilen[code] : leer).data(), z.vordergrund, z.hintergrund);
+                    (s.vorhanden[code] ? s.zeilen[code] : keine_pixel).data(), z.vordergrund, z.hintergrund);
     } else {
         glyphe_einzeln(z, x, y, s, code);
     }
@@ -73,6 +70,44 @@ void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
         const int dicke = s.hoehe >= 20 ? 2 : 1;
         rechteck_fuellen(z, x, y + s.hoehe - dicke, x + s.breite - 1, y + s.hoehe - 1);
     }
+}
+
+// What the writer was chosen for: glyph width | height << 8 | way << 16.
+int schreiber_schluessel(const schrift& s, vektorweg w) { return s.breite | s.hoehe << 8 | static_cast<int>(w) << 16; }
+
+// The first glyph after an owed fill, a change of font size or way, or without font.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#elif defined(_MSC_VER)
+__declspec(noinline)
+#endif
+void zeichen_erstmals(zeichenflaeche& z, int x, int y, std::uint8_t code) {
+    offenes_schreiben(z);
+    if (!z.aktuelle_schrift) z.aktuelle_schrift = schrift_suchen(z, z.schrift_name, z.schrift_groesse);
+    const schrift& s = *z.aktuelle_schrift;
+    if (const int fuer = schreiber_schluessel(s, z.weg); fuer != z.schreiber_fuer) {
+        z.schreiber = glyphen_schreiber_fuer(s.breite, s.hoehe, z.weg);
+        z.schreiber_fuer = fuer;
+    }
+    const bool innen = x >= 0 && y >= 0 && x + s.breite <= z.breite && y + s.hoehe <= z.hoehe;
+    zeichen_allgemein(z, x, y, s, code, innen);
+}
+
+}  // namespace
+
+void zeichen_zeichnen(zeichenflaeche& z, int x, int y, std::uint8_t code) {
+    const schrift* s = z.aktuelle_schrift;
+    if (z.offen.offen || !s || schreiber_schluessel(*s, z.weg) != z.schreiber_fuer) [[unlikely]]
+        return zeichen_erstmals(z, x, y, code);
+    const bool innen = x >= 0 && y >= 0 && x + s->breite <= z.breite && y + s->hoehe <= z.hoehe;
+    if (z.schreiber && innen && !(z.transparent | z.fett | z.kursiv | z.unterstrichen)) {
+        // Opaque, plain, wholly inside the buffer: whole rows at once, and nothing after.
+        const std::size_t schritt = static_cast<std::size_t>(z.breite);
+        return z.schreiber(z.pixel.data() + static_cast<std::size_t>(y) * schritt + static_cast<std::size_t>(x),
+                           schritt, (s->vorhanden[code] ? s->zeilen[code] : keine_pixel).data(), z.vordergrund,
+                           z.hintergrund);
+    }
+    zeichen_allgemein(z, x, y, *s, code, innen);
 }
 
 void text_zeichnen(zeichenflaeche& z, int x, int y, std::string_view text) {

@@ -19,15 +19,23 @@ schrift leere_schrift(std::string_view name, int groesse) {
 }  // namespace
 
 const schrift* schrift_suchen(zeichenflaeche& z, std::string_view name, int groesse) {
+    auto& gefragte = z.schriften.gefragte;
+    for (const auto& g : gefragte)
+        if (g.groesse == groesse && g.name == name && *g.eintrag) return g.eintrag->get();
     std::string datei = schrift_dateiname(name, groesse);
     auto& geladen = z.schriften.geladen;
-    if (auto it = geladen.find(datei); it != geladen.end()) return it->second.get();
-    std::optional<schrift> s;
-    if (!z.schriften.ordner.empty()) s = bdf_lesen(z.schriften.ordner / datei);
-    auto eintrag = std::make_unique<schrift>(s ? *s : leere_schrift(name, groesse));
-    const schrift* zeiger = eintrag.get();
-    geladen.emplace(std::move(datei), std::move(eintrag));
-    return zeiger;
+    auto it = geladen.find(datei);
+    if (it == geladen.end() || !it->second) {
+        std::optional<schrift> s;
+        if (!z.schriften.ordner.empty()) s = bdf_lesen(z.schriften.ordner / datei);
+        auto eintrag = std::make_unique<schrift>(s ? *s : leere_schrift(name, groesse));
+        if (it == geladen.end())
+            it = geladen.emplace(std::move(datei), std::move(eintrag)).first;
+        else
+            it->second = std::move(eintrag);
+    }
+    gefragte.push_back({std::string(name), groesse, &it->second});
+    return it->second.get();
 }
 
 void schrift_setzen(zeichenflaeche& z, std::string_view name, int groesse) {

@@ -27,7 +27,16 @@ struct rechteck {
 // still paints the glyph box and costs no second look at the disk.
 struct schriftbibliothek {
     std::filesystem::path ordner;
-    std::map<std::string, std::unique_ptr<schrift>, std::less<>> geladen;  // key: file name
+    std::map<std::string, std::unique_ptr<schrift>, std::less<>> geladen;  // key: file name; never removed
+    // The fonts asked for so far by name and size, each with its entry in `geladen`
+    // (whose font may be replaced in place), so that a repeated look-up builds no
+    // file name.
+    struct gefragt {
+        std::string name;
+        int groesse;
+        const std::unique_ptr<schrift>* eintrag;
+    };
+    std::vector<gefragt> gefragte;
 };
 
 // A fill owed rather than written (rechteck_vormerken). The erase fill of a new page

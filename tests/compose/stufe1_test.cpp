@@ -1,6 +1,7 @@
 // The level 1 pass: where each spacing attribute takes effect in the planes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -156,6 +157,14 @@ TEST(zellen_zuruecksetzen, restores_every_plane) {
     EXPECT_TRUE(z->zeichen_anfang(39, 24));
     EXPECT_EQ(z->zeichen_rang(71, 24), -1.0);
     EXPECT_EQ(z->kopf_hintergrund, 0);
+
+    // Every byte, whatever was there: the model equals a new one. A new model is
+    // zero-initialized before its members, as the reset values are, so their
+    // padding agrees too.
+    std::memset(static_cast<void*>(z.get()), 0x5A, sizeof *z);
+    zellen_zuruecksetzen(*z);
+    const auto neu = std::make_unique<zellmodell>();
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(z.get()), static_cast<const void*>(neu.get()), sizeof *z), 0);
 }
 
 }  // namespace

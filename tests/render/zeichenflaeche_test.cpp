@@ -123,6 +123,18 @@ TEST_F(Flaeche, selecting_by_name_after_a_handle_finds_the_named_font) {
     EXPECT_EQ(z->aktuelle_schrift, normal);
 }
 
+// Fonts put in place of loaded ones (as the tests' own fonts are) count from the
+// next look-up on, however often the name was asked for before.
+TEST_F(Flaeche, a_font_put_in_place_of_a_loaded_one_is_the_one_found) {
+    const schrift* vorher = schrift_suchen(*z, "KestrinLatinG0G1", 18);
+    EXPECT_EQ(schrift_suchen(*z, "KestrinLatinG0G1", 18), vorher);
+    auto ersatz = std::make_unique<schrift>(test::testschrift(false, true));
+    const schrift* neu = ersatz.get();
+    z->schriften.geladen[schrift_dateiname("KestrinLatinG0G1", 18)] = std::move(ersatz);
+    EXPECT_EQ(schrift_suchen(*z, "KestrinLatinG0G1", 18), neu);
+    EXPECT_NE(schrift_suchen(*z, "KestrinLatinG0G1", 9), neu);
+}
+
 TEST_F(Flaeche, missing_fonts_still_paint_their_glyph_box) {
     z->schriften.ordner = "/nicht/vorhanden";
     schrift_setzen(*z, "KestrinGreekG0G1 breit", 18);

@@ -69,7 +69,14 @@ struct zeichner {
     bool unterstrich;  // the underline the last character drawn left
 
     zeichner(zeichenflaeche& bild_, zeichenlauf& lauf_, const zeichen_eingabe& e_)
-        : bild(bild_), lauf(lauf_), eingabe(e_), ansicht(e_.ansicht), plan(lauf_.zeichenliste), unterstrich(bild_.unterstrichen) {}
+        : bild(bild_), lauf(lauf_), eingabe(e_), ansicht(e_.ansicht), plan(lauf_.zeichenliste),
+          unterstrich(bild_.unterstrichen) {
+        // The page's G0G1 fonts are those the cell loop found.
+        for (const bool breit : {false, true})
+            for (const bool hoch : {false, true})
+                schriften[static_cast<std::size_t>(g0g1 * 4 + (breit ? 2 : 0) + (hoch ? 1 : 0))] =
+                    lauf.g0g1.fuer(breit, hoch);
+    }
 
     // The fonts of the pass, looked up once per draw.
     enum schrift_art { g0g1, g2, g3, diakritik, latein_g0g1, latein_g2, g0g1_bezeichnet, g2_bezeichnet, schrift_arten };
@@ -273,7 +280,7 @@ void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeich
     // is repainted by the clock between redraws: what lies there is drawn again too.
     const bool alle = voll || lauf.erweiterungen_alle;
     neu_gemalt gemalt;
-    if (!alle) {
+    if (!alle && !plan.zeichen.empty()) {
         gemalt.band[0].set();
         for (int r = 0; r < 25; ++r)
             for (int c = 0; c < 40; ++c)

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "compose/stufe1.hpp"
+#include "compose/tripel_lauf.hpp"
 #include "render/erweiterungszeichen.hpp"
 #include "render/seitenrest.hpp"
 #include "render/zellen_zeichnen.hpp"
@@ -178,7 +179,8 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     }
     const auto& art = e.seite.art;
     if (!art.objekt_seite) zeilen_zeichnen(k);
-    hintergrund_nachholen(bild, lauf, e, voll);
+    // A flash redraw resolves the backgrounds only for the enhancement characters.
+    if (voll || compose::tripel_da(e.seite)) hintergrund_nachholen(bild, lauf, e, voll);
     if (voll && art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite)
         drcs_muster_zeigen(bild, e);
     erweiterungszeichen_zeichnen(bild, lauf, ebene, e, voll);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/seite_zeichnen.hpp"
 #include "seiten/seiten_250_erweiterung.hpp"
 #include "store/treiber_hilfe.hpp"
 
@@ -132,6 +133,31 @@ TEST_F(ErweiterungBlinken, KurzwegWieAlleZeichen) {
         }
     p->lauf.erweiterungen_alle = false;
     EXPECT_GT(verschieden, 0);  // the redraws drew something that flashes
+}
+
+// The clock repaints the header row between flash redraws; the next redraw puts the
+// enhancement characters of that row back, as the full draw has them.
+TEST_F(ErweiterungBlinken, KopfzeileNachDerUhr) {
+    bauer::seitendatei d(kopf_fuer(0x154));
+    d.zeile(3, "\x08" "blinkt");
+    // Before any row address the Active Position is row 0.
+    d.x26(0, {tripel(35, 0x0F, 0x23), tripel(37, 0x09, 'Q'), ende});
+    for (const int level : {level_25, level_35}) {
+        SCOPED_TRACE(level);
+        p->anzeige.ttx_level = level;
+        const int e = eintrag_der_seite(d);
+        zeigen(e, 1);
+        ASSERT_TRUE(p->anzeige.blink_aktiv);
+        const std::vector<farbe> voll(p->bild.pixel.begin(), p->bild.pixel.begin() + 10 * bild_breite);
+        render::kopfzeile_zeichnen(p->bild, p->zeichen_ebene, p->seite, p->zellen.kopf_hintergrund,
+                                   render::darstellung_von(p->anzeige), p->archiv.tafel_unterseiten, p->uhr,
+                                   p->anzeige.lbl1);
+        const std::vector<farbe> nach_der_uhr(p->bild.pixel.begin(), p->bild.pixel.begin() + 10 * bild_breite);
+        zeigen(e, 3);
+        const std::vector<farbe> neu(p->bild.pixel.begin(), p->bild.pixel.begin() + 10 * bild_breite);
+        EXPECT_TRUE(nach_der_uhr != voll);  // the clock painted over the characters
+        EXPECT_TRUE(neu == voll);
+    }
 }
 
 }  // namespace

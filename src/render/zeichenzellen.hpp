@@ -1,10 +1,11 @@
 #pragma once
-// The cell model as one draw sees it. Drawing resolves a few things as it goes:
+// The cell model as one draw sees it. The cell loop resolves a few things as it goes:
 // boxes from adjacent Start Box codes, the end of X/26 conceal at a level 1 colour
-// code, the pairing of double-width cells, the default underline of enhancement
-// characters, the backgrounds of rows the cell loop leaves out, the header row's
-// background. It keeps what it resolves in draw-time copies of those planes, so the
-// composed model stays as composition wrote it; every other plane is read as composed.
+// code, the pairing of double-width cells, the backgrounds of rows it leaves out, the
+// header row's background. It keeps what it resolves in draw-time copies of those
+// planes, so the composed model stays as composition wrote it; every other plane is
+// read as composed. The enhancement characters are listed from these planes
+// (compose/erweiterungsplan.hpp) and write none of them.
 #include <array>
 #include <cstdint>
 

@@ -118,6 +118,8 @@ void suchlauf(programm& p) {
     }
     z.dekodierter_eintrag = kein_eintrag;
     store::magazine_zuruecksetzen(p.caches.magazine);
+    // The page on screen was read with the magazine data before: a flash redraw reads it anew.
+    p.letzte_lesung.gueltig = false;
     for (int n = 0; n < a.eintrag_anzahl; ++n) {
         z.aktueller_eintrag = n;
         liste_mausklick(p, modus::klick);

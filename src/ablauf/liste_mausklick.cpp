@@ -91,6 +91,7 @@ void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
 // The page file into the page store; the header, once read, decides whether the
 // page-number label shows.
 lese_stand lesen(programm& p, dateiquelle& datei) {
+    if (datei.offen()) ++p.letzte_lesung.gelesene_dateien;
     const lese_stand stand = seite_aus_quelle_lesen(p.seite, p.caches, p.anzeige, datei);
     if (stand.kopf) {
         p.anzeige.lbl1.sichtbar = !p.seite.kopf.kopf_unterdrueckt;
@@ -104,9 +105,80 @@ lese_stand lesen(programm& p, const std::string& pfad) {
     return lesen(p, datei);
 }
 
+// The page drawn from the page store and the cell model, and what the draw found
+// noted for the next steps.
+void zeichnen(programm& p, bool voll) {
+    auto& a = p.anzeige;
+    const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a)};
+    render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
+    a.blink_aktiv = p.lauf.blink_aktiv;
+    // The header row's background as the draw resolved it is what the clock's redraws
+    // of the header row use.
+    p.zellen.kopf_hintergrund = p.lauf.ebenen.kopf_hintergrund;
+    if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
+    render::offenes_fuellen(p.bild);  // a page without cells and panels may still owe its erase fill
+    p.ui.bild_zeigen();
+}
+
+// A file written this shortly before it was read may have been written again in
+// the same tick of the file system's clock, after the read, and still look the
+// same; the coarsest clocks (FAT) tick in two seconds.
+constexpr auto noch_frisch = std::chrono::seconds(2);
+
+void letzte_lesung_merken(programm& p, int eintrag, const std::string& pfad, const datei_kennung& datei,
+                          std::chrono::system_clock::time_point lese_beginn) {
+    auto& l = p.letzte_lesung;
+    const auto& a = p.anzeige;
+    l.gueltig = std::max(datei.geaendert, datei.status_geaendert) + noch_frisch < lese_beginn;
+    l.eintrag = eintrag;
+    l.pfad = pfad;
+    l.datei = datei;
+    l.ttx_level = a.ttx_level;
+    l.steuerzeichen = a.steuerzeichen;
+    l.verdecken = a.verdecken;
+    l.kopf_hintergrund = p.zellen.kopf_hintergrund;
+}
+
+// Whether a flash redraw now would read and compose what the page store and the cell
+// model already hold: the same entry at the same level and view, the subpage file
+// the rotation counters name is the one read last and unchanged on disk, and the
+// entry's own file is still there (without it a display ends early).
+bool wie_zuletzt_gelesen(const programm& p) {
+    const auto& a = p.anzeige;
+    const auto& l = p.letzte_lesung;
+    const int eintrag = a.aktueller_eintrag != kein_eintrag ? a.aktueller_eintrag : a.gewaehlter_eintrag;
+    if (!l.gueltig || eintrag != l.eintrag || eintrag != a.dekodierter_eintrag || !eintrag_gueltig(p, eintrag) ||
+        a.ttx_level != l.ttx_level || a.steuerzeichen != l.steuerzeichen || a.verdecken != l.verdecken)
+        return false;
+    const std::string& eigene = p.archiv.eintrag_datei[static_cast<std::size_t>(eintrag)];
+    const std::string pfad = unterseiten_name(eigene, a.unterseite_zaehler, a.rotation_intervall);
+    if (pfad.empty() || pfad != l.pfad || pfad != a.angezeigte_datei) return false;
+    const auto datei = regulaere_datei_kennung(pfad_aus_text(pfad));
+    if (!datei || *datei != l.datei) return false;
+    return pfad == eigene || regulaere_datei_zeit(pfad_aus_text(eigene)).has_value();
+}
+
+// The flash redraw over what wie_zuletzt_gelesen vouches for: the steps of one that
+// change state besides the page store and the cell model, in their order, without
+// reading, decoding and composing.
+void blinken_wie_zuletzt(programm& p) {
+    auto& a = p.anzeige;
+    a.verdeckt_anzeiger = 0;  // the draw finds the concealed text again
+    if (p.ui.liste_auswahl_anzahl() == 0) a.angezeigter_eintrag = kein_eintrag;
+    a.aktueller_eintrag = p.letzte_lesung.eintrag;
+    if (!a.blink_aktiv) a.blink_phase = 2;
+    a.blink_phase = a.blink_phase >= 5 ? 0 : a.blink_phase + 1;
+    // What reading the header does for the page-number label.
+    a.lbl1.sichtbar = !p.seite.kopf.kopf_unterdrueckt;
+    p.ui.lbl1_zeigen(a.lbl1);
+    p.zellen.kopf_hintergrund = p.letzte_lesung.kopf_hintergrund;
+    zeichnen(p, false);
+}
+
 }  // namespace
 
 bool seite_dekodieren(programm& p, const std::string& pfad) {
+    p.letzte_lesung.gueltig = false;
     arbeitsspeicher_zuruecksetzen(p);
     p.seite.art = seiten_art{};
     seite_leeren(p);
@@ -128,6 +200,12 @@ void liste_mausklick(programm& p, const modus m) {
         a.erster_aufruf = false;
         a.g2_familie = "Latin";
     }
+    // A flash redraw of the page the last display read and composed needs neither again.
+    if (m == modus::blinken && wie_zuletzt_gelesen(p)) {
+        blinken_wie_zuletzt(p);
+        return;
+    }
+    p.letzte_lesung.gueltig = false;
     arbeitsspeicher_zuruecksetzen(p);
     const int auswahl = ui.liste_auswahl_anzahl();
     if (auswahl == 0 && m != modus::vorladen) a.angezeigter_eintrag = kein_eintrag;
@@ -175,6 +253,7 @@ void liste_mausklick(programm& p, const modus m) {
         return std::make_unique<dateiquelle>(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad),
                                              saetze_hoechstens * satz_laenge);
     };
+    const auto lese_beginn = p.weltzeit();
     std::unique_ptr<dateiquelle> datei;
     if (!namen_fragen) datei = oeffnen(gefunden.pfad);
     std::optional<std::chrono::system_clock::time_point> eigene_zeit;
@@ -205,6 +284,7 @@ void liste_mausklick(programm& p, const modus m) {
 
     const int level = std::clamp(a.ttx_level, level_10, level_35);
     const lese_stand gelesen = lesen(p, *datei);
+    const datei_kennung kennung = datei->kennung();
     datei.reset();  // closed before composition and drawing
     if (gelesen.kopf && m == modus::klick) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
@@ -248,6 +328,7 @@ void liste_mausklick(programm& p, const modus m) {
         return;
     }
     compose::seite_komponieren(p.zellen, p.seite, a.ttx_level, a.blink_aktiv);
+    letzte_lesung_merken(p, eintrag, gefunden.pfad, kennung, lese_beginn);
     if (voll) render::panels_zeichnen(p.bild, p.zellen, p.seite, a.palette);
     if (m == modus::klick || (m == modus::neu_zeichnen && !meldung_zeigt(a.lbl1))) {
         if (render::kopfzeile_zeichnen(p.bild, p.zeichen_ebene, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(a),
@@ -256,15 +337,7 @@ void liste_mausklick(programm& p, const modus m) {
         a.lbl1.text = " " + p.seite.kopf.tafel_nummer;
         ui.lbl1_zeigen(a.lbl1);
     }
-    const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a)};
-    render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
-    a.blink_aktiv = p.lauf.blink_aktiv;
-    // The header row's background as the draw resolved it is what the clock's redraws
-    // of the header row use.
-    p.zellen.kopf_hintergrund = p.lauf.ebenen.kopf_hintergrund;
-    if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
-    render::offenes_fuellen(p.bild);  // a page without cells and panels may still owe its erase fill
-    ui.bild_zeigen();
+    zeichnen(p, voll);
 }
 
 }  // namespace orvendo::ablauf

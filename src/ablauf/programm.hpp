@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ablauf/letzte_lesung.hpp"
 #include "archive/archiv.hpp"
 #include "common/oberflaeche.hpp"
 #include "common/systemzeit.hpp"
@@ -48,6 +49,7 @@ struct programm {
     archive::wacht_zustand wache;
     navigation::eingabe_zustand eingabe;
     update::update_zustand update;
+    ablauf::letzte_lesung letzte_lesung;  // what the page on screen was read and composed from
 };
 
 }  // namespace orvendo

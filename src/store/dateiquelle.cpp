@@ -25,6 +25,9 @@ bool stand_lesen(const std::filesystem::path& datei, datei_stand& st) { return :
 std::chrono::system_clock::time_point zeit(const datei_stand& st) {
     return std::chrono::system_clock::from_time_t(static_cast<std::time_t>(st.st_mtime));
 }
+std::chrono::system_clock::time_point status_zeit(const datei_stand& st) {
+    return std::chrono::system_clock::from_time_t(static_cast<std::time_t>(st.st_ctime));
+}
 void schliessen(int fd) { ::_close(fd); }
 long einmal_lesen(int fd, std::uint8_t* ziel, std::size_t n) {
     return ::_read(fd, ziel, static_cast<unsigned>(std::min<std::size_t>(n, 1u << 30)));
@@ -40,15 +43,17 @@ bool stand_regulaer(const datei_stand& st) { return S_ISREG(st.st_mode); }
 bool stand_lesen(int fd, datei_stand& st) { return ::fstat(fd, &st) == 0; }
 bool stand_lesen(const std::filesystem::path& datei, datei_stand& st) { return ::stat(datei.c_str(), &st) == 0; }
 // To the nanosecond, as the file system library reads it.
-std::chrono::system_clock::time_point zeit(const datei_stand& st) {
-#ifdef __APPLE__
-    const auto& t = st.st_mtimespec;
-#else
-    const auto& t = st.st_mtim;
-#endif
+std::chrono::system_clock::time_point zeitpunkt(const struct timespec& t) {
     return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
         std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
 }
+#ifdef __APPLE__
+std::chrono::system_clock::time_point zeit(const datei_stand& st) { return zeitpunkt(st.st_mtimespec); }
+std::chrono::system_clock::time_point status_zeit(const datei_stand& st) { return zeitpunkt(st.st_ctimespec); }
+#else
+std::chrono::system_clock::time_point zeit(const datei_stand& st) { return zeitpunkt(st.st_mtim); }
+std::chrono::system_clock::time_point status_zeit(const datei_stand& st) { return zeitpunkt(st.st_ctim); }
+#endif
 void schliessen(int fd) { ::close(fd); }
 long einmal_lesen(int fd, std::uint8_t* ziel, std::size_t n) {
     ssize_t r;
@@ -57,6 +62,16 @@ long einmal_lesen(int fd, std::uint8_t* ziel, std::size_t n) {
     return static_cast<long>(r);
 }
 #endif
+
+datei_kennung kennung_von(const datei_stand& st) {
+    datei_kennung k;
+    k.geraet = static_cast<std::uint64_t>(st.st_dev);
+    k.nummer = static_cast<std::uint64_t>(st.st_ino);
+    k.groesse = static_cast<std::int64_t>(st.st_size);
+    k.geaendert = zeit(st);
+    k.status_geaendert = status_zeit(st);
+    return k;
+}
 
 }  // namespace
 
@@ -72,7 +87,7 @@ dateiquelle::dateiquelle(const std::filesystem::path& datei, std::size_t hoechst
         return;
     }
     fd_ = fd;
-    geaendert_ = zeit(st);
+    kennung_ = kennung_von(st);
     ungelesen_ = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
 }
 
@@ -103,6 +118,12 @@ std::optional<std::chrono::system_clock::time_point> regulaere_datei_zeit(const 
     datei_stand st{};
     if (datei.empty() || !stand_lesen(datei, st) || !stand_regulaer(st)) return std::nullopt;
     return zeit(st);
+}
+
+std::optional<datei_kennung> regulaere_datei_kennung(const std::filesystem::path& datei) {
+    datei_stand st{};
+    if (datei.empty() || !stand_lesen(datei, st) || !stand_regulaer(st)) return std::nullopt;
+    return kennung_von(st);
 }
 
 }  // namespace orvendo::store

@@ -16,6 +16,18 @@ namespace orvendo::store {
 // that many records can only repeat them, and whatever follows is not read.
 inline constexpr std::size_t saetze_hoechstens = 1024;
 
+// Which file a name led to and in what state, from one look at it: the file itself
+// (device and file number; Windows gives no file number, there the rest must do),
+// its size, its last write and its last status change. A file written, replaced or
+// touched since gives another one, unless all of that happened within one tick of
+// the file system's clock.
+struct datei_kennung {
+    std::uint64_t geraet = 0, nummer = 0;
+    std::int64_t groesse = 0;
+    std::chrono::system_clock::time_point geaendert{}, status_geaendert{};
+    bool operator==(const datei_kennung&) const = default;
+};
+
 class dateiquelle {
 public:
     // Opens without waiting for a writer and keeps the file only when the opened
@@ -28,7 +40,9 @@ public:
     bool offen() const { return fd_ >= 0; }
     // The file's last-write time, from the same look at the opened file that found
     // it regular: no second look at the name.
-    std::chrono::system_clock::time_point geaendert() const { return geaendert_; }
+    std::chrono::system_clock::time_point geaendert() const { return kennung_.geaendert; }
+    // The same look at the opened file: which file it is and in what state.
+    const datei_kennung& kennung() const { return kennung_; }
     // Fills `ziel` as far as the file and the limit allow; the number of bytes read.
     // Fewer than asked for means the end (or a failure, see fehler()). The end is the
     // size the open found: what a writer appends after the open is not read.
@@ -37,7 +51,7 @@ public:
 
 private:
     int fd_ = -1;
-    std::chrono::system_clock::time_point geaendert_{};
+    datei_kennung kennung_;
     std::size_t rest_ = 0;
     std::size_t ungelesen_ = 0;  // bytes of the file as the open found it, not yet read
     bool fehler_ = false;
@@ -46,5 +60,7 @@ private:
 // The last-write time of the regular file at `datei` (links followed), by one look
 // at the name; nothing when there is no regular file.
 std::optional<std::chrono::system_clock::time_point> regulaere_datei_zeit(const std::filesystem::path& datei);
+// Which regular file is at `datei` (links followed), by one look at the name.
+std::optional<datei_kennung> regulaere_datei_kennung(const std::filesystem::path& datei);
 
 }  // namespace orvendo::store

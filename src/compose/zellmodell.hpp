@@ -5,18 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "compose/ebene.hpp"
+#include "compose/zeichenplan.hpp"
 #include "store/seitenspeicher.hpp"
 
 namespace orvendo::compose {
-
-template <class T>
-struct ebene {
-    static constexpr int spalten = 72, zeilen = 25;
-    std::array<T, spalten * zeilen> werte;
-    explicit constexpr ebene(T grundwert) { werte.fill(grundwert); }
-    constexpr T& operator()(int spalte, int zeile) { return werte[zeile * spalten + spalte]; }
-    constexpr T operator()(int spalte, int zeile) const { return werte[zeile * spalten + spalte]; }
-};
 
 // A cell address (column, row); enhancement walks can produce any value.
 struct position {
@@ -81,6 +74,9 @@ struct zellmodell {
     // enhancement character pass.
     lauf_stand erweiterung_lauf;
     double erweiterung_rang = -1.0;
+
+    // The characters of the level 1 page, as the character pass resolves them.
+    zeichenplan plan;
 };
 
 // Every plane back to its reset value.

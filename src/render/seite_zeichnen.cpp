@@ -1,5 +1,6 @@
-// One draw of the page: the rows cell by cell, then (full draws only) the background
-// of rows the loop left out and the DRCS pattern view, then the enhancement characters.
+// One draw of the page: the rows of the character plane cell by cell, then (full
+// draws only) the background of rows no row is drawn in and the DRCS pattern view,
+// then the enhancement characters.
 #include "render/seite_zeichnen.hpp"
 
 #include <algorithm>
@@ -18,54 +19,28 @@ schriftsatz schriften_suchen(zeichenflaeche& z, const std::string& normal, const
             schrift_suchen(z, normal, groesse_doppelt), schrift_suchen(z, breit, groesse_doppelt)};
 }
 
-bool unter_ait_seiten(const zeichen_eingabe& e) {
-    const auto& ait = e.top.top_ait_seiten;
-    return std::find(ait.begin(), ait.end(), e.seite.kopf.tafel_nummer) != ait.end();
-}
-
 zeichen_kontext kontext_bauen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene, const zeichen_eingabe& e,
                               bool voll) {
     const auto& seite = e.seite;
     zeichen_kontext k(bild, lauf, ebene, e);
     k.voll = voll;
-    k.rahmen.roh = compose::rohe_seite(seite.art);
-    k.rahmen.zeile24_leer = seite.art.fasttext_da && !seite.art.zeile24_zeigen;
-    k.rahmen.schwarzersatz = seite.werte.schwarzersatz != 0;
-    k.rahmen.hg_basis = seite.werte.hg_basis;
-    k.rahmen.sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
-    k.rahmen.top_tafel = e.top.top_btt_seite != "000";
-    k.art.mot = seite.art.mot_seite;
-    k.art.top = seite.art.top_seite;
-    k.art.objekt = seite.art.objekt_seite;
-    k.art.drcs_kennung = seite.art.drcs_kennung;
-    k.art.ait = unter_ait_seiten(e);
-    k.art.btt = seite.kopf.tafel_nummer == e.top.top_btt_seite;
-    k.art.einer = seite.kopf.seitennummer & 0x0F;
-    k.hex_seite = seite.art.hex_seite;
-    k.level = e.ansicht.ttx_level;
+    k.sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
     const int panel = std::clamp(seite.werte.panel_spalten, 0, 16);
     k.x0 = seite_x0 + 8 * panel;
     k.x_ende = k.x0 + 319;
-    k.g0_nos = seite.bez.g0_nos;
-    k.zweit_nos = seite.bez.zweit_nos;
     return k;
 }
 
 // Full draw: the row below a row with double height gets the backgrounds of the
 // cells above it, for the lower halves of the glyphs.
-void vorscan(zeichen_kontext& k, int r) {
+void vorscan_malen(zeichen_kontext& k, int r) {
     const auto& zellen = k.zellen;
-    bool gefunden = false;
-    for (int c = 0; c < 40 && !gefunden; ++c) gefunden = zellen.doppelhoch(c, r) == 1;
-    if (!gefunden) return;
-    k.lauf.vorscan_zeile = r;
-    if (r >= 24) return;
     zeichenflaeche& z = k.bild;
     const farbe alt = z.vordergrund;
     for (int c = 0; c < 40; ++c) {
         const bool stufe1 = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
-        z.vordergrund = k.rahmen.sonder ? k.farbe_von(farbe_aussen)
-                                        : k.farbe_von(stufe1 ? zellen.hg_stufe1(c, r) : zellen.hintergrund(c, r));
+        z.vordergrund = k.sonder ? k.farbe_von(farbe_aussen)
+                                 : k.farbe_von(stufe1 ? zellen.hg_stufe1(c, r) : zellen.hintergrund(c, r));
         const int x = k.x0 + 8 * c;
         rechteck_fuellen(z, x, 10 * (r + 1), x + 7, 10 * (r + 2) - 1);
     }
@@ -82,7 +57,7 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     if (k.lauf.unterzeilen_immer || r >= 24) return true;
     const auto& zellen = k.zellen;
     const int u = r + 1;
-    const std::uint8_t* zeile = k.seite.zeilen[static_cast<std::size_t>(r)].data();
+    const std::uint8_t* zeile = k.e.seite.zeilen[static_cast<std::size_t>(r)].data();
     auto zeile_von = [](const auto& ebene, int zeile_nr) { return ebene.werte.data() + zeile_nr * ebene.spalten; };
     const std::int8_t *dh = zeile_von(zellen.doppelhoch, r), *dh26 = zeile_von(zellen.doppelhoch_x26, r);
     const double* rang = zeile_von(zellen.zeichen_rang, u);
@@ -99,35 +74,37 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     return noetig;
 }
 
+// The rows the page is drawn in; a flash redraw visits only the rows with flashing
+// cells and draws only those cells.
 void zeilen_zeichnen(zeichen_kontext& k) {
     zeichenlauf& lauf = k.lauf;
     zeichenflaeche& z = k.bild;
-    const int von = std::max(k.seite.zeile_von, 0), bis = std::min(k.seite.zeile_bis, 24);
+    const compose::zeichenplan& plan = k.plan;
     unterzeile unten;
-    for (int r = von; r <= bis; ++r) {
-        // The row under a double-height row is covered; the next row of the page is
-        // drawn in its place (rows past the page's last are the background pass's).
-        if (lauf.vorscan_zeile >= 0 && r == lauf.vorscan_zeile + 1) {
-            lauf.bedeckte_zeile = r;
-            if (++r > bis) break;
-        }
-        if (r == lauf.letzte_doppelhoch_zeile + 1) {
-            lauf.bedeckte_zeile = r;
-            continue;
-        }
-        lauf.zeile_beginnen(k.g0_nos);
-        if (k.voll) vorscan(k, r);
-        lauf.zeile_belegt[static_cast<std::size_t>(r)] = true;
+    bool gelaufen = false;
+    for (int r = 0; r < compose::zeichenplan::zeilen; ++r) {
+        const compose::plan_zeile& zeile = plan.zeilen_stand[static_cast<std::size_t>(r)];
+        if (!zeile.gelaufen) continue;
+        gelaufen = true;
+        if (!k.voll && !zeile.blinkt) continue;
+        lauf.versatz = 0;
+        if (k.voll && zeile.vorscan) vorscan_malen(k, r);
         fett_setzen(z, false);
         kursiv_setzen(z, false);
         transparenz_setzen(z, false);
         unten.beginnen(r + 1, k.x_ende, k.voll && unterzeile_noetig(k, r));
-        if (!k.voll && !lauf.stille_zeilen_zellweise && !zeile_blinkt(k, r))
-            stille_zeile(k, r);
-        else
+        if (k.voll) {
             for (int c = 0; c < 40; ++c) zelle_zeichnen(k, unten, c, r);
+        } else {
+            for (int c = 0; c < 40; ++c) {
+                const compose::plan_zelle& p = plan(c, r);
+                if (p.zeichnen && p.blinken > 0) blinkzelle_zeichnen(k, unten, c, r);
+            }
+        }
         unten.abschliessen(z);
     }
+    // The font of the last cell stays set, in full draws and flash redraws alike.
+    if (gelaufen && !plan.roh) schrift_setzen(z, lauf.g0g1.fuer(plan.letzte_breit, plan.letzte_hoch));
 }
 
 // A double-height glyph covers the cell below it, whatever was drawn there before.
@@ -153,14 +130,14 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     const std::string_view familie = e.ansicht.g0_familie;
     const schriftsatz g0g1 = schriften_suchen(bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
     const schriftsatz noss = schriften_suchen(bild, noss_schriftname(false), noss_schriftname(true));
-    const bool immer = lauf.unterzeilen_immer, zellweise = lauf.stille_zeilen_zellweise;
+    const compose::zeichenplan& plan = e.zellen.plan;
+    const bool immer = lauf.unterzeilen_immer;
     lauf = zeichenlauf{};
     lauf.unterzeilen_immer = immer;
-    lauf.stille_zeilen_zellweise = zellweise;
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     lauf.blink_aktiv = e.ansicht.blink_aktiv;
-    lauf.ebenen.uebernehmen(e.zellen);
+    lauf.ebenen = plan.ebenen;
     schrift_setzen(bild, g0g1_schriftname(familie, false), groesse_einfach);
 
     zeichen_kontext k = kontext_bauen(bild, lauf, ebene, e, voll);
@@ -170,7 +147,12 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
         ebene.g2_familie = e.ansicht.g2_familie;
     }
     const auto& art = e.seite.art;
-    if (!art.objekt_seite) zeilen_zeichnen(k);
+    zeilen_zeichnen(k);
+    // What the rows leave for the enhancement pass.
+    lauf.vorscan_zeile = plan.vorscan_zeile;
+    lauf.blink_zaehler = plan.blink_zaehler;
+    if (plan.blink_gefunden) lauf.blink_aktiv = true;
+    lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
     if (voll) {
         hintergrund_nachholen(bild, lauf, e);
         if (art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite) drcs_muster_zeigen(bild, e);

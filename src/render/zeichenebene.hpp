@@ -8,33 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "compose/zeichenplan.hpp"
+
 namespace orvendo::render {
 
-enum class zeichen_satz : std::uint8_t {
-    leer,           // nothing but the background (a space)
-    g0,             // the page's G0 set (family g0_familie), code 0x20-0x7F
-    latein,         // the Latin G0 set whatever the family (base letters under marks)
-    national,       // national option character: code 16 * subset + position 0..12
-    mosaik,         // G1 block mosaic: code is the sextant pattern, bit 0 top left .. bit 5 bottom right
-    g2,             // the page's G2 set (family g2_familie), code 0x20-0x7F
-    g3,             // smoothed mosaics and line drawing, code 0x20-0x7F
-    drcs,           // dynamically redefined character, code is the triplet's data
-    steuerzeichen,  // a spacing attribute made visible, code 0x00-0x1F
-};
-
-struct ebenen_zelle {
-    zeichen_satz satz = zeichen_satz::leer;
-    std::uint8_t code = 0x20;
-    std::int8_t marke = -1;           // diacritical mark 0..15 of the Latin G2 set over the letter
-    bool getrennt = false;            // separated mosaic
-    bool verdeckt = false;            // concealed: visible only while concealed text is shown
-    bool doppelhoch = false;          // the glyph reaches into the row below
-    bool doppelbreit = false;         // the glyph covers the next cell too
-    bool rechte_haelfte = false;      // right half of the double-width glyph on the left
-    bool untere_haelfte = false;      // lower half of the double-height glyph above
-    bool blinkt = false;
-    std::int8_t vordergrund = 7, hintergrund = 0;  // palette indices
-};
+using compose::ebenen_zelle;
+using compose::zeichen_satz;
 
 struct zeichenebene {
     static constexpr int spalten = 40, zeilen = 25;
@@ -53,16 +32,7 @@ struct zeichenebene {
 // Rows von..bis back to empty cells.
 void zeilen_leeren(zeichenebene& e, int von, int bis);
 
-// The six cells of a block mosaic of teletext code 0x20-0x3F or 0x60-0x7F (bit 5 of
-// the code is always set, bit 6 stands for the bottom right cell).
-constexpr std::uint8_t mosaik_muster(int teletext_code) {
-    return static_cast<std::uint8_t>((teletext_code & 0x1F) | ((teletext_code & 0x40) >> 1));
-}
-// The same from the G0G1 font code 0x80-0xBF of a mosaic glyph.
-constexpr std::uint8_t mosaik_muster_aus_glyphe(int glyphen_code) {
-    return mosaik_muster(glyphen_code < 0xA0 ? glyphen_code - 0x60 : glyphen_code - 0x40);
-}
-static_assert(mosaik_muster(0x7F) == 63 && mosaik_muster(0x21) == 1 && mosaik_muster(0x60) == 32 &&
-              mosaik_muster_aus_glyphe(0xBF) == 63 && mosaik_muster_aus_glyphe(0x81) == 1);
+using compose::mosaik_muster;
+using compose::mosaik_muster_aus_glyphe;
 
 }  // namespace orvendo::render

@@ -1,0 +1,138 @@
+#pragma once
+// The character plane of the level 1 page: for every cell of rows 0..24, columns
+// 0..39, the code it shows and from which set, its resolved colours and size, and
+// how concealment, flashing and underline act on it. The character pass of
+// composition fills it, walking the rows once in the order the page is shown, with
+// the per-row state of level 1 (mosaic mode, Hold Mosaics, the escape switch between
+// the national subsets, boxes, the end of conceal, double-width pairing, the rows
+// double height covers). Drawing only picks the glyphs; a flash redraw draws the
+// flashing cells from the same plane, so it shows what a full draw at its phase shows.
+#include <array>
+#include <cstdint>
+
+#include "common/top_tafeln.hpp"
+#include "common/typen.hpp"
+#include "compose/ebene.hpp"
+#include "store/seitenspeicher.hpp"
+
+namespace orvendo::compose {
+
+struct zellmodell;
+
+// The planes of the cell model the character pass resolves further: boxes from
+// adjacent Start Box codes, the end of X/26 conceal at a level 1 colour code, the
+// pairing of double-width cells, the backgrounds of rows no row of the page is drawn
+// in, the header row's background. Copied from the model at the start of the pass, so
+// the model stays as the attribute passes wrote it.
+struct aufgeloeste_ebenen {
+    ebene<std::int8_t> hintergrund{0}, kasten{0}, verdeckt_x26{2}, doppelbreit_x26{2}, unterstrich{2};
+    ebene<bool> aktiv_zeichen{false}, zeichen_anfang{true};
+    int kopf_hintergrund = 0;
+};
+
+enum class zeichen_satz : std::uint8_t {
+    leer,           // nothing but the background (a space)
+    g0,             // the page's G0 set (family g0_familie), code 0x20-0x7F
+    latein,         // the Latin G0 set whatever the family (base letters under marks)
+    national,       // national option character: code 16 * subset + position 0..12
+    mosaik,         // G1 block mosaic: code is the sextant pattern, bit 0 top left .. bit 5 bottom right
+    g2,             // the page's G2 set (family g2_familie), code 0x20-0x7F
+    g3,             // smoothed mosaics and line drawing, code 0x20-0x7F
+    drcs,           // dynamically redefined character, code is the triplet's data
+    steuerzeichen,  // a spacing attribute made visible, code 0x00-0x1F
+};
+
+// A cell as the text export sees it.
+struct ebenen_zelle {
+    zeichen_satz satz = zeichen_satz::leer;
+    std::uint8_t code = 0x20;
+    std::int8_t marke = -1;           // diacritical mark 0..15 of the Latin G2 set over the letter
+    bool getrennt = false;            // separated mosaic
+    bool verdeckt = false;            // concealed: visible only while concealed text is shown
+    bool doppelhoch = false;          // the glyph reaches into the row below
+    bool doppelbreit = false;         // the glyph covers the next cell too
+    bool rechte_haelfte = false;      // right half of the double-width glyph on the left
+    bool untere_haelfte = false;      // lower half of the double-height glyph above
+    bool blinkt = false;
+    std::int8_t vordergrund = 7, hintergrund = 0;  // palette indices
+};
+
+// The six cells of a block mosaic of teletext code 0x20-0x3F or 0x60-0x7F (bit 5 of
+// the code is always set, bit 6 stands for the bottom right cell).
+constexpr std::uint8_t mosaik_muster(int teletext_code) {
+    return static_cast<std::uint8_t>((teletext_code & 0x1F) | ((teletext_code & 0x40) >> 1));
+}
+// The same from the G0G1 font code 0x80-0xBF of a mosaic glyph.
+constexpr std::uint8_t mosaik_muster_aus_glyphe(int glyphen_code) {
+    return mosaik_muster(glyphen_code < 0xA0 ? glyphen_code - 0x60 : glyphen_code - 0x40);
+}
+static_assert(mosaik_muster(0x7F) == 63 && mosaik_muster(0x21) == 1 && mosaik_muster(0x60) == 32 &&
+              mosaik_muster_aus_glyphe(0xBF) == 63 && mosaik_muster_aus_glyphe(0x81) == 1);
+
+// The incremental and decremental flash rates count the cells of a run.
+constexpr int blink_zaehler_weiter(int zaehler, int wert) { return wert > 16 ? zaehler + 1 : 2; }
+
+// One cell of a row the page is drawn in.
+struct plan_zelle {
+    // The character the text export keeps; its colours are the drawn ones and are
+    // filled in by the draw (adaptive objects show level 1 colours until flashing
+    // cells are met).
+    ebenen_zelle text;
+    std::uint8_t glyphe = 0x20;  // G0G1 font code: block mosaics at 0x81-0xBF, held mosaic substituted
+    std::uint8_t zeichen = 0x20;  // the row byte as resolved, before any mapping
+    std::int16_t national = -1;   // national option glyph drawn over it, -1 none
+    int blink_zaehler = 2;          // incremental flash counter after this cell
+    std::int8_t vordergrund = 7, hintergrund = 0;  // resolved palette indices
+    std::int8_t unten_hintergrund = 0;  // what the cell fills the row below with
+    std::int8_t blinken = 0;            // flash value of the cell model
+    bool zeichnen = false;        // drawn at all (not covered, not under an enhancement character)
+    bool glyphe_zeigen = false;   // the glyph is drawn (not a right half, not a hidden control code)
+    bool leer_zeigen = false;     // a space is drawn in its place (a hidden control code)
+    bool rechte_haelfte = false;  // right half of a double-width character
+    bool breit = false, hoch = false;  // the size of the font the cell is set in
+    bool zelle_breit = false;     // drawn double width (not in column 39)
+    bool verdeckt = false;        // concealed
+    bool gehalten = false;        // the held mosaic stands in for a control code
+    bool trennung = false;        // a mosaic the separation mask may cut
+    bool unterstreichen = false;
+    bool steuer_sichtbar = false;  // a control code shown in its own colours
+    bool unten_versatz = false;    // the lower-half fill starts a cell to the right
+    bool adaptiv = false;          // adaptive object character: level 1 colours while nothing flashes
+    bool aktiv_darunter = false;   // an active object's run reaches down here under a covered row
+    bool blink_davor = false;      // a flashing cell came before it in the walk
+};
+
+struct plan_zeile {
+    bool gelaufen = false;  // the page is drawn in this row
+    bool vorscan = false;   // it has double height: its cells fill the row below ahead
+    bool blinkt = false;    // a cell drawn in it flashes
+};
+
+struct zeichenplan {
+    static constexpr int spalten = 40, zeilen = 25;
+    std::array<plan_zelle, spalten * zeilen> zellen;
+    std::array<plan_zeile, zeilen> zeilen_stand{};
+    aufgeloeste_ebenen ebenen;
+    std::array<bool, 26> zeile_belegt{};  // drawn, or covered by a double-height row above
+    int vorscan_zeile = -1;               // last row with double height; -1 none
+    int blink_zaehler = 2;                // incremental flash counter after the rows
+    bool blink_gefunden = false;          // a flashing cell was walked
+    bool verdeckt_gefunden = false;       // the page has concealed text
+    bool roh = false;                     // raw page: nothing interpreted
+    bool steuerzeichen = false;           // built with control codes shown
+    int ttx_level = level_35;
+    bool letzte_breit = false, letzte_hoch = false;  // font size of the last cell walked
+
+    plan_zelle& operator()(int spalte, int zeile) { return zellen[static_cast<std::size_t>(zeile * spalten + spalte)]; }
+    const plan_zelle& operator()(int spalte, int zeile) const {
+        return zellen[static_cast<std::size_t>(zeile * spalten + spalte)];
+    }
+};
+
+// The character pass, after the attribute passes (seite_komponieren): fills
+// zellen.plan. The control code view decides which character a cell shows (a shown
+// control code is no place for a held mosaic and keeps the escape switch).
+void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, const top_tafeln& top,
+                       int ttx_level, bool steuerzeichen);
+
+}  // namespace orvendo::compose

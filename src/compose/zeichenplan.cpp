@@ -21,12 +21,16 @@ struct zeilen_lauf {
     bool breit_schrift = false;   // the previous cell is set in the wide font
     int subset = 0;               // national option subset in force
     zeilen_zustand zelle;
+    // Carried from row to row, kept here while a row is walked.
+    int blink_zaehler = 2;
+    bool blink_gefunden = false, verdeckt_gefunden = false;
+    bool letzte_breit = false, letzte_hoch = false;
 };
 
 struct pass {
     zeichenplan& plan;
-    const zellmodell& modell;
-    zeichenzellen zellen;  // the model, with the planes the pass resolves
+    const zellmodell& m;
+    aufgeloeste_ebenen& eb;  // the planes the pass resolves
     const store::seitenspeicher& seite;
     seiten_rahmen rahmen;
     sonderseite art;
@@ -37,8 +41,8 @@ struct pass {
     int letzte_doppelhoch_zeile = -1;  // last row with a Double Height or Double Size code
     int bedeckte_zeile = -1;           // last row left out as the lower half of the row above
 
-    pass(zeichenplan& p, zellmodell& m, const store::seitenspeicher& s)
-        : plan(p), modell(m), zellen(m, p.ebenen), seite(s) {}
+    pass(zeichenplan& p, const zellmodell& m_, const store::seitenspeicher& s)
+        : plan(p), m(m_), eb(p.ebenen), seite(s) {}
 
     // A Double Height or Double Size code makes the next row the lower half of its
     // row, also when no character follows the code (one in column 39, or one
@@ -51,14 +55,14 @@ struct pass {
     }
 
     bool unter_doppelhoch(int c, int r) const {
-        return r > 0 && (zellen.doppelhoch(c, r - 1) == 1 || zellen.doppelhoch_x26(c, r - 1) == 1);
+        return r > 0 && (m.doppelhoch(c, r - 1) == 1 || m.doppelhoch_x26(c, r - 1) == 1);
     }
 
     // The row below a row with double height gets the backgrounds of the cells above
     // it, for the lower halves of the glyphs.
     void vorscan(int r) {
         for (int c = 0; c < 40; ++c)
-            if (zellen.doppelhoch(c, r) == 1) {
+            if (m.doppelhoch(c, r) == 1) {
                 plan.vorscan_zeile = r;
                 plan.zeilen_stand[static_cast<std::size_t>(r)].vorscan = r < 24;
                 return;
@@ -72,20 +76,32 @@ struct pass {
 void pass::zeile(int r) {
     zeilen_lauf lauf;
     lauf.subset = g0_nos;
+    lauf.blink_zaehler = plan.blink_zaehler;
+    lauf.blink_gefunden = plan.blink_gefunden;
+    lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
     plan.zeilen_stand[static_cast<std::size_t>(r)].gelaufen = true;
     vorscan(r);
     plan.zeile_belegt[static_cast<std::size_t>(r)] = true;
     for (int c = 0; c < 40; ++c) zelle(lauf, c, r);
+    plan.blink_zaehler = lauf.blink_zaehler;
+    plan.blink_gefunden = lauf.blink_gefunden;
+    plan.verdeckt_gefunden = lauf.verdeckt_gefunden;
+    if (!rahmen.roh) {
+        plan.letzte_breit = lauf.letzte_breit;
+        plan.letzte_hoch = lauf.letzte_hoch;
+    }
 }
 
-void pass::zelle(zeilen_lauf& lauf, int c, int r) {
-    plan_zelle& p = plan(c, r);
-    p = plan_zelle{};
+// The cell is built aside and stored at the end: the plan's cells and the model's
+// planes are all bytes, and a byte stored into one could be any of the others.
+[[gnu::always_inline]] inline void pass::zelle(zeilen_lauf& lauf, int c, int r) {
+    plan_zelle p;
     const std::uint8_t* gespeichert = seite.zeilen[static_cast<std::size_t>(r)].data();
     const bool roh = rahmen.roh;
 
-    const aufgeloeste_zelle a = zelle_aufloesen(zellen, lauf.zelle, rahmen, gespeichert, c, r, lauf.breit_schrift);
-    if (a.verdeckt_gefunden) plan.verdeckt_gefunden = true;
+    aufloese_sicht sicht(m, eb);
+    const aufgeloeste_zelle a = zelle_aufloesen(sicht, lauf.zelle, rahmen, gespeichert, c, r, lauf.breit_schrift);
+    if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
     std::uint8_t code = a.zeichen;
     p.zeichen = code;
     p.vordergrund = static_cast<std::int8_t>(a.vordergrund);
@@ -99,26 +115,26 @@ void pass::zelle(zeilen_lauf& lauf, int c, int r) {
         // lower half of a double-height row; the level 1 colours of an object's
         // characters there.
         p.unten_versatz = lauf.breit_schrift;
-        const bool stufe1_farben = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
-        p.unten_hintergrund = stufe1_farben ? zellen.hg_stufe1(c, r) : p.hintergrund;
-        p.adaptiv = zellen.adaptiv_zeichen(c, r);
+        const bool stufe1_farben = m.adaptiv_zeichen(c, r) || m.passiv_zeichen(c, r);
+        p.unten_hintergrund = stufe1_farben ? m.hg_stufe1(c, r) : p.hintergrund;
+        p.adaptiv = m.adaptiv_zeichen(c, r);
         // An active object's character run reaching down into the row below a
         // double-height row.
-        p.aktiv_darunter = r > 0 && zellen.aktiv_zeichen(c, r - 1) && plan.vorscan_zeile >= 0 &&
+        p.aktiv_darunter = r > 0 && m.aktiv_zeichen(c, r - 1) && plan.vorscan_zeile >= 0 &&
                            r - 1 == plan.vorscan_zeile + 1;
 
-        blink = zellen.blinken(c, r);
+        blink = m.blinken(c, r);
         p.blinken = static_cast<std::int8_t>(blink);
-        p.blink_davor = plan.blink_gefunden;
-        if (blink > 0) plan.blink_gefunden = true;
+        p.blink_davor = lauf.blink_gefunden;
+        if (blink > 0) lauf.blink_gefunden = true;
 
         // Level 1.0 has no double width.
         p.breit = a.doppelbreit == 1 && level != level_10;
         p.hoch = a.doppelhoch == 1;
         if (p.hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
         if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(r);
-        plan.letzte_breit = p.breit;
-        plan.letzte_hoch = p.hoch;
+        lauf.letzte_breit = p.breit;
+        lauf.letzte_hoch = p.hoch;
         if (code == 0x1E) lauf.halten = true;
     }
 
@@ -135,24 +151,23 @@ void pass::zelle(zeilen_lauf& lauf, int c, int r) {
                 lauf.gehalten = code;
             }
         }
-        plan.blink_zaehler = blink_zaehler_weiter(plan.blink_zaehler, blink);
+        lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
     }
-    p.blink_zaehler = plan.blink_zaehler;
+    p.blink_zaehler = static_cast<std::int16_t>(lauf.blink_zaehler);
 
     // Cells under a double-height row and flashing cells under an enhancement
     // character are not drawn.
-    p.zeichnen = (zellen.zeichen_rang(c, r) == 0.0 || blink == 0 || zellen.aktiv_zeichen(c, r)) &&
+    p.zeichnen = (m.zeichen_rang(c, r) == 0.0 || blink == 0 || m.aktiv_zeichen(c, r)) &&
                  !(r - 1 != bedeckte_zeile && unter_doppelhoch(c, r));
     if (p.zeichnen && blink > 0) plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt = true;
     // The escape code switches the national subset for the rest of the row, drawn or
     // not; a held mosaic in its place keeps the subset.
     bool esc = code == 0x1B;
-    ebenen_zelle& e = p.text;
     if (p.zeichnen) {
-        const int unterstrich = zellen.unterstrich(c, r);
+        const int unterstrich = m.unterstrich(c, r);
         const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
         p.unterstreichen = unterstrich == 1 && alpha;
-        const int getrennt = unterstrich == 0 ? 0 : zellen.getrennt(c, r);
+        const int getrennt = unterstrich == 0 ? 0 : m.getrennt(c, r);  // an underlined mosaic is separated
         p.steuer_sichtbar = steuerzeichen && code < 0x20;
         if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !p.rechte_haelfte) {
             code = lauf.gehalten;
@@ -170,36 +185,12 @@ void pass::zelle(zeilen_lauf& lauf, int c, int r) {
         if (g0_nos != -1) {
             if (esc) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
             esc = false;
-            p.national = static_cast<std::int16_t>(noss_code(code, lauf.subset));
-        }
-
-        e.blinkt = blink > 0;
-        if (p.glyphe_zeigen) {
-            e.doppelhoch = p.hoch;
-            e.doppelbreit = p.zelle_breit;
-            e.verdeckt = a.verdeckt && code >= 0x20;
-            if (code < 0x20) {
-                e.satz = zeichen_satz::steuerzeichen;
-            } else if (code >= 0x80 && code < trennmaske) {
-                e.satz = zeichen_satz::mosaik;
-                e.code = mosaik_muster_aus_glyphe(code);
-                e.getrennt = getrennt == 1 || unterstrich == 1;
-                if (e.code == 0) e.satz = zeichen_satz::leer;
-            } else if (code == 0x20) {
-                e.satz = zeichen_satz::leer;
-            } else if (p.national >= 0) {
-                e.satz = zeichen_satz::national;
-                e.code = static_cast<std::uint8_t>(p.national);
-            } else {
-                e.satz = zeichen_satz::g0;
-            }
-            if (e.satz != zeichen_satz::mosaik && e.satz != zeichen_satz::national) e.code = code;
-        } else {
-            e.rechte_haelfte = p.rechte_haelfte;
+            const int national = noss_code(code, lauf.subset);
+            if (national >= 0) p.national = static_cast<std::uint8_t>(national);
         }
     } else {
         p.glyphe = code;
-        e.untere_haelfte = unter_doppelhoch(c, r);
+        p.untere_haelfte = unter_doppelhoch(c, r);
     }
     if (esc && g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
 
@@ -217,6 +208,7 @@ void pass::zelle(zeilen_lauf& lauf, int c, int r) {
         lauf.halten = false;
     }
     lauf.breit_schrift = p.breit;
+    plan(c, r) = p;
 }
 
 bool unter_ait_seiten(const top_tafeln& top, const store::seitenspeicher& seite) {

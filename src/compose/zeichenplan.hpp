@@ -72,35 +72,73 @@ static_assert(mosaik_muster(0x7F) == 63 && mosaik_muster(0x21) == 1 && mosaik_mu
 // The incremental and decremental flash rates count the cells of a run.
 constexpr int blink_zaehler_weiter(int zaehler, int wert) { return wert > 16 ? zaehler + 1 : 2; }
 
-// One cell of a row the page is drawn in.
+// One cell of a row the page is drawn in; small, as every draw reads all of them.
 struct plan_zelle {
-    // The character the text export keeps; its colours are the drawn ones and are
-    // filled in by the draw (adaptive objects show level 1 colours until flashing
-    // cells are met).
-    ebenen_zelle text;
-    std::uint8_t glyphe = 0x20;  // G0G1 font code: block mosaics at 0x81-0xBF, held mosaic substituted
+    std::uint8_t glyphe = 0x20;   // G0G1 font code: block mosaics at 0x81-0xBF, held mosaic substituted
     std::uint8_t zeichen = 0x20;  // the row byte as resolved, before any mapping
-    std::int16_t national = -1;   // national option glyph drawn over it, -1 none
-    int blink_zaehler = 2;          // incremental flash counter after this cell
+    std::uint8_t national = kein_national;  // national option glyph drawn over it
     std::int8_t vordergrund = 7, hintergrund = 0;  // resolved palette indices
     std::int8_t unten_hintergrund = 0;  // what the cell fills the row below with
     std::int8_t blinken = 0;            // flash value of the cell model
-    bool zeichnen = false;        // drawn at all (not covered, not under an enhancement character)
-    bool glyphe_zeigen = false;   // the glyph is drawn (not a right half, not a hidden control code)
-    bool leer_zeigen = false;     // a space is drawn in its place (a hidden control code)
-    bool rechte_haelfte = false;  // right half of a double-width character
-    bool breit = false, hoch = false;  // the size of the font the cell is set in
-    bool zelle_breit = false;     // drawn double width (not in column 39)
-    bool verdeckt = false;        // concealed
-    bool gehalten = false;        // the held mosaic stands in for a control code
-    bool trennung = false;        // a mosaic the separation mask may cut
-    bool unterstreichen = false;
-    bool steuer_sichtbar = false;  // a control code shown in its own colours
-    bool unten_versatz = false;    // the lower-half fill starts a cell to the right
-    bool adaptiv = false;          // adaptive object character: level 1 colours while nothing flashes
-    bool aktiv_darunter = false;   // an active object's run reaches down here under a covered row
-    bool blink_davor = false;      // a flashing cell came before it in the walk
+    std::int16_t blink_zaehler = 2;     // incremental flash counter after this cell
+    bool zeichnen : 1 = false;        // drawn at all (not covered, not under an enhancement character)
+    bool glyphe_zeigen : 1 = false;   // the glyph is drawn (not a right half, not a hidden control code)
+    bool leer_zeigen : 1 = false;     // a space is drawn in its place (a hidden control code)
+    bool rechte_haelfte : 1 = false;  // right half of a double-width character
+    bool breit : 1 = false;           // set in the wide font
+    bool hoch : 1 = false;            // set in the tall font
+    bool zelle_breit : 1 = false;     // drawn double width (not in column 39)
+    bool verdeckt : 1 = false;        // concealed
+    bool gehalten : 1 = false;        // the held mosaic stands in for a control code
+    bool trennung : 1 = false;        // a separated or underlined mosaic: the separation mask may cut it
+    bool unterstreichen : 1 = false;
+    bool steuer_sichtbar : 1 = false;  // a control code shown in its own colours
+    bool unten_versatz : 1 = false;    // the lower-half fill starts a cell to the right
+    bool adaptiv : 1 = false;          // adaptive object character: level 1 colours while nothing flashes
+    bool aktiv_darunter : 1 = false;   // an active object's run reaches down here under a covered row
+    bool blink_davor : 1 = false;      // a flashing cell came before it in the walk
+    bool untere_haelfte : 1 = false;   // under a double-height cell of the row above
+
+    static constexpr std::uint8_t kein_national = 0xFF;
+
+    // What the text export keeps of the cell; its colours are the drawn ones and are
+    // the draw's (adaptive objects show level 1 colours until flashing cells are met).
+    ebenen_zelle text() const {
+        ebenen_zelle e;
+        if (!zeichnen) {
+            e.untere_haelfte = untere_haelfte;
+            return e;
+        }
+        e.blinkt = blinken > 0;
+        if (!glyphe_zeigen) {
+            e.rechte_haelfte = rechte_haelfte;
+            return e;
+        }
+        e.doppelhoch = hoch;
+        e.doppelbreit = zelle_breit;
+        e.verdeckt = verdeckt && glyphe >= 0x20;
+        e.code = glyphe;
+        if (glyphe < 0x20) {
+            e.satz = zeichen_satz::steuerzeichen;
+        } else if (glyphe >= 0x80 && glyphe < 0xC0) {
+            const std::uint8_t muster = mosaik_muster_aus_glyphe(glyphe);
+            e.getrennt = trennung;
+            if (muster != 0) {
+                e.satz = zeichen_satz::mosaik;
+                e.code = muster;
+            }
+        } else if (glyphe == 0x20) {
+            e.satz = zeichen_satz::leer;
+        } else if (national != kein_national) {
+            e.satz = zeichen_satz::national;
+            e.code = national;
+        } else {
+            e.satz = zeichen_satz::g0;
+        }
+        return e;
+    }
 };
+static_assert(sizeof(plan_zelle) <= 16);
 
 struct plan_zeile {
     bool gelaufen = false;  // the page is drawn in this row

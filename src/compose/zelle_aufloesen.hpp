@@ -56,6 +56,36 @@ struct zeichenzellen {
     const double& erweiterung_rang;
 };
 
+// The same for the character pass, which resolves into its plane: the model and the
+// resolved planes each by one reference, so that a cell's planes are read at fixed
+// offsets from two addresses.
+struct aufloese_sicht {
+    using i8 = std::int8_t;
+    const zellmodell& m;
+    aufgeloeste_ebenen& a;
+    int& kopf_hintergrund;
+    const std::array<i8, 25>& zeilenfarbe;
+    aufloese_sicht(const zellmodell& m_, aufgeloeste_ebenen& a_)
+        : m(m_), a(a_), kopf_hintergrund(a_.kopf_hintergrund), zeilenfarbe(m_.zeilenfarbe) {}
+
+    i8 vordergrund(int c, int r) const { return m.vordergrund(c, r); }
+    i8 hintergrund(int c, int r) const { return m.hintergrund(c, r); }
+    i8 vg_stufe1(int c, int r) const { return m.vg_stufe1(c, r); }
+    i8 hg_stufe1(int c, int r) const { return m.hg_stufe1(c, r); }
+    bool passiv_zeichen(int c, int r) const { return m.passiv_zeichen(c, r); }
+    bool invers(int c, int r) const { return m.invers(c, r); }
+    i8 verdeckt(int c, int r) const { return m.verdeckt(c, r); }
+    i8 doppelbreit(int c, int r) const { return m.doppelbreit(c, r); }
+    i8 doppelhoch(int c, int r) const { return m.doppelhoch(c, r); }
+    i8 doppelhoch_x26(int c, int r) const { return m.doppelhoch_x26(c, r); }
+    double zeichen_rang(int c, int r) const { return m.zeichen_rang(c, r); }
+    bool aktiv_zeichen(int c, int r) const { return a.aktiv_zeichen(c, r); }
+    i8& kasten(int c, int r) { return a.kasten(c, r); }
+    i8& verdeckt_x26(int c, int r) { return a.verdeckt_x26(c, r); }
+    i8& doppelbreit_x26(int c, int r) { return a.doppelbreit_x26(c, r); }
+    bool& zeichen_anfang(int c, int r) { return a.zeichen_anfang(c, r); }
+};
+
 // Reset at every row start.
 struct zeilen_zustand {
     int kasten_zaehler = 0;  // adjacent Start Box codes

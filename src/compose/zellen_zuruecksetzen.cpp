@@ -6,8 +6,8 @@ namespace orvendo::compose {
 
 void zellen_zuruecksetzen(zellmodell& zellen) {
     // One constant model holds every reset value; a reset is a copy of it.
-    static const zellmodell grundzustand{};
-    zellen = grundzustand;
+    static const zellebenen grundzustand{};
+    static_cast<zellebenen&>(zellen) = grundzustand;
 }
 
 void zellen_zuruecksetzen(zellmodell& zellen, store::seitenspeicher& seite) {

@@ -28,7 +28,7 @@ struct lauf_stand {
 };
 
 // Several planes use 2 for "not given" beside 0 and 1; only 1 counts as set.
-struct zellmodell {
+struct zellebenen {
     ebene<std::int8_t> vordergrund{7};     // final foreground palette index
     ebene<std::int8_t> hintergrund{0};     // final background palette index
     ebene<std::int8_t> vg_stufe1{7};       // level 1 foreground 0..7, without CLUT base
@@ -74,8 +74,12 @@ struct zellmodell {
     // enhancement character pass.
     lauf_stand erweiterung_lauf;
     double erweiterung_rang = -1.0;
+};
 
-    // The characters of the level 1 page, as the character pass resolves them.
+// The planes with the characters of the level 1 page, as the character pass
+// resolves them from the planes; the pass writes the whole plan every time, so a
+// reset of the planes leaves it alone.
+struct zellmodell : zellebenen {
     zeichenplan plan;
 };
 

@@ -107,7 +107,7 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
         vordergrund_setzen(z, zeichen_vg);
     }
 
-    if (p.national >= 0 && p.glyphe_zeigen && !versteckt) {
+    if (p.national != compose::plan_zelle::kein_national && p.glyphe_zeigen && !versteckt) {
         schrift_setzen(z, lauf.noss.fuer(p.zelle_breit, p.hoch));
         zeichen_zeichnen(z, gx, y, static_cast<std::uint8_t>(p.national));
         schrift_setzen(z, g0g1.fuer(p.zelle_breit, p.hoch));
@@ -159,7 +159,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
     if (p.zeichnen) zelle_malen(k, unten, p, c, r, vg, hg);
 
     ebenen_zelle& e = k.ebene(c, r);
-    e = p.text;
+    e = p.text();
     if (p.zeichnen) e.vordergrund = static_cast<std::int8_t>(vg);
     e.hintergrund = static_cast<std::int8_t>(hg);
 }

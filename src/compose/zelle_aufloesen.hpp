@@ -1,6 +1,5 @@
 #pragma once
-// Colours, sizes and the conceal state of one cell, resolved at the moment it is
-// drawn. Walks a row in column order and keeps a little state per row.
+// Colours, sizes and the conceal state of one cell, resolved by the character pass. Walks a row in column order and keeps a little state per row.
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -112,9 +111,9 @@ constexpr int farbe_ueber_kasten(int x, int zeilenfarbe, bool umrahmt, bool sond
 }
 
 // zeile: the stored row bytes; vorher_breit: the previous cell of the row was drawn
-// with the wide font. Z is the cell model, or the view of it a draw keeps (whose
-// resolved planes, written here, are its own). Defined here so that the cell loop of
-// every draw can inline it (once per cell).
+// with the wide font. Z is the cell model, or a view of it whose resolved planes,
+// written here, are the character pass's own. Defined here so that the pass can
+// inline it (once per cell).
 template <class Z>
 inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, const seiten_rahmen& seite,
                                          const std::uint8_t* zeile, int c, int r, bool vorher_breit) {

@@ -1,5 +1,6 @@
 #pragma once
-// Colours, sizes and the conceal state of one cell, resolved by the character pass. Walks a row in column order and keeps a little state per row.
+// Colours, sizes and the conceal state of one cell, resolved by the character pass.
+// Walks a row in column order and keeps a little state per row.
 #include <array>
 #include <cstdint>
 #include <utility>

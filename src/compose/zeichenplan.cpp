@@ -103,7 +103,6 @@ void pass::zeile(int r) {
     const aufgeloeste_zelle a = zelle_aufloesen(sicht, lauf.zelle, rahmen, gespeichert, c, r, lauf.breit_schrift);
     if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
     std::uint8_t code = a.zeichen;
-    p.zeichen = code;
     p.vordergrund = static_cast<std::int8_t>(a.vordergrund);
     p.hintergrund = static_cast<std::int8_t>(a.hintergrund);
     p.verdeckt = a.verdeckt;
@@ -115,8 +114,7 @@ void pass::zeile(int r) {
         // lower half of a double-height row; the level 1 colours of an object's
         // characters there.
         p.unten_versatz = lauf.breit_schrift;
-        const bool stufe1_farben = m.adaptiv_zeichen(c, r) || m.passiv_zeichen(c, r);
-        p.unten_hintergrund = stufe1_farben ? m.hg_stufe1(c, r) : p.hintergrund;
+        p.stufe1_farben = m.adaptiv_zeichen(c, r) || m.passiv_zeichen(c, r);
         p.adaptiv = m.adaptiv_zeichen(c, r);
         // An active object's character run reaching down into the row below a
         // double-height row.
@@ -124,7 +122,7 @@ void pass::zeile(int r) {
                            r - 1 == plan.vorscan_zeile + 1;
 
         blink = m.blinken(c, r);
-        p.blinken = static_cast<std::int8_t>(blink);
+        p.blinkt = blink > 0;
         p.blink_davor = lauf.blink_gefunden;
         if (blink > 0) lauf.blink_gefunden = true;
 
@@ -153,7 +151,7 @@ void pass::zeile(int r) {
         }
         lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
     }
-    p.blink_zaehler = static_cast<std::int16_t>(lauf.blink_zaehler);
+    p.blink_rest = static_cast<std::uint8_t>(lauf.blink_zaehler % 3);
 
     // Cells under a double-height row and flashing cells under an enhancement
     // character are not drawn.
@@ -259,6 +257,7 @@ void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, c
     p.g0_nos = seite.bez.g0_nos;
     p.zweit_nos = seite.bez.zweit_nos;
     plan.roh = p.rahmen.roh;
+    plan.zeile24_leer = p.rahmen.zeile24_leer;
 
     // Object definition pages show no rows of their own.
     if (!seite.art.objekt_seite) {

@@ -72,15 +72,13 @@ static_assert(mosaik_muster(0x7F) == 63 && mosaik_muster(0x21) == 1 && mosaik_mu
 // The incremental and decremental flash rates count the cells of a run.
 constexpr int blink_zaehler_weiter(int zaehler, int wert) { return wert > 16 ? zaehler + 1 : 2; }
 
-// One cell of a row the page is drawn in; small, as every draw reads all of them.
+// One cell of a row the page is drawn in. Eight bytes: every draw reads all of them,
+// and what the draw can read from the model (level 1 colours, the flash value) it
+// reads there.
 struct plan_zelle {
     std::uint8_t glyphe = 0x20;   // G0G1 font code: block mosaics at 0x81-0xBF, held mosaic substituted
-    std::uint8_t zeichen = 0x20;  // the row byte as resolved, before any mapping
     std::uint8_t national = kein_national;  // national option glyph drawn over it
     std::int8_t vordergrund = 7, hintergrund = 0;  // resolved palette indices
-    std::int8_t unten_hintergrund = 0;  // what the cell fills the row below with
-    std::int8_t blinken = 0;            // flash value of the cell model
-    std::int16_t blink_zaehler = 2;     // incremental flash counter after this cell
     bool zeichnen : 1 = false;        // drawn at all (not covered, not under an enhancement character)
     bool glyphe_zeigen : 1 = false;   // the glyph is drawn (not a right half, not a hidden control code)
     bool leer_zeigen : 1 = false;     // a space is drawn in its place (a hidden control code)
@@ -94,10 +92,13 @@ struct plan_zelle {
     bool unterstreichen : 1 = false;
     bool steuer_sichtbar : 1 = false;  // a control code shown in its own colours
     bool unten_versatz : 1 = false;    // the lower-half fill starts a cell to the right
+    bool stufe1_farben : 1 = false;    // adaptive or passive object character: level 1 background below
     bool adaptiv : 1 = false;          // adaptive object character: level 1 colours while nothing flashes
     bool aktiv_darunter : 1 = false;   // an active object's run reaches down here under a covered row
     bool blink_davor : 1 = false;      // a flashing cell came before it in the walk
     bool untere_haelfte : 1 = false;   // under a double-height cell of the row above
+    bool blinkt : 1 = false;           // flashes (its flash value is the model's)
+    std::uint8_t blink_rest : 2 = 2;   // incremental flash counter after this cell, modulo 3
 
     static constexpr std::uint8_t kein_national = 0xFF;
 
@@ -109,7 +110,7 @@ struct plan_zelle {
             e.untere_haelfte = untere_haelfte;
             return e;
         }
-        e.blinkt = blinken > 0;
+        e.blinkt = blinkt;
         if (!glyphe_zeigen) {
             e.rechte_haelfte = rechte_haelfte;
             return e;
@@ -138,7 +139,7 @@ struct plan_zelle {
         return e;
     }
 };
-static_assert(sizeof(plan_zelle) <= 16);
+static_assert(sizeof(plan_zelle) <= 8);
 
 struct plan_zeile {
     bool gelaufen = false;  // the page is drawn in this row
@@ -158,6 +159,7 @@ struct zeichenplan {
     bool verdeckt_gefunden = false;       // the page has concealed text
     bool roh = false;                     // raw page: nothing interpreted
     bool steuerzeichen = false;           // built with control codes shown
+    bool zeile24_leer = false;            // row 24 is shown as spaces
     int ttx_level = level_35;
     bool letzte_breit = false, letzte_hoch = false;  // font size of the last cell walked
 

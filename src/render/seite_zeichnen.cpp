@@ -98,7 +98,7 @@ void zeilen_zeichnen(zeichen_kontext& k) {
         } else {
             for (int c = 0; c < 40; ++c) {
                 const compose::plan_zelle& p = plan(c, r);
-                if (p.zeichnen && p.blinken > 0) blinkzelle_zeichnen(k, unten, c, r);
+                if (p.zeichnen && p.blinkt) blinkzelle_zeichnen(k, unten, c, r);
             }
         }
         unten.abschliessen(z);

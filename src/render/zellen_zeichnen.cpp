@@ -55,6 +55,7 @@ namespace {
 // The cell as drawn, in a full draw and in a flash redraw alike; vg and hg are the
 // colours it is drawn in, blink_aktiv whether flashing is in force at it.
 void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r, int vg, int hg) {
+    const int blinken = p.blinkt ? k.zellen.blinken(c, r) : 0;
     zeichenflaeche& z = k.bild;
     zeichenlauf& lauf = k.lauf;
     const darstellung& ansicht = k.e.ansicht;
@@ -63,8 +64,8 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
 
     farbe vg_farbe = k.farbe_von(vg);
     const farbe hg_farbe = k.farbe_von(hg);
-    if (lauf.blink_aktiv || p.blink_davor || p.blinken > 0) {
-        const blink_farbe b = blink_anwenden(p.blinken, ansicht.blink_phase, p.blink_zaehler, vg);
+    if (lauf.blink_aktiv || p.blink_davor || p.blinkt) {
+        const blink_farbe b = blink_anwenden(blinken, ansicht.blink_phase, p.blink_rest, vg);
         vg_farbe = b.versteckt ? hg_farbe : k.farbe_von(b.vordergrund);
     }
 
@@ -139,7 +140,8 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         // Every cell fills its part of the row below in its own background, for the
         // lower half of a double-height row; flashing cells too, or the fill of the
         // cell before them would run on to the end of the row.
-        if (r < 24) unten.fuellen(z, x + (p.unten_versatz ? 8 : 0), k.farbe_von(p.unten_hintergrund));
+        if (r < 24)
+            unten.fuellen(z, x + (p.unten_versatz ? 8 : 0), k.farbe_von(p.stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
         // Adaptive objects show their level 1 colours until flashing cells are met.
         if (!lauf.blink_aktiv && !p.blink_davor) {
             if (p.adaptiv) {
@@ -151,7 +153,8 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
                 hg = zellen.hg_stufe1(c, r);
                 farben_setzen(z, k.farbe_von(vg), k.farbe_von(hg));
                 unten.malen_bis(z, x + 15);
-                zeichen_zeichnen(z, x - lauf.versatz, y, p.zeichen);
+                const bool leer = r == 24 && k.plan.zeile24_leer;
+                zeichen_zeichnen(z, x - lauf.versatz, y, leer ? 0x20 : k.e.seite.zeilen[static_cast<std::size_t>(r)][c]);
             }
         }
         schrift_setzen(z, lauf.g0g1.fuer(p.breit, p.hoch));

@@ -40,6 +40,7 @@ struct pass {
     int g0_nos = 0, zweit_nos = -1;
     int letzte_doppelhoch_zeile = -1;  // last row with a Double Height or Double Size code
     int bedeckte_zeile = -1;           // last row left out as the lower half of the row above
+    bool nur_blinkende = false;        // only the rows with flashing cells are drawn
 
     pass(zeichenplan& p, const zellmodell& m_, const store::seitenspeicher& s)
         : plan(p), m(m_), eb(p.ebenen), seite(s) {}
@@ -70,16 +71,58 @@ struct pass {
     }
 
     void zeile(int r);
+    void stille_zeile(int r);
+    bool blinkt(int r) const;
     void zelle(zeilen_lauf& lauf, int c, int r);
 };
 
+// A flash redraw draws nothing in a row without flashing cells: of such a row only
+// what the rows after it and the enhancement pass read is resolved (the resolved
+// planes, the rows double height covers, the flash counter, concealed text).
+void pass::stille_zeile(int r) {
+    zeilen_zustand zustand;
+    bool breit = false, hoch = false;
+    const std::uint8_t* gespeichert = seite.zeilen[static_cast<std::size_t>(r)].data();
+    aufloese_sicht sicht(m, eb);
+    for (int c = 0; c < 40; ++c) {
+        const aufgeloeste_zelle a = zelle_aufloesen(sicht, zustand, rahmen, gespeichert, c, r, breit);
+        if (a.verdeckt_gefunden) plan.verdeckt_gefunden = true;
+        if (!rahmen.roh) {
+            breit = a.doppelbreit == 1 && level != level_10;
+            hoch = a.doppelhoch == 1;
+            if (hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+            if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(r);
+        }
+        const std::uint8_t danach = gespeichert[c];
+        if (danach <= 0x07 || (danach >= 0x10 && danach <= 0x17)) zustand.verdeckt = false;
+    }
+    if (!rahmen.roh) {
+        plan.blink_zaehler = 2;  // a steady cell ends every run
+        plan.letzte_breit = breit;
+        plan.letzte_hoch = hoch;
+    }
+}
+
+bool pass::blinkt(int r) const {
+    if (rahmen.roh) return false;
+    for (int c = 0; c < 40; ++c)
+        if (m.blinken(c, r) > 0) return true;
+    return false;
+}
+
 void pass::zeile(int r) {
+    plan.zeilen_stand[static_cast<std::size_t>(r)].gelaufen = true;
+    if (nur_blinkende && !blinkt(r)) {
+        vorscan(r);
+        plan.zeile_belegt[static_cast<std::size_t>(r)] = true;
+        stille_zeile(r);
+        return;
+    }
     zeilen_lauf lauf;
     lauf.subset = g0_nos;
     lauf.blink_zaehler = plan.blink_zaehler;
     lauf.blink_gefunden = plan.blink_gefunden;
     lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
-    plan.zeilen_stand[static_cast<std::size_t>(r)].gelaufen = true;
     vorscan(r);
     plan.zeile_belegt[static_cast<std::size_t>(r)] = true;
     for (int c = 0; c < 40; ++c) zelle(lauf, c, r);
@@ -110,12 +153,6 @@ void pass::zeile(int r) {
     int blink = 0;
 
     if (!roh) {
-        // Every cell fills its part of the row below in its own background, for the
-        // lower half of a double-height row; the level 1 colours of an object's
-        // characters there.
-        p.unten_versatz = lauf.breit_schrift;
-        p.stufe1_farben = m.adaptiv_zeichen(c, r) || m.passiv_zeichen(c, r);
-        p.adaptiv = m.adaptiv_zeichen(c, r);
         // An active object's character run reaching down into the row below a
         // double-height row.
         p.aktiv_darunter = r > 0 && m.aktiv_zeichen(c, r - 1) && plan.vorscan_zeile >= 0 &&
@@ -166,18 +203,17 @@ void pass::zeile(int r) {
         const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
         p.unterstreichen = unterstrich == 1 && alpha;
         const int getrennt = unterstrich == 0 ? 0 : m.getrennt(c, r);  // an underlined mosaic is separated
-        p.steuer_sichtbar = steuerzeichen && code < 0x20;
+        const bool steuer_sichtbar = steuerzeichen && code < 0x20;
         if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !p.rechte_haelfte) {
             code = lauf.gehalten;
             p.gehalten = true;
             esc = false;
         }
-        if (p.steuer_sichtbar) p.unterstreichen = false;
+        if (steuer_sichtbar) p.unterstreichen = false;
         // A double-width cell has no room in column 39: it is drawn at normal width and
         // its own height, with what it holds.
         p.zelle_breit = p.breit && c != 39;
         p.glyphe_zeigen = (code >= 0x20 || steuerzeichen) && !p.rechte_haelfte;
-        p.leer_zeigen = !(code >= 0x20 || steuerzeichen) && !p.rechte_haelfte;
         p.trennung = lauf.mosaik && (getrennt == 1 || unterstrich == 1);
         p.glyphe = code;
         if (g0_nos != -1) {
@@ -217,7 +253,7 @@ bool unter_ait_seiten(const top_tafeln& top, const store::seitenspeicher& seite)
 }  // namespace
 
 void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, const top_tafeln& top,
-                       int ttx_level, bool steuerzeichen) {
+                       int ttx_level, bool steuerzeichen, bool voll) {
     zeichenplan& plan = zellen.plan;
     aufgeloeste_ebenen& eb = plan.ebenen;
     eb.hintergrund = zellen.hintergrund;
@@ -254,6 +290,7 @@ void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, c
     p.hex_seite = seite.art.hex_seite;
     p.level = ttx_level;
     p.steuerzeichen = steuerzeichen;
+    p.nur_blinkende = !voll;
     p.g0_nos = seite.bez.g0_nos;
     p.zweit_nos = seite.bez.zweit_nos;
     plan.roh = p.rahmen.roh;

@@ -80,8 +80,7 @@ struct plan_zelle {
     std::uint8_t national = kein_national;  // national option glyph drawn over it
     std::int8_t vordergrund = 7, hintergrund = 0;  // resolved palette indices
     bool zeichnen : 1 = false;        // drawn at all (not covered, not under an enhancement character)
-    bool glyphe_zeigen : 1 = false;   // the glyph is drawn (not a right half, not a hidden control code)
-    bool leer_zeigen : 1 = false;     // a space is drawn in its place (a hidden control code)
+    bool glyphe_zeigen : 1 = false;   // the glyph is drawn; else a space, or nothing in a right half
     bool rechte_haelfte : 1 = false;  // right half of a double-width character
     bool breit : 1 = false;           // set in the wide font
     bool hoch : 1 = false;            // set in the tall font
@@ -90,10 +89,6 @@ struct plan_zelle {
     bool gehalten : 1 = false;        // the held mosaic stands in for a control code
     bool trennung : 1 = false;        // a separated or underlined mosaic: the separation mask may cut it
     bool unterstreichen : 1 = false;
-    bool steuer_sichtbar : 1 = false;  // a control code shown in its own colours
-    bool unten_versatz : 1 = false;    // the lower-half fill starts a cell to the right
-    bool stufe1_farben : 1 = false;    // adaptive or passive object character: level 1 background below
-    bool adaptiv : 1 = false;          // adaptive object character: level 1 colours while nothing flashes
     bool aktiv_darunter : 1 = false;   // an active object's run reaches down here under a covered row
     bool blink_davor : 1 = false;      // a flashing cell came before it in the walk
     bool untere_haelfte : 1 = false;   // under a double-height cell of the row above
@@ -144,7 +139,7 @@ static_assert(sizeof(plan_zelle) <= 8);
 struct plan_zeile {
     bool gelaufen = false;  // the page is drawn in this row
     bool vorscan = false;   // it has double height: its cells fill the row below ahead
-    bool blinkt = false;    // a cell drawn in it flashes
+    bool blinkt = false;    // a cell drawn in it flashes (a flash redraw visits only these rows)
 };
 
 struct zeichenplan {
@@ -171,8 +166,10 @@ struct zeichenplan {
 
 // The character pass, after the attribute passes (seite_komponieren): fills
 // zellen.plan. The control code view decides which character a cell shows (a shown
-// control code is no place for a held mosaic and keeps the escape switch).
+// control code is no place for a held mosaic and keeps the escape switch). For a
+// flash redraw (not voll) the cells of rows without flashing cells are left out:
+// nothing is drawn there, and the rest of the plan is what a full draw reads.
 void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, const top_tafeln& top,
-                       int ttx_level, bool steuerzeichen);
+                       int ttx_level, bool steuerzeichen, bool voll = true);
 
 }  // namespace orvendo::compose

@@ -71,7 +71,7 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
 
     std::uint8_t code = p.glyphe;
     farbe zeichen_vg = vg_farbe, zeichen_hg = hg_farbe;
-    if (p.steuer_sichtbar) {
+    if (k.plan.steuerzeichen && code < 0x20) {
         if (code <= 0x07) {
             zeichen_vg = k.farbe_von(code), zeichen_hg = k.farbe_von(27);
         } else if (code >= 0x10 && code <= 0x17) {
@@ -97,7 +97,7 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
 
     if (p.glyphe_zeigen)
         zeichen_zeichnen(z, gx, y, code);
-    else if (p.leer_zeigen)
+    else if (!p.rechte_haelfte)
         zeichen_zeichnen(z, gx, y, 0x20);
 
     if (p.glyphe_zeigen && p.trennung && (code > 0x80 || p.gehalten)) {
@@ -140,11 +140,17 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
         // Every cell fills its part of the row below in its own background, for the
         // lower half of a double-height row; flashing cells too, or the fill of the
         // cell before them would run on to the end of the row.
-        if (r < 24)
-            unten.fuellen(z, x + (p.unten_versatz ? 8 : 0), k.farbe_von(p.stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
+        const bool adaptiv = zellen.adaptiv_zeichen(c, r);
+        if (r < 24) {
+            // The fill starts a cell to the right after a wide cell; object characters
+            // fill with their level 1 background.
+            const bool versatz = c > 0 && k.plan(c - 1, r).breit;
+            const bool stufe1_farben = adaptiv || zellen.passiv_zeichen(c, r);
+            unten.fuellen(z, x + (versatz ? 8 : 0), k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
+        }
         // Adaptive objects show their level 1 colours until flashing cells are met.
         if (!lauf.blink_aktiv && !p.blink_davor) {
-            if (p.adaptiv) {
+            if (adaptiv) {
                 vg = zellen.vg_stufe1(c, r);
                 hg = zellen.hg_stufe1(c, r);
             }

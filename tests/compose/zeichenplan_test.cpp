@@ -58,8 +58,7 @@ TEST(zeichenplan, held_mosaic_stands_in_for_control_codes_unless_they_are_shown)
         EXPECT_TRUE(p.zeichnen);
         EXPECT_EQ(p.glyphe, f.glyphe);
         EXPECT_EQ(p.gehalten, f.gehalten);
-        EXPECT_EQ(p.leer_zeigen, f.leer);
-        EXPECT_EQ(p.steuer_sichtbar, f.steuerzeichen && f.glyphe < 0x20);
+        EXPECT_EQ(p.glyphe_zeigen, !f.leer);  // else a space is drawn
     }
 }
 

@@ -250,7 +250,6 @@ void liste_mausklick(programm& p, const modus m) {
         return;
     }
     compose::seite_komponieren(p.zellen, p.seite, a.ttx_level, a.blink_aktiv);
-    compose::zeichen_aufloesen(p.zellen, p.seite, p.top, a.ttx_level, a.steuerzeichen, voll);
     if (voll) render::panels_zeichnen(p.bild, p.zellen, p.seite, a.palette);
     if (m == modus::klick || (m == modus::neu_zeichnen && !meldung_zeigt(a.lbl1))) {
         if (render::kopfzeile_zeichnen(p.bild, p.zeichen_ebene, p.seite, p.zellen.kopf_hintergrund, render::darstellung_von(a),

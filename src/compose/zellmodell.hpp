@@ -77,10 +77,11 @@ struct zellebenen {
 };
 
 // The planes with the characters of the level 1 page, as the character pass
-// resolves them from the planes; the pass writes the whole plan every time, so a
-// reset of the planes leaves it alone.
+// resolves them from the planes. The pass writes the whole plan every time (a reset
+// of the planes leaves it alone); a draw runs it over the composed planes, which it
+// only reads, so the plan can be filled through a model the draw sees as const.
 struct zellmodell : zellebenen {
-    zeichenplan plan;
+    mutable zeichenplan plan;
 };
 
 // Every plane back to its reset value.

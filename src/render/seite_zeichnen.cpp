@@ -1,11 +1,11 @@
-// One draw of the page: the rows of the character plane cell by cell, then (full
-// draws only) the background of rows no row is drawn in and the DRCS pattern view,
-// then the enhancement characters.
+// One draw of the page: the character pass of composition over the rows with the
+// cells drawn from its plane, then (full draws only) the background of rows no row
+// is drawn in and the DRCS pattern view, then the enhancement characters.
 #include "render/seite_zeichnen.hpp"
 
 #include <algorithm>
 
-#include "compose/stufe1.hpp"
+#include "compose/zeichenplan_lauf.hpp"
 #include "render/erweiterungszeichen.hpp"
 #include "render/seitenrest.hpp"
 #include "render/zellen_zeichnen.hpp"
@@ -74,37 +74,69 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     return noetig;
 }
 
-// The rows the page is drawn in; a flash redraw visits only the rows with flashing
-// cells and draws only those cells.
-void zeilen_zeichnen(zeichen_kontext& k) {
+// A full draw follows the character pass: each cell is drawn the moment the pass has
+// resolved it, so that resolving and drawing overlap.
+struct voll_zeichnen {
+    zeichen_kontext& k;
+    unterzeile unten;
+
+    void zeile_anfang(int r) {
+        zeichenflaeche& z = k.bild;
+        k.lauf.versatz = 0;
+        if (k.plan.zeilen_stand[static_cast<std::size_t>(r)].vorscan) vorscan_malen(k, r);
+        fett_setzen(z, false);
+        kursiv_setzen(z, false);
+        transparenz_setzen(z, false);
+        unten.beginnen(r + 1, k.x_ende, unterzeile_noetig(k, r));
+    }
+    void zelle(int c, int r, const compose::plan_zelle& p) { zelle_zeichnen(k, unten, p, c, r); }
+    void zeile_ende(int) { unten.abschliessen(k.bild); }
+};
+
+// A flash redraw lets the pass resolve the page first, then draws the flashing cells
+// of the rows that have them.
+struct nur_aufloesen {
+    void zeile_anfang(int) {}
+    void zelle(int, int, const compose::plan_zelle&) {}
+    void zeile_ende(int) {}
+};
+
+void blinkzeilen_zeichnen(zeichen_kontext& k) {
     zeichenlauf& lauf = k.lauf;
     zeichenflaeche& z = k.bild;
     const compose::zeichenplan& plan = k.plan;
     unterzeile unten;
-    bool gelaufen = false;
     for (int r = 0; r < compose::zeichenplan::zeilen; ++r) {
-        const compose::plan_zeile& zeile = plan.zeilen_stand[static_cast<std::size_t>(r)];
-        if (!zeile.gelaufen) continue;
-        gelaufen = true;
-        if (!k.voll && !zeile.blinkt) continue;
+        if (!plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt) continue;
         lauf.versatz = 0;
-        if (k.voll && zeile.vorscan) vorscan_malen(k, r);
         fett_setzen(z, false);
         kursiv_setzen(z, false);
         transparenz_setzen(z, false);
-        unten.beginnen(r + 1, k.x_ende, k.voll && unterzeile_noetig(k, r));
-        if (k.voll) {
-            for (int c = 0; c < 40; ++c) zelle_zeichnen(k, unten, c, r);
-        } else {
-            for (int c = 0; c < 40; ++c) {
-                const compose::plan_zelle& p = plan(c, r);
-                if (p.zeichnen && p.blinkt) blinkzelle_zeichnen(k, unten, c, r);
-            }
+        unten.beginnen(r + 1, k.x_ende, false);
+        for (int c = 0; c < 40; ++c) {
+            const compose::plan_zelle& p = plan(c, r);
+            if (p.zeichnen && p.blinkt) blinkzelle_zeichnen(k, unten, p, c, r);
         }
-        unten.abschliessen(z);
+    }
+}
+
+void zeilen_zeichnen(zeichen_kontext& k) {
+    const compose::zeichenplan& plan = k.plan;
+    const zeichen_eingabe& e = k.e;
+    if (k.voll) {
+        voll_zeichnen b{k, {}};
+        compose::zeichen_laufen(e.zellen, e.zellen.plan, e.seite, e.top, e.ansicht.ttx_level, e.ansicht.steuerzeichen,
+                                true, b);
+    } else {
+        nur_aufloesen b;
+        compose::zeichen_laufen(e.zellen, e.zellen.plan, e.seite, e.top, e.ansicht.ttx_level, e.ansicht.steuerzeichen,
+                                false, b);
+        blinkzeilen_zeichnen(k);
     }
     // The font of the last cell stays set, in full draws and flash redraws alike.
-    if (gelaufen && !plan.roh) schrift_setzen(z, lauf.g0g1.fuer(plan.letzte_breit, plan.letzte_hoch));
+    const bool gelaufen = std::any_of(plan.zeilen_stand.begin(), plan.zeilen_stand.end(),
+                                      [](const compose::plan_zeile& z) { return z.gelaufen; });
+    if (gelaufen && !plan.roh) schrift_setzen(k.bild, k.lauf.g0g1.fuer(plan.letzte_breit, plan.letzte_hoch));
 }
 
 // A double-height glyph covers the cell below it, whatever was drawn there before.
@@ -137,7 +169,6 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     lauf.blink_aktiv = e.ansicht.blink_aktiv;
-    lauf.ebenen = plan.ebenen;
     schrift_setzen(bild, g0g1_schriftname(familie, false), groesse_einfach);
 
     zeichen_kontext k = kontext_bauen(bild, lauf, ebene, e, voll);
@@ -149,6 +180,7 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     const auto& art = e.seite.art;
     zeilen_zeichnen(k);
     // What the rows leave for the enhancement pass.
+    lauf.ebenen = plan.ebenen;
     lauf.vorscan_zeile = plan.vorscan_zeile;
     lauf.blink_zaehler = plan.blink_zaehler;
     if (plan.blink_gefunden) lauf.blink_aktiv = true;

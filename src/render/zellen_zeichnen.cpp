@@ -128,11 +128,10 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
 
 }  // namespace
 
-void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
+void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r) {
     zeichenflaeche& z = k.bild;
     zeichenlauf& lauf = k.lauf;
     const compose::zellmodell& zellen = k.zellen;
-    const compose::plan_zelle& p = k.plan(c, r);
     int vg = p.vordergrund, hg = p.hintergrund;
     const int x = k.x0 + 8 * c, y = 10 * r;
 
@@ -173,8 +172,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
     e.hintergrund = static_cast<std::int8_t>(hg);
 }
 
-void blinkzelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int c, int r) {
-    const compose::plan_zelle& p = k.plan(c, r);
+void blinkzelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r) {
     schrift_setzen(k.bild, k.lauf.g0g1.fuer(p.breit, p.hoch));
     zelle_malen(k, unten, p, c, r, p.vordergrund, p.hintergrund);
 }

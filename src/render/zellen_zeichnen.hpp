@@ -57,8 +57,8 @@ struct unterzeile {
 };
 
 // A cell of a full draw: the fill of the row below, then the cell as drawn.
-void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int spalte, int zeile);
+void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int spalte, int zeile);
 // A flashing cell of a flash redraw, drawn as the full draw at its phase draws it.
-void blinkzelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int spalte, int zeile);
+void blinkzelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int spalte, int zeile);
 
 }  // namespace orvendo::render

@@ -108,7 +108,6 @@ TEST_F(Eingabe, rows_beyond_the_planes_are_not_drawn) {
     p->seite.werte.panel_spalten = 40;  // out of range as well
     p->anzeige.ttx_level = level_15;
     compose::seite_komponieren(p->zellen, p->seite, p->anzeige.ttx_level, p->anzeige.blink_aktiv);
-    compose::zeichen_aufloesen(p->zellen, p->seite, p->top, p->anzeige.ttx_level, p->anzeige.steuerzeichen);
     render::panels_zeichnen(p->bild, p->zellen, p->seite, p->anzeige.palette);
     const render::darstellung ansicht = render::darstellung_von(p->anzeige);
     render::seite_zeichnen(p->bild, p->lauf, p->zeichen_ebene, {p->seite, p->zellen, p->caches, p->top, ansicht}, true);

@@ -53,9 +53,8 @@ TEST_F(StilleZeilen, flash_redraw_leaves_the_picture_and_state_of_a_full_draw_at
                     zeigen(e, 3);
                     const ergebnis blinken = festhalten();
                     if (blinken.bild != vorher) ++geblinkt;
-                    // The same page, with every row of the plan resolved, drawn in full
-                    // at the redraw's phase over the redraw's picture.
-                    compose::zeichen_aufloesen(p->zellen, p->seite, p->top, p->anzeige.ttx_level, steuerzeichen);
+                    // The same page, composed as the redraw composed it, drawn in full at
+                    // the redraw's phase over the redraw's picture.
                     render::darstellung ansicht = render::darstellung_von(p->anzeige);
                     ansicht.blink_aktiv = aktiv;
                     const render::zeichen_eingabe eingabe{p->seite, p->zellen, p->caches, p->top, ansicht};

@@ -79,21 +79,53 @@ struct plan_zelle {
     std::uint8_t glyphe = 0x20;   // G0G1 font code: block mosaics at 0x81-0xBF, held mosaic substituted
     std::uint8_t national = kein_national;  // national option glyph drawn over it
     std::int8_t vordergrund = 7, hintergrund = 0;  // resolved palette indices
-    bool zeichnen : 1 = false;        // drawn at all (not covered, not under an enhancement character)
-    bool glyphe_zeigen : 1 = false;   // the glyph is drawn; else a space, or nothing in a right half
-    bool rechte_haelfte : 1 = false;  // right half of a double-width character
-    bool breit : 1 = false;           // set in the wide font
-    bool hoch : 1 = false;            // set in the tall font
-    bool zelle_breit : 1 = false;     // drawn double width (not in column 39)
-    bool verdeckt : 1 = false;        // concealed
-    bool gehalten : 1 = false;        // the held mosaic stands in for a control code
-    bool trennung : 1 = false;        // a separated or underlined mosaic: the separation mask may cut it
-    bool unterstreichen : 1 = false;
-    bool aktiv_darunter : 1 = false;   // an active object's run reaches down here under a covered row
-    bool blink_davor : 1 = false;      // a flashing cell came before it in the walk
-    bool untere_haelfte : 1 = false;   // under a double-height cell of the row above
-    bool blinkt : 1 = false;           // flashes (its flash value is the model's)
-    std::uint8_t blink_rest : 2 = 2;   // incremental flash counter after this cell, modulo 3
+    // The flags below, one bit each, and in the top two bits the incremental flash
+    // counter after this cell, modulo 3.
+    std::uint16_t bits = 2u << 14;
+
+    // drawn at all (not covered, not under an enhancement character)
+    static constexpr std::uint16_t zeichnen_bit = 1u << 0;
+    // the glyph is drawn; else a space, or nothing in a right half
+    static constexpr std::uint16_t glyphe_zeigen_bit = 1u << 1;
+    // right half of a double-width character
+    static constexpr std::uint16_t rechte_haelfte_bit = 1u << 2;
+    // set in the wide font
+    static constexpr std::uint16_t breit_bit = 1u << 3;
+    // set in the tall font
+    static constexpr std::uint16_t hoch_bit = 1u << 4;
+    // drawn double width (not in column 39)
+    static constexpr std::uint16_t zelle_breit_bit = 1u << 5;
+    // concealed
+    static constexpr std::uint16_t verdeckt_bit = 1u << 6;
+    // the held mosaic stands in for a control code
+    static constexpr std::uint16_t gehalten_bit = 1u << 7;
+    // a separated or underlined mosaic: the separation mask may cut it
+    static constexpr std::uint16_t trennung_bit = 1u << 8;
+    static constexpr std::uint16_t unterstreichen_bit = 1u << 9;
+    // an active object's run reaches down here under a covered row
+    static constexpr std::uint16_t aktiv_darunter_bit = 1u << 10;
+    // a flashing cell came before it in the walk
+    static constexpr std::uint16_t blink_davor_bit = 1u << 11;
+    // under a double-height cell of the row above
+    static constexpr std::uint16_t untere_haelfte_bit = 1u << 12;
+    // flashes (its flash value is the model's)
+    static constexpr std::uint16_t blinkt_bit = 1u << 13;
+
+    bool zeichnen() const { return (bits & zeichnen_bit) != 0; }
+    bool glyphe_zeigen() const { return (bits & glyphe_zeigen_bit) != 0; }
+    bool rechte_haelfte() const { return (bits & rechte_haelfte_bit) != 0; }
+    bool breit() const { return (bits & breit_bit) != 0; }
+    bool hoch() const { return (bits & hoch_bit) != 0; }
+    bool zelle_breit() const { return (bits & zelle_breit_bit) != 0; }
+    bool verdeckt() const { return (bits & verdeckt_bit) != 0; }
+    bool gehalten() const { return (bits & gehalten_bit) != 0; }
+    bool trennung() const { return (bits & trennung_bit) != 0; }
+    bool unterstreichen() const { return (bits & unterstreichen_bit) != 0; }
+    bool aktiv_darunter() const { return (bits & aktiv_darunter_bit) != 0; }
+    bool blink_davor() const { return (bits & blink_davor_bit) != 0; }
+    bool untere_haelfte() const { return (bits & untere_haelfte_bit) != 0; }
+    bool blinkt() const { return (bits & blinkt_bit) != 0; }
+    int blink_rest() const { return bits >> 14; }
 
     static constexpr std::uint8_t kein_national = 0xFF;
 
@@ -101,24 +133,24 @@ struct plan_zelle {
     // the draw's (adaptive objects show level 1 colours until flashing cells are met).
     ebenen_zelle text() const {
         ebenen_zelle e;
-        if (!zeichnen) {
-            e.untere_haelfte = untere_haelfte;
+        if (!zeichnen()) {
+            e.untere_haelfte = untere_haelfte();
             return e;
         }
-        e.blinkt = blinkt;
-        if (!glyphe_zeigen) {
-            e.rechte_haelfte = rechte_haelfte;
+        e.blinkt = blinkt();
+        if (!glyphe_zeigen()) {
+            e.rechte_haelfte = rechte_haelfte();
             return e;
         }
-        e.doppelhoch = hoch;
-        e.doppelbreit = zelle_breit;
-        e.verdeckt = verdeckt && glyphe >= 0x20;
+        e.doppelhoch = hoch();
+        e.doppelbreit = zelle_breit();
+        e.verdeckt = verdeckt() && glyphe >= 0x20;
         e.code = glyphe;
         if (glyphe < 0x20) {
             e.satz = zeichen_satz::steuerzeichen;
         } else if (glyphe >= 0x80 && glyphe < 0xC0) {
             const std::uint8_t muster = mosaik_muster_aus_glyphe(glyphe);
-            e.getrennt = trennung;
+            e.getrennt = trennung();
             if (muster != 0) {
                 e.satz = zeichen_satz::mosaik;
                 e.code = muster;
@@ -134,7 +166,7 @@ struct plan_zelle {
         return e;
     }
 };
-static_assert(sizeof(plan_zelle) <= 8);
+static_assert(sizeof(plan_zelle) <= 6);
 
 struct plan_zeile {
     bool gelaufen = false;  // the page is drawn in this row

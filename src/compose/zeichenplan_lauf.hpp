@@ -142,11 +142,16 @@ void pass<B>::zeile(int r) {
     }
 }
 
-// The cell is built aside and stored at the end: the plan's cells and the model's
-// planes are all bytes, and a byte stored into one could be any of the others.
+// The cell is built aside and stored at the end in one piece: the plan's cells and
+// the model's planes are all bytes, and a byte stored into one could be any of the
+// others.
 template <class B>
 [[gnu::always_inline]] inline void pass<B>::zelle(zeilen_lauf& lauf, int c, int r) {
     plan_zelle p;
+    // The flags of the cell, kept in registers and packed once at the end.
+    bool zeichnen = false, glyphe_zeigen = false, rechte_haelfte = false, breit = false, hoch = false;
+    bool zelle_breit = false, verdeckt = false, gehalten = false, trennung = false, unterstreichen = false;
+    bool aktiv_darunter = false, blink_davor = false, untere_haelfte = false, blinkt = false;
     const std::uint8_t* gespeichert = seite.zeilen[static_cast<std::size_t>(r)].data();
     const bool roh = rahmen.roh;
 
@@ -156,28 +161,28 @@ template <class B>
     std::uint8_t code = a.zeichen;
     p.vordergrund = static_cast<std::int8_t>(a.vordergrund);
     p.hintergrund = static_cast<std::int8_t>(a.hintergrund);
-    p.verdeckt = a.verdeckt;
-    p.rechte_haelfte = a.breit_lauf % 2 == 1;
+    verdeckt = a.verdeckt;
+    rechte_haelfte = a.breit_lauf % 2 == 1;
     int blink = 0;
 
     if (!roh) {
         // An active object's character run reaching down into the row below a
         // double-height row.
-        p.aktiv_darunter = r > 0 && m.aktiv_zeichen(c, r - 1) && plan.vorscan_zeile >= 0 &&
+        aktiv_darunter = r > 0 && m.aktiv_zeichen(c, r - 1) && plan.vorscan_zeile >= 0 &&
                            r - 1 == plan.vorscan_zeile + 1;
 
         blink = m.blinken(c, r);
-        p.blinkt = blink > 0;
-        p.blink_davor = lauf.blink_gefunden;
+        blinkt = blink > 0;
+        blink_davor = lauf.blink_gefunden;
         if (blink > 0) lauf.blink_gefunden = true;
 
         // Level 1.0 has no double width.
-        p.breit = a.doppelbreit == 1 && level != level_10;
-        p.hoch = a.doppelhoch == 1;
-        if (p.hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+        breit = a.doppelbreit == 1 && level != level_10;
+        hoch = a.doppelhoch == 1;
+        if (hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
         if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(r);
-        lauf.letzte_breit = p.breit;
-        lauf.letzte_hoch = p.hoch;
+        lauf.letzte_breit = breit;
+        lauf.letzte_hoch = hoch;
         if (code == 0x1E) lauf.halten = true;
     }
 
@@ -196,33 +201,32 @@ template <class B>
         }
         lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
     }
-    p.blink_rest = static_cast<std::uint8_t>(lauf.blink_zaehler % 3);
 
     // Cells under a double-height row and flashing cells under an enhancement
     // character are not drawn.
-    p.zeichnen = (m.zeichen_rang(c, r) == 0.0 || blink == 0 || m.aktiv_zeichen(c, r)) &&
+    zeichnen = (m.zeichen_rang(c, r) == 0.0 || blink == 0 || m.aktiv_zeichen(c, r)) &&
                  !(r - 1 != bedeckte_zeile && unter_doppelhoch(c, r));
-    if (p.zeichnen && blink > 0) plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt = true;
+    if (zeichnen && blink > 0) plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt = true;
     // The escape code switches the national subset for the rest of the row, drawn or
     // not; a held mosaic in its place keeps the subset.
     bool esc = code == 0x1B;
-    if (p.zeichnen) {
+    if (zeichnen) {
         const int unterstrich = m.unterstrich(c, r);
         const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
-        p.unterstreichen = unterstrich == 1 && alpha;
+        unterstreichen = unterstrich == 1 && alpha;
         const int getrennt = unterstrich == 0 ? 0 : m.getrennt(c, r);  // an underlined mosaic is separated
         const bool steuer_sichtbar = steuerzeichen && code < 0x20;
-        if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !p.rechte_haelfte) {
+        if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !rechte_haelfte) {
             code = lauf.gehalten;
-            p.gehalten = true;
+            gehalten = true;
             esc = false;
         }
-        if (steuer_sichtbar) p.unterstreichen = false;
+        if (steuer_sichtbar) unterstreichen = false;
         // A double-width cell has no room in column 39: it is drawn at normal width and
         // its own height, with what it holds.
-        p.zelle_breit = p.breit && c != 39;
-        p.glyphe_zeigen = (code >= 0x20 || steuerzeichen) && !p.rechte_haelfte;
-        p.trennung = lauf.mosaik && (getrennt == 1 || unterstrich == 1);
+        zelle_breit = breit && c != 39;
+        glyphe_zeigen = (code >= 0x20 || steuerzeichen) && !rechte_haelfte;
+        trennung = lauf.mosaik && (getrennt == 1 || unterstrich == 1);
         p.glyphe = code;
         if (g0_nos != -1) {
             if (esc) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
@@ -232,7 +236,7 @@ template <class B>
         }
     } else {
         p.glyphe = code;
-        p.untere_haelfte = unter_doppelhoch(c, r);
+        untere_haelfte = unter_doppelhoch(c, r);
     }
     if (esc && g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
 
@@ -249,7 +253,16 @@ template <class B>
     } else if (danach == 0x1F) {
         lauf.halten = false;
     }
-    lauf.breit_schrift = p.breit;
+    lauf.breit_schrift = breit;
+    p.bits = static_cast<std::uint16_t>(
+        (zeichnen ? plan_zelle::zeichnen_bit : 0) | (glyphe_zeigen ? plan_zelle::glyphe_zeigen_bit : 0) |
+        (rechte_haelfte ? plan_zelle::rechte_haelfte_bit : 0) | (breit ? plan_zelle::breit_bit : 0) |
+        (hoch ? plan_zelle::hoch_bit : 0) | (zelle_breit ? plan_zelle::zelle_breit_bit : 0) |
+        (verdeckt ? plan_zelle::verdeckt_bit : 0) | (gehalten ? plan_zelle::gehalten_bit : 0) |
+        (trennung ? plan_zelle::trennung_bit : 0) | (unterstreichen ? plan_zelle::unterstreichen_bit : 0) |
+        (aktiv_darunter ? plan_zelle::aktiv_darunter_bit : 0) | (blink_davor ? plan_zelle::blink_davor_bit : 0) |
+        (untere_haelfte ? plan_zelle::untere_haelfte_bit : 0) | (blinkt ? plan_zelle::blinkt_bit : 0) |
+        (lauf.blink_zaehler % 3) << 14);
     plan(c, r) = p;
     besucher.zelle(c, r, p);
 }

@@ -115,7 +115,7 @@ void blinkzeilen_zeichnen(zeichen_kontext& k) {
         unten.beginnen(r + 1, k.x_ende, false);
         for (int c = 0; c < 40; ++c) {
             const compose::plan_zelle& p = plan(c, r);
-            if (p.zeichnen && p.blinkt) blinkzelle_zeichnen(k, unten, p, c, r);
+            if (p.zeichnen() && p.blinkt()) blinkzelle_zeichnen(k, unten, p, c, r);
         }
     }
 }

@@ -55,7 +55,7 @@ namespace {
 // The cell as drawn, in a full draw and in a flash redraw alike; vg and hg are the
 // colours it is drawn in, blink_aktiv whether flashing is in force at it.
 void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r, int vg, int hg) {
-    const int blinken = p.blinkt ? k.zellen.blinken(c, r) : 0;
+    const int blinken = p.blinkt() ? k.zellen.blinken(c, r) : 0;
     zeichenflaeche& z = k.bild;
     zeichenlauf& lauf = k.lauf;
     const darstellung& ansicht = k.e.ansicht;
@@ -64,8 +64,8 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
 
     farbe vg_farbe = k.farbe_von(vg);
     const farbe hg_farbe = k.farbe_von(hg);
-    if (lauf.blink_aktiv || p.blink_davor || p.blinkt) {
-        const blink_farbe b = blink_anwenden(blinken, ansicht.blink_phase, p.blink_rest, vg);
+    if (lauf.blink_aktiv || p.blink_davor() || p.blinkt()) {
+        const blink_farbe b = blink_anwenden(blinken, ansicht.blink_phase, p.blink_rest(), vg);
         vg_farbe = b.versteckt ? hg_farbe : k.farbe_von(b.vordergrund);
     }
 
@@ -83,24 +83,24 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
     farben_setzen(z, zeichen_vg, zeichen_hg);
 
     const bool stil_an = k.plan.ttx_level == level_35 && !k.plan.roh;
-    if (p.glyphe_zeigen && stil_an)
-        schriftstil_vorher(z, k.zellen, lauf, stil_zelle{c, r, x, y, code, p.breit, p.hoch, zeichen_hg});
+    if (p.glyphe_zeigen() && stil_an)
+        schriftstil_vorher(z, k.zellen, lauf, stil_zelle{c, r, x, y, code, p.breit(), p.hoch(), zeichen_hg});
 
-    const bool versteckt = p.verdeckt && code >= 0x20 && ansicht.verdecken;
+    const bool versteckt = p.verdeckt() && code >= 0x20 && ansicht.verdecken;
     if (versteckt) code = 0x20;
-    unterstrich_setzen(z, p.unterstreichen);
+    unterstrich_setzen(z, p.unterstreichen());
 
-    if (p.breit && !p.zelle_breit) schrift_setzen(z, g0g1.fuer(false, p.hoch));
+    if (p.breit() && !p.zelle_breit()) schrift_setzen(z, g0g1.fuer(false, p.hoch()));
     const int gx = x - lauf.versatz;
-    const int rechts = gx + (p.zelle_breit ? 15 : 7);
-    if (p.hoch) unten.malen_bis(z, rechts);
+    const int rechts = gx + (p.zelle_breit() ? 15 : 7);
+    if (p.hoch()) unten.malen_bis(z, rechts);
 
-    if (p.glyphe_zeigen)
+    if (p.glyphe_zeigen())
         zeichen_zeichnen(z, gx, y, code);
-    else if (!p.rechte_haelfte)
+    else if (!p.rechte_haelfte())
         zeichen_zeichnen(z, gx, y, 0x20);
 
-    if (p.glyphe_zeigen && p.trennung && (code > 0x80 || p.gehalten)) {
+    if (p.glyphe_zeigen() && p.trennung() && (code > 0x80 || p.gehalten())) {
         transparenz_setzen(z, true);
         vordergrund_setzen(z, zeichen_hg);
         zeichen_zeichnen(z, gx, y, trennmaske);
@@ -108,12 +108,12 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
         vordergrund_setzen(z, zeichen_vg);
     }
 
-    if (p.national != compose::plan_zelle::kein_national && p.glyphe_zeigen && !versteckt) {
-        schrift_setzen(z, lauf.noss.fuer(p.zelle_breit, p.hoch));
+    if (p.national != compose::plan_zelle::kein_national && p.glyphe_zeigen() && !versteckt) {
+        schrift_setzen(z, lauf.noss.fuer(p.zelle_breit(), p.hoch()));
         zeichen_zeichnen(z, gx, y, static_cast<std::uint8_t>(p.national));
-        schrift_setzen(z, g0g1.fuer(p.zelle_breit, p.hoch));
+        schrift_setzen(z, g0g1.fuer(p.zelle_breit(), p.hoch()));
         unterstrich_setzen(z, false);
-        if (p.unterstreichen) {
+        if (p.unterstreichen()) {
             // The national glyph is drawn without underline; add only the line.
             unterstrich_setzen(z, true);
             transparenz_setzen(z, true);
@@ -121,8 +121,8 @@ void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zell
             transparenz_setzen(z, false);
         }
     }
-    if (p.glyphe_zeigen && stil_an)
-        schriftstil_nachher(z, lauf, stil_zelle{c, r, x, y, code, p.breit, p.hoch, zeichen_hg});
+    if (p.glyphe_zeigen() && stil_an)
+        schriftstil_nachher(z, lauf, stil_zelle{c, r, x, y, code, p.breit(), p.hoch(), zeichen_hg});
     farben_setzen(z, k.farbe_von(vg), hg_farbe);
 }
 
@@ -143,17 +143,17 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_z
         if (r < 24) {
             // The fill starts a cell to the right after a wide cell; object characters
             // fill with their level 1 background.
-            const bool versatz = c > 0 && k.plan(c - 1, r).breit;
+            const bool versatz = c > 0 && k.plan(c - 1, r).breit();
             const bool stufe1_farben = adaptiv || zellen.passiv_zeichen(c, r);
             unten.fuellen(z, x + (versatz ? 8 : 0), k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
         }
         // Adaptive objects show their level 1 colours until flashing cells are met.
-        if (!lauf.blink_aktiv && !p.blink_davor) {
+        if (!lauf.blink_aktiv && !p.blink_davor()) {
             if (adaptiv) {
                 vg = zellen.vg_stufe1(c, r);
                 hg = zellen.hg_stufe1(c, r);
             }
-            if (p.aktiv_darunter) {
+            if (p.aktiv_darunter()) {
                 vg = zellen.vg_stufe1(c, r);
                 hg = zellen.hg_stufe1(c, r);
                 farben_setzen(z, k.farbe_von(vg), k.farbe_von(hg));
@@ -162,18 +162,18 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_z
                 zeichen_zeichnen(z, x - lauf.versatz, y, leer ? 0x20 : k.e.seite.zeilen[static_cast<std::size_t>(r)][c]);
             }
         }
-        schrift_setzen(z, lauf.g0g1.fuer(p.breit, p.hoch));
+        schrift_setzen(z, lauf.g0g1.fuer(p.breit(), p.hoch()));
     }
-    if (p.zeichnen) zelle_malen(k, unten, p, c, r, vg, hg);
+    if (p.zeichnen()) zelle_malen(k, unten, p, c, r, vg, hg);
 
     ebenen_zelle& e = k.ebene(c, r);
     e = p.text();
-    if (p.zeichnen) e.vordergrund = static_cast<std::int8_t>(vg);
+    if (p.zeichnen()) e.vordergrund = static_cast<std::int8_t>(vg);
     e.hintergrund = static_cast<std::int8_t>(hg);
 }
 
 void blinkzelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r) {
-    schrift_setzen(k.bild, k.lauf.g0g1.fuer(p.breit, p.hoch));
+    schrift_setzen(k.bild, k.lauf.g0g1.fuer(p.breit(), p.hoch()));
     zelle_malen(k, unten, p, c, r, p.vordergrund, p.hintergrund);
 }
 

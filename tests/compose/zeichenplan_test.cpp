@@ -55,10 +55,10 @@ TEST(zeichenplan, held_mosaic_stands_in_for_control_codes_unless_they_are_shown)
     for (const fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.spalte) + (f.steuerzeichen ? " shown" : ""));
         const plan_zelle& p = t.aufloesen(f.steuerzeichen)(f.spalte, 5);
-        EXPECT_TRUE(p.zeichnen);
+        EXPECT_TRUE(p.zeichnen());
         EXPECT_EQ(p.glyphe, f.glyphe);
-        EXPECT_EQ(p.gehalten, f.gehalten);
-        EXPECT_EQ(p.glyphe_zeigen, !f.leer);  // else a space is drawn
+        EXPECT_EQ(p.gehalten(), f.gehalten);
+        EXPECT_EQ(p.glyphe_zeigen(), !f.leer);  // else a space is drawn
     }
 }
 
@@ -72,7 +72,7 @@ TEST(zeichenplan, escape_switches_the_subset_unless_a_held_mosaic_takes_its_plac
         EXPECT_EQ(plan(5, 5).national, erster);
         EXPECT_EQ(plan(5, 5).text().satz, zeichen_satz::national);
         EXPECT_EQ(plan(7, 5).national, zweiter);
-        EXPECT_EQ(plan(3, 5).gehalten, !steuerzeichen);
+        EXPECT_EQ(plan(3, 5).gehalten(), !steuerzeichen);
     }
 }
 
@@ -84,20 +84,20 @@ TEST(zeichenplan, double_width_pairs_cells_but_not_in_column_39) {
     zeile[39] = 'C';
     plan_im_test t(zeile);
     const zeichenplan& plan = t.aufloesen(false);
-    EXPECT_TRUE(plan(1, 5).zelle_breit);
-    EXPECT_TRUE(plan(2, 5).rechte_haelfte);
-    EXPECT_FALSE(plan(2, 5).glyphe_zeigen);
-    EXPECT_TRUE(plan(3, 5).glyphe_zeigen);  // the pair ends with the right half
-    EXPECT_TRUE(plan(39, 5).breit);
-    EXPECT_FALSE(plan(39, 5).zelle_breit);  // no room for the right half
-    EXPECT_TRUE(plan(39, 5).glyphe_zeigen);
+    EXPECT_TRUE(plan(1, 5).zelle_breit());
+    EXPECT_TRUE(plan(2, 5).rechte_haelfte());
+    EXPECT_FALSE(plan(2, 5).glyphe_zeigen());
+    EXPECT_TRUE(plan(3, 5).glyphe_zeigen());  // the pair ends with the right half
+    EXPECT_TRUE(plan(39, 5).breit());
+    EXPECT_FALSE(plan(39, 5).zelle_breit());  // no room for the right half
+    EXPECT_TRUE(plan(39, 5).glyphe_zeigen());
 }
 
 TEST(zeichenplan, level_1_has_no_double_width) {
     plan_im_test t("\x0E" "AB", level_10);
     const zeichenplan& plan = t.aufloesen(false);
-    EXPECT_FALSE(plan(1, 5).breit);
-    EXPECT_TRUE(plan(2, 5).glyphe_zeigen);
+    EXPECT_FALSE(plan(1, 5).breit());
+    EXPECT_TRUE(plan(2, 5).glyphe_zeigen());
 }
 
 TEST(zeichenplan, the_row_under_double_height_is_covered_and_keeps_no_cells) {
@@ -109,9 +109,9 @@ TEST(zeichenplan, the_row_under_double_height_is_covered_and_keeps_no_cells) {
     EXPECT_TRUE(plan.zeile_belegt[6]);
     EXPECT_TRUE(plan.zeilen_stand[7].gelaufen);
     EXPECT_EQ(plan.vorscan_zeile, 5);
-    EXPECT_TRUE(plan(1, 5).hoch);
+    EXPECT_TRUE(plan(1, 5).hoch());
     EXPECT_TRUE(plan(1, 5).text().doppelhoch);
-    EXPECT_FALSE(plan(1, 7).hoch);
+    EXPECT_FALSE(plan(1, 7).hoch());
 }
 
 }  // namespace

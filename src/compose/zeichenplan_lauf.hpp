@@ -23,6 +23,7 @@ struct zeilen_lauf {
     zeilen_zustand zelle;
     // Carried from row to row, kept here while a row is walked.
     int blink_zaehler = 2;
+    int blink_rest = 2;  // blink_zaehler % 3
     bool blink_gefunden = false, verdeckt_gefunden = false;
     bool letzte_breit = false, letzte_hoch = false;
 };
@@ -126,6 +127,7 @@ void pass<B>::zeile(int r) {
     zeilen_lauf lauf;
     lauf.subset = g0_nos;
     lauf.blink_zaehler = plan.blink_zaehler;
+    lauf.blink_rest = plan.blink_zaehler % 3;
     lauf.blink_gefunden = plan.blink_gefunden;
     lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
     vorscan(r);
@@ -200,6 +202,8 @@ template <class B>
             }
         }
         lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
+        // The counter modulo 3 alongside, as the flash phases need it.
+        lauf.blink_rest = blink > 16 ? (lauf.blink_rest == 2 ? 0 : lauf.blink_rest + 1) : 2;
     }
 
     // Cells under a double-height row and flashing cells under an enhancement
@@ -262,7 +266,7 @@ template <class B>
         (trennung ? plan_zelle::trennung_bit : 0) | (unterstreichen ? plan_zelle::unterstreichen_bit : 0) |
         (aktiv_darunter ? plan_zelle::aktiv_darunter_bit : 0) | (blink_davor ? plan_zelle::blink_davor_bit : 0) |
         (untere_haelfte ? plan_zelle::untere_haelfte_bit : 0) | (blinkt ? plan_zelle::blinkt_bit : 0) |
-        (lauf.blink_zaehler % 3) << 14);
+        lauf.blink_rest << 14);
     plan(c, r) = p;
     besucher.zelle(c, r, p);
 }

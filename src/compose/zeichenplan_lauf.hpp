@@ -144,12 +144,11 @@ void pass<B>::zeile(int r) {
     }
 }
 
-// The cell is built aside and stored at the end in one piece: the plan's cells and
-// the model's planes are all bytes, and a byte stored into one could be any of the
-// others.
+// The cell is worked out in locals and stored at the end: the plan's cells and the
+// model's planes are all bytes, and a byte stored into one could be any of the others.
 template <class B>
 [[gnu::always_inline]] inline void pass<B>::zelle(zeilen_lauf& lauf, int c, int r) {
-    plan_zelle p;
+    std::uint8_t glyphe = 0x20, national_glyphe = plan_zelle::kein_national;
     // The flags of the cell, kept in registers and packed once at the end.
     bool zeichnen = false, glyphe_zeigen = false, rechte_haelfte = false, breit = false, hoch = false;
     bool zelle_breit = false, verdeckt = false, gehalten = false, trennung = false, unterstreichen = false;
@@ -161,8 +160,6 @@ template <class B>
     const aufgeloeste_zelle a = zelle_aufloesen(sicht, lauf.zelle, rahmen, gespeichert, c, r, lauf.breit_schrift);
     if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
     std::uint8_t code = a.zeichen;
-    p.vordergrund = static_cast<std::int8_t>(a.vordergrund);
-    p.hintergrund = static_cast<std::int8_t>(a.hintergrund);
     verdeckt = a.verdeckt;
     rechte_haelfte = a.breit_lauf % 2 == 1;
     int blink = 0;
@@ -231,15 +228,15 @@ template <class B>
         zelle_breit = breit && c != 39;
         glyphe_zeigen = (code >= 0x20 || steuerzeichen) && !rechte_haelfte;
         trennung = lauf.mosaik && (getrennt == 1 || unterstrich == 1);
-        p.glyphe = code;
+        glyphe = code;
         if (g0_nos != -1) {
             if (esc) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
             esc = false;
             const int national = noss_code(code, lauf.subset);
-            if (national >= 0) p.national = static_cast<std::uint8_t>(national);
+            if (national >= 0) national_glyphe = static_cast<std::uint8_t>(national);
         }
     } else {
-        p.glyphe = code;
+        glyphe = code;
         untere_haelfte = unter_doppelhoch(c, r);
     }
     if (esc && g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
@@ -258,6 +255,11 @@ template <class B>
         lauf.halten = false;
     }
     lauf.breit_schrift = breit;
+    plan_zelle& p = plan(c, r);
+    p.glyphe = glyphe;
+    p.national = national_glyphe;
+    p.vordergrund = static_cast<std::int8_t>(a.vordergrund);
+    p.hintergrund = static_cast<std::int8_t>(a.hintergrund);
     p.bits = static_cast<std::uint16_t>(
         (zeichnen ? plan_zelle::zeichnen_bit : 0) | (glyphe_zeigen ? plan_zelle::glyphe_zeigen_bit : 0) |
         (rechte_haelfte ? plan_zelle::rechte_haelfte_bit : 0) | (breit ? plan_zelle::breit_bit : 0) |
@@ -267,7 +269,6 @@ template <class B>
         (aktiv_darunter ? plan_zelle::aktiv_darunter_bit : 0) | (blink_davor ? plan_zelle::blink_davor_bit : 0) |
         (untere_haelfte ? plan_zelle::untere_haelfte_bit : 0) | (blinkt ? plan_zelle::blinkt_bit : 0) |
         lauf.blink_rest << 14);
-    plan(c, r) = p;
     besucher.zelle(c, r, p);
 }
 

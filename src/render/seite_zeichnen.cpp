@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "compose/zeichenplan_lauf.hpp"
 #include "render/erweiterungszeichen.hpp"
 #include "render/seitenrest.hpp"
 #include "render/zellen_zeichnen.hpp"
@@ -29,114 +28,6 @@ zeichen_kontext kontext_bauen(zeichenflaeche& bild, zeichenlauf& lauf, zeicheneb
     k.x0 = seite_x0 + 8 * panel;
     k.x_ende = k.x0 + 319;
     return k;
-}
-
-// Full draw: the row below a row with double height gets the backgrounds of the
-// cells above it, for the lower halves of the glyphs.
-void vorscan_malen(zeichen_kontext& k, int r) {
-    const auto& zellen = k.zellen;
-    zeichenflaeche& z = k.bild;
-    const farbe alt = z.vordergrund;
-    for (int c = 0; c < 40; ++c) {
-        const bool stufe1 = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
-        z.vordergrund = k.sonder ? k.farbe_von(farbe_aussen)
-                                 : k.farbe_von(stufe1 ? zellen.hg_stufe1(c, r) : zellen.hintergrund(c, r));
-        const int x = k.x0 + 8 * c;
-        rechteck_fuellen(z, x, 10 * (r + 1), x + 7, 10 * (r + 2) - 1);
-    }
-    z.vordergrund = alt;
-}
-
-// The cells of row r fill row r + 1 ahead of time for the lower halves of double
-// height. Those fills only show where nothing paints over them later. Row r + 1 is
-// painted over in full, cell by cell and opaquely, by its own draw (or by the
-// background pass when it lies below the page's rows) unless: row r has double
-// height (then row r + 1 is not drawn), X/26 double height, enhancement characters
-// or level 3.5 styles change how a cell of row r + 1 is drawn.
-bool unterzeile_noetig(const zeichen_kontext& k, int r) {
-    if (k.lauf.unterzeilen_immer || r >= 24) return true;
-    const auto& zellen = k.zellen;
-    const int u = r + 1;
-    const std::uint8_t* zeile = k.e.seite.zeilen[static_cast<std::size_t>(r)].data();
-    auto zeile_von = [](const auto& ebene, int zeile_nr) { return ebene.werte.data() + zeile_nr * ebene.spalten; };
-    const std::int8_t *dh = zeile_von(zellen.doppelhoch, r), *dh26 = zeile_von(zellen.doppelhoch_x26, r);
-    const double* rang = zeile_von(zellen.zeichen_rang, u);
-    const bool *aktiv = zeile_von(zellen.aktiv_zeichen, u), *adaptiv = zeile_von(zellen.adaptiv_zeichen, u),
-               *passiv = zeile_von(zellen.passiv_zeichen, u), *fett = zeile_von(zellen.fett, u),
-               *kursiv = zeile_von(zellen.kursiv, u), *proportional = zeile_von(zellen.proportional, u);
-    // Every cell is tested without an early way out, so the loop has no branches.
-    bool noetig = false;
-    for (std::size_t c = 0; c < 40; ++c) {
-        noetig |= (zeile[c] == 0x0D) | (zeile[c] == 0x0F) | (dh[c] == 1) | (dh26[c] == 1) |
-                  ((rang[c] != 0.0) & (rang[c] != -1.0)) | aktiv[c] | adaptiv[c] | passiv[c] | fett[c] | kursiv[c] |
-                  proportional[c];
-    }
-    return noetig;
-}
-
-// A full draw follows the character pass: each cell is drawn the moment the pass has
-// resolved it, so that resolving and drawing overlap.
-struct voll_zeichnen {
-    zeichen_kontext& k;
-    unterzeile unten;
-
-    void zeile_anfang(int r) {
-        zeichenflaeche& z = k.bild;
-        k.lauf.versatz = 0;
-        if (k.plan.zeilen_stand[static_cast<std::size_t>(r)].vorscan) vorscan_malen(k, r);
-        fett_setzen(z, false);
-        kursiv_setzen(z, false);
-        transparenz_setzen(z, false);
-        unten.beginnen(r + 1, k.x_ende, unterzeile_noetig(k, r));
-    }
-    void zelle(int c, int r, const compose::plan_zelle& p) { zelle_zeichnen(k, unten, p, c, r); }
-    void zeile_ende(int) { unten.abschliessen(k.bild); }
-};
-
-// A flash redraw lets the pass resolve the page first, then draws the flashing cells
-// of the rows that have them.
-struct nur_aufloesen {
-    void zeile_anfang(int) {}
-    void zelle(int, int, const compose::plan_zelle&) {}
-    void zeile_ende(int) {}
-};
-
-void blinkzeilen_zeichnen(zeichen_kontext& k) {
-    zeichenlauf& lauf = k.lauf;
-    zeichenflaeche& z = k.bild;
-    const compose::zeichenplan& plan = k.plan;
-    unterzeile unten;
-    for (int r = 0; r < compose::zeichenplan::zeilen; ++r) {
-        if (!plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt) continue;
-        lauf.versatz = 0;
-        fett_setzen(z, false);
-        kursiv_setzen(z, false);
-        transparenz_setzen(z, false);
-        unten.beginnen(r + 1, k.x_ende, false);
-        for (int c = 0; c < 40; ++c) {
-            const compose::plan_zelle& p = plan(c, r);
-            if (p.zeichnen() && p.blinkt()) blinkzelle_zeichnen(k, unten, p, c, r);
-        }
-    }
-}
-
-void zeilen_zeichnen(zeichen_kontext& k) {
-    const compose::zeichenplan& plan = k.plan;
-    const zeichen_eingabe& e = k.e;
-    if (k.voll) {
-        voll_zeichnen b{k, {}};
-        compose::zeichen_laufen(e.zellen, e.zellen.plan, e.seite, e.top, e.ansicht.ttx_level, e.ansicht.steuerzeichen,
-                                true, b);
-    } else {
-        nur_aufloesen b;
-        compose::zeichen_laufen(e.zellen, e.zellen.plan, e.seite, e.top, e.ansicht.ttx_level, e.ansicht.steuerzeichen,
-                                false, b);
-        blinkzeilen_zeichnen(k);
-    }
-    // The font of the last cell stays set, in full draws and flash redraws alike.
-    const bool gelaufen = std::any_of(plan.zeilen_stand.begin(), plan.zeilen_stand.end(),
-                                      [](const compose::plan_zeile& z) { return z.gelaufen; });
-    if (gelaufen && !plan.roh) schrift_setzen(k.bild, k.lauf.g0g1.fuer(plan.letzte_breit, plan.letzte_hoch));
 }
 
 // A double-height glyph covers the cell below it, whatever was drawn there before.

@@ -56,9 +56,10 @@ struct unterzeile {
     void abschliessen(zeichenflaeche& z) { malen_bis(z, x_ende); }
 };
 
-// A cell of a full draw: the fill of the row below, then the cell as drawn.
-void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int spalte, int zeile);
-// A flashing cell of a flash redraw, drawn as the full draw at its phase draws it.
-void blinkzelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int spalte, int zeile);
+// The rows of one draw. A full draw follows the character pass of composition over
+// the rows and draws each cell as soon as the pass has resolved it; a flash redraw
+// lets the pass resolve the page, then draws the flashing cells of the rows that
+// have them.
+void zeilen_zeichnen(zeichen_kontext& k);
 
 }  // namespace orvendo::render

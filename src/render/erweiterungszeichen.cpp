@@ -497,6 +497,7 @@ void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeich
                                   const zeichen_eingabe& e) {
     const int stufe = e.ansicht.ttx_level;
     if (stufe < level_15 || !(e.seite.erweiterung_da || e.seite.art.objekt_seite || e.seite.vorspann > 0)) return;
+    lauf.ebenen = e.zellen.plan.ebenen;  // the pass resolves further in a copy of its own
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
     // The cell loop, which starts the flash timer for flashing cells, leaves object
     // pages out: their flashing characters start it here.

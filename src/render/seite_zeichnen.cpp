@@ -54,9 +54,12 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
     const schriftsatz g0g1 = schriften_suchen(bild, g0g1_schriftname(familie, false), g0g1_schriftname(familie, true));
     const schriftsatz noss = schriften_suchen(bild, noss_schriftname(false), noss_schriftname(true));
     const compose::zeichenplan& plan = e.zellen.plan;
-    const bool immer = lauf.unterzeilen_immer;
-    lauf = zeichenlauf{};
-    lauf.unterzeilen_immer = immer;
+    // The draw's state anew; the copy of the resolved planes only where the
+    // enhancement pass takes it (erweiterungszeichen_zeichnen).
+    lauf.vorscan_zeile = -1;
+    lauf.blink_zaehler = 2;
+    lauf.verdeckt_gefunden = false;
+    lauf.versatz = lauf.stil_rechts = 0;
     lauf.g0g1 = g0g1;
     lauf.noss = noss;
     lauf.blink_aktiv = e.ansicht.blink_aktiv;
@@ -64,20 +67,23 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
 
     zeichen_kontext k = kontext_bauen(bild, lauf, ebene, e, voll);
     if (voll) {
-        zeilen_leeren(ebene, 1, zeichenebene::zeilen - 1);
         ebene.g0_familie = familie;
         ebene.g2_familie = e.ansicht.g2_familie;
     }
     const auto& art = e.seite.art;
     zeilen_zeichnen(k);
     // What the rows leave for the enhancement pass.
-    lauf.ebenen = plan.ebenen;
+    if (voll) {
+        // Rows the page is drawn in have every cell written; the others start empty.
+        for (int r = 1; r < zeichenebene::zeilen; ++r)
+            if (!plan.zeilen_stand[static_cast<std::size_t>(r)].gelaufen) zeilen_leeren(ebene, r, r);
+    }
     lauf.vorscan_zeile = plan.vorscan_zeile;
     lauf.blink_zaehler = plan.blink_zaehler;
     if (plan.blink_gefunden) lauf.blink_aktiv = true;
     lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
     if (voll) {
-        hintergrund_nachholen(bild, lauf, e);
+        hintergrund_nachholen(bild, e);
         if (art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite) drcs_muster_zeigen(bild, e);
     }
     erweiterungszeichen_zeichnen(bild, lauf, ebene, e);

@@ -10,9 +10,9 @@ farbe palette_farbe(const zeichen_eingabe& e, int index) { return e.ansicht.farb
 
 }  // namespace
 
-void hintergrund_nachholen(zeichenflaeche& z, const zeichenlauf& lauf, const zeichen_eingabe& e) {
+void hintergrund_nachholen(zeichenflaeche& z, const zeichen_eingabe& e) {
     const auto& seite = e.seite;
-    const auto& hintergrund = lauf.ebenen.hintergrund;  // resolved by the character pass
+    const auto& hintergrund = e.zellen.plan.ebenen.hintergrund;  // resolved by the character pass
     const bool sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
     const int x0 = seite_x0 + 8 * std::clamp(seite.werte.panel_spalten, 0, 16);
     const farbe alt = z.vordergrund;

@@ -25,7 +25,7 @@ struct zeichenlauf {
     int blink_zaehler = 2;                // incremental flash counter
     bool blink_aktiv = false;             // flashing cells met, in this draw or before it
     bool verdeckt_gefunden = false;       // the page drawn has concealed text
-    aufgeloeste_ebenen ebenen;            // the resolved planes, the enhancement pass's copy
+    aufgeloeste_ebenen ebenen;            // the resolved planes, the enhancement pass's copy (taken when it runs)
     schriftsatz g0g1, noss;
     // Paint the lower-half backgrounds ahead even where the next row covers them
     // (the plain algorithm; tests compare it with the shortcut).

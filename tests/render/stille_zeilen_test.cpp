@@ -19,7 +19,7 @@ struct StilleZeilen : treiber_test {
         bool blink_aktiv = false, verdeckt = false;
     };
     ergebnis festhalten() const {
-        return {p->bild.pixel, p->lauf.ebenen.kopf_hintergrund, p->lauf.blink_zaehler, p->lauf.vorscan_zeile,
+        return {p->bild.pixel, p->zellen.plan.ebenen.kopf_hintergrund, p->lauf.blink_zaehler, p->lauf.vorscan_zeile,
                 p->lauf.blink_aktiv, p->lauf.verdeckt_gefunden};
     }
     static void vergleichen(const ergebnis& blinken, const ergebnis& voll) {

@@ -55,7 +55,8 @@ namespace {
 
 // The cell as drawn, in a full draw and in a flash redraw alike; vg and hg are the
 // colours it is drawn in, blink_aktiv whether flashing is in force at it.
-void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r, int vg, int hg) {
+[[gnu::always_inline]] inline void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r, int vg,
+                                              int hg) {
     const int blinken = p.blinkt() ? k.zellen.blinken(c, r) : 0;
     zeichenflaeche& z = k.bild;
     zeichenlauf& lauf = k.lauf;

@@ -20,6 +20,8 @@ struct zeilen_lauf {
     std::uint8_t gehalten = 0x20; // the held mosaic
     bool breit_schrift = false;   // the previous cell is set in the wide font
     int subset = 0;               // national option subset in force
+    bool oben_hoch = false;        // the row above, not itself covered, has double height
+    bool unter_bedeckter = false;  // the row above is covered by the one above it
     zeilen_zustand zelle;
     // Carried from row to row, kept here while a row is walked.
     int blink_zaehler = 2;
@@ -128,10 +130,13 @@ void pass<B>::zeile(int r) {
     lauf.subset = g0_nos;
     lauf.blink_zaehler = plan.blink_zaehler;
     lauf.blink_rest = plan.blink_zaehler % 3;
-    lauf.blink_gefunden = plan.blink_gefunden;
-    lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
     vorscan(r);
     plan.zeile_belegt[static_cast<std::size_t>(r)] = true;
+    lauf.unter_bedeckter = r > 0 && plan.vorscan_zeile >= 0 && r - 1 == plan.vorscan_zeile + 1;
+    if (r > 0 && r - 1 != bedeckte_zeile)
+        for (int c = 0; c < 40 && !lauf.oben_hoch; ++c) lauf.oben_hoch = unter_doppelhoch(c, r);
+    lauf.blink_gefunden = plan.blink_gefunden;
+    lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
     besucher.zeile_anfang(r);
     for (int c = 0; c < 40; ++c) zelle(lauf, c, r);
     besucher.zeile_ende(r);
@@ -167,8 +172,7 @@ template <class B>
     if (!roh) {
         // An active object's character run reaching down into the row below a
         // double-height row.
-        aktiv_darunter = r > 0 && m.aktiv_zeichen(c, r - 1) && plan.vorscan_zeile >= 0 &&
-                           r - 1 == plan.vorscan_zeile + 1;
+        aktiv_darunter = lauf.unter_bedeckter && m.aktiv_zeichen(c, r - 1);
 
         blink = m.blinken(c, r);
         blinkt = blink > 0;
@@ -205,8 +209,8 @@ template <class B>
 
     // Cells under a double-height row and flashing cells under an enhancement
     // character are not drawn.
-    zeichnen = (m.zeichen_rang(c, r) == 0.0 || blink == 0 || m.aktiv_zeichen(c, r)) &&
-                 !(r - 1 != bedeckte_zeile && unter_doppelhoch(c, r));
+    zeichnen = (blink == 0 || m.zeichen_rang(c, r) == 0.0 || m.aktiv_zeichen(c, r)) &&
+               !(lauf.oben_hoch && unter_doppelhoch(c, r));
     if (zeichnen && blink > 0) plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt = true;
     // The escape code switches the national subset for the rest of the row, drawn or
     // not; a held mosaic in its place keeps the subset.

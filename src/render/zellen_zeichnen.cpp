@@ -55,8 +55,8 @@ namespace {
 
 // The cell as drawn, in a full draw and in a flash redraw alike; vg and hg are the
 // colours it is drawn in, blink_aktiv whether flashing is in force at it.
-[[gnu::always_inline]] inline void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r, int vg,
-                                              int hg) {
+[[gnu::always_inline]] inline void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p,
+                                              int c, int r, int vg, int hg) {
     const int blinken = p.blinkt() ? k.zellen.blinken(c, r) : 0;
     zeichenflaeche& z = k.bild;
     zeichenlauf& lauf = k.lauf;
@@ -140,7 +140,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_z
         // lower half of a double-height row; flashing cells too, or the fill of the
         // cell before them would run on to the end of the row.
         const bool adaptiv = zellen.adaptiv_zeichen(c, r);
-        if (r < 24) {
+        if (r < 24 && unten.gebraucht) {
             // The fill starts a cell to the right after a wide cell; object characters
             // fill with their level 1 background.
             const bool versatz = c > 0 && k.plan(c - 1, r).breit();

@@ -84,9 +84,16 @@ namespace {
     }
     farben_setzen(z, zeichen_vg, zeichen_hg);
 
-    const bool stil_an = k.plan.ttx_level == level_35 && !k.plan.roh;
-    if (p.glyphe_zeigen() && stil_an)
+    // Level 3.5 styles; a plain cell after plain cells only clears what a style leaves.
+    const bool stil_an = k.plan.ttx_level == level_35 && !k.plan.roh && p.glyphe_zeigen();
+    const bool stil = stil_an && (k.zellen.fett(c, r) || k.zellen.kursiv(c, r) || k.zellen.proportional(c, r) ||
+                                  z.fett || z.kursiv);
+    if (stil) {
         schriftstil_vorher(z, k.zellen, lauf, stil_zelle{c, r, x, y, code, p.breit(), p.hoch(), zeichen_hg});
+    } else if (stil_an) {
+        lauf.stil_rechts = 0;
+        transparenz_setzen(z, false);
+    }
 
     const bool versteckt = p.verdeckt() && code >= 0x20 && ansicht.verdecken;
     if (versteckt) code = 0x20;
@@ -123,8 +130,10 @@ namespace {
             transparenz_setzen(z, false);
         }
     }
-    if (p.glyphe_zeigen() && stil_an)
+    if (stil)
         schriftstil_nachher(z, lauf, stil_zelle{c, r, x, y, code, p.breit(), p.hoch(), zeichen_hg});
+    else if (stil_an)
+        transparenz_setzen(z, false);
     farben_setzen(z, k.farbe_von(vg), hg_farbe);
 }
 

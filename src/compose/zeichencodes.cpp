@@ -17,9 +17,8 @@ std::uint8_t sonderseite_code(std::uint8_t b, int zeile, int spalte, const sonde
         if (b == 0x20) return b;
         // TOP pages carry text where the tables hold titles: the title columns of an
         // additional information table, the last rows, and pages past xFA.
-        const bool text =
-            art.top && ((art.ait && ((spalte >= 8 && spalte <= 19) || spalte >= 28)) ||
-                        zeile > (art.btt ? 23 : 22) || art.einer > 0xA);
+        const bool text = art.top && ((art.ait && ((spalte >= 8 && spalte <= 19) || spalte >= 28)) ||
+                                      zeile > (art.btt ? 23 : 22) || art.einer > 0xA);
         if (text) return static_cast<std::uint8_t>(b & 0x7F);
         const int d = halbbyte(b);
         return static_cast<std::uint8_t>(d < 10 ? '0' + d : 'A' + d - 10);

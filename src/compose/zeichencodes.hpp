@@ -17,8 +17,8 @@ constexpr std::uint8_t mosaik_code(std::uint8_t code) {
 inline constexpr std::uint8_t trennmaske = 0xC0;  // gaps of separated mosaics
 
 // The 13 positions of the Latin G0 set that each national option subset redefines.
-inline constexpr std::array<std::uint8_t, 13> noss_positionen = {
-    0x23, 0x24, 0x40, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x60, 0x7B, 0x7C, 0x7D, 0x7E};
+inline constexpr std::array<std::uint8_t, 13> noss_positionen = {0x23, 0x24, 0x40, 0x5B, 0x5C, 0x5D, 0x5E,
+                                                                 0x5F, 0x60, 0x7B, 0x7C, 0x7D, 0x7E};
 
 // The "KestrinNOSS" code of this character in that subset (16 * subset + position),
 // or -1 when the code is no national position or the subset is none of the 16.
@@ -46,9 +46,9 @@ constexpr int esc_umschalten(int aktuell, int g0_nos, int zweit_nos) {
 struct sonderseite {
     bool mot = false, top = false, objekt = false;
     int drcs_kennung = 0;
-    bool ait = false;           // the page number is one of the TOP additional information tables
-    bool btt = false;           // the page number is the TOP page table's
-    int einer = 0;              // units digit of the page number, 0..15
+    bool ait = false;  // the page number is one of the TOP additional information tables
+    bool btt = false;  // the page number is the TOP page table's
+    int einer = 0;     // units digit of the page number, 0..15
 };
 
 // The code shown for stored byte b (bit 7 kept) of a cell of a non-decimal page:

@@ -15,8 +15,8 @@ struct ohne_besucher {
 
 }  // namespace
 
-void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, const top_tafeln& top,
-                       int ttx_level, bool steuerzeichen, bool voll) {
+void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, const top_tafeln& top, int ttx_level,
+                       bool steuerzeichen, bool voll) {
     ohne_besucher b;
     zeichen_laufen(zellen, zellen.plan, seite, top, ttx_level, steuerzeichen, voll, b);
 }

@@ -46,13 +46,13 @@ enum class zeichen_satz : std::uint8_t {
 struct ebenen_zelle {
     zeichen_satz satz = zeichen_satz::leer;
     std::uint8_t code = 0x20;
-    std::int8_t marke = -1;           // diacritical mark 0..15 of the Latin G2 set over the letter
-    bool getrennt = false;            // separated mosaic
-    bool verdeckt = false;            // concealed: visible only while concealed text is shown
-    bool doppelhoch = false;          // the glyph reaches into the row below
-    bool doppelbreit = false;         // the glyph covers the next cell too
-    bool rechte_haelfte = false;      // right half of the double-width glyph on the left
-    bool untere_haelfte = false;      // lower half of the double-height glyph above
+    std::int8_t marke = -1;       // diacritical mark 0..15 of the Latin G2 set over the letter
+    bool getrennt = false;        // separated mosaic
+    bool verdeckt = false;        // concealed: visible only while concealed text is shown
+    bool doppelhoch = false;      // the glyph reaches into the row below
+    bool doppelbreit = false;     // the glyph covers the next cell too
+    bool rechte_haelfte = false;  // right half of the double-width glyph on the left
+    bool untere_haelfte = false;  // lower half of the double-height glyph above
     bool blinkt = false;
     std::int8_t vordergrund = 7, hintergrund = 0;  // palette indices
 };
@@ -76,7 +76,7 @@ constexpr int blink_zaehler_weiter(int zaehler, int wert) { return wert > 16 ? z
 // and what the draw can read from the model (level 1 colours, the flash value) it
 // reads there.
 struct plan_zelle {
-    std::uint8_t glyphe = 0x20;   // G0G1 font code: block mosaics at 0x81-0xBF, held mosaic substituted
+    std::uint8_t glyphe = 0x20;             // G0G1 font code: block mosaics at 0x81-0xBF, held mosaic substituted
     std::uint8_t national = kein_national;  // national option glyph drawn over it
     std::int8_t vordergrund = 7, hintergrund = 0;  // resolved palette indices
     // The flags below, one bit each, and in the top two bits the incremental flash
@@ -201,7 +201,7 @@ struct zeichenplan {
 // control code is no place for a held mosaic and keeps the escape switch). For a
 // flash redraw (not voll) the cells of rows without flashing cells are left out:
 // nothing is drawn there, and the rest of the plan is what a full draw reads.
-void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, const top_tafeln& top,
-                       int ttx_level, bool steuerzeichen, bool voll = true);
+void zeichen_aufloesen(zellmodell& zellen, const store::seitenspeicher& seite, const top_tafeln& top, int ttx_level,
+                       bool steuerzeichen, bool voll = true);
 
 }  // namespace orvendo::compose

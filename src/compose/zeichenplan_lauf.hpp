@@ -15,11 +15,11 @@ namespace zeichenplan_lauf {
 
 // Per row, reset at the row start.
 struct zeilen_lauf {
-    bool mosaik = false;          // mosaic mode, else alphanumeric
-    bool halten = false;          // Hold Mosaics
-    std::uint8_t gehalten = 0x20; // the held mosaic
-    bool breit_schrift = false;   // the previous cell is set in the wide font
-    int subset = 0;               // national option subset in force
+    bool mosaik = false;           // mosaic mode, else alphanumeric
+    bool halten = false;           // Hold Mosaics
+    std::uint8_t gehalten = 0x20;  // the held mosaic
+    bool breit_schrift = false;    // the previous cell is set in the wide font
+    int subset = 0;                // national option subset in force
     bool oben_hoch = false;        // the row above, not itself covered, has double height
     bool unter_bedeckter = false;  // the row above is covered by the one above it
     zeilen_zustand zelle;

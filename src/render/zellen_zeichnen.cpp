@@ -56,7 +56,7 @@ namespace {
 // The cell as drawn, in a full draw and in a flash redraw alike; vg and hg are the
 // colours it is drawn in, blink_aktiv whether flashing is in force at it.
 [[gnu::always_inline]] inline void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p,
-                                              int c, int r, int vg, int hg) {
+                                               int c, int r, int vg, int hg) {
     const int blinken = p.blinkt() ? k.zellen.blinken(c, r) : 0;
     zeichenflaeche& z = k.bild;
     zeichenlauf& lauf = k.lauf;
@@ -86,8 +86,8 @@ namespace {
 
     // Level 3.5 styles; a plain cell after plain cells only clears what a style leaves.
     const bool stil_an = k.plan.ttx_level == level_35 && !k.plan.roh && p.glyphe_zeigen();
-    const bool stil = stil_an && (k.zellen.fett(c, r) || k.zellen.kursiv(c, r) || k.zellen.proportional(c, r) ||
-                                  z.fett || z.kursiv);
+    const bool stil =
+        stil_an && (k.zellen.fett(c, r) || k.zellen.kursiv(c, r) || k.zellen.proportional(c, r) || z.fett || z.kursiv);
     if (stil) {
         schriftstil_vorher(z, k.zellen, lauf, stil_zelle{c, r, x, y, code, p.breit(), p.hoch(), zeichen_hg});
     } else if (stil_an) {
@@ -168,7 +168,8 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_z
                 farben_setzen(z, k.farbe_von(vg), k.farbe_von(hg));
                 unten.malen_bis(z, x + 15);
                 const bool leer = r == 24 && k.plan.zeile24_leer;
-                zeichen_zeichnen(z, x - lauf.versatz, y, leer ? 0x20 : k.e.seite.zeilen[static_cast<std::size_t>(r)][c]);
+                zeichen_zeichnen(z, x - lauf.versatz, y,
+                                 leer ? 0x20 : k.e.seite.zeilen[static_cast<std::size_t>(r)][c]);
             }
         }
         schrift_setzen(z, lauf.g0g1.fuer(p.breit(), p.hoch()));

@@ -44,12 +44,10 @@ TEST(zeichenplan, held_mosaic_stands_in_for_control_codes_unless_they_are_shown)
         bool gehalten, leer;
     };
     const fall faelle[] = {
-        {false, 0, 0x11, false, true},  // before the held mosaic: a space
-        {false, 1, 0xBF, false, false},
-        {false, 2, 0xBF, true, false},  // Hold Mosaics acts at its own cell
-        {false, 3, 0xBF, true, false},  // Release Mosaics only after it
-        {false, 4, 0x02, false, true},
-        {true, 2, 0x1E, false, false},  // shown control codes keep their own glyphs
+        {false, 0, 0x11, false, true},                                  // before the held mosaic: a space
+        {false, 1, 0xBF, false, false}, {false, 2, 0xBF, true, false},  // Hold Mosaics acts at its own cell
+        {false, 3, 0xBF, true, false},                                  // Release Mosaics only after it
+        {false, 4, 0x02, false, true},  {true, 2, 0x1E, false, false},  // shown control codes keep their own glyphs
         {true, 3, 0x1F, false, false},
     };
     for (const fall& f : faelle) {
@@ -94,14 +92,19 @@ TEST(zeichenplan, double_width_pairs_cells_but_not_in_column_39) {
 }
 
 TEST(zeichenplan, level_1_has_no_double_width) {
-    plan_im_test t("\x0E" "AB", level_10);
+    plan_im_test t(
+        "\x0E"
+        "AB",
+        level_10);
     const zeichenplan& plan = t.aufloesen(false);
     EXPECT_FALSE(plan(1, 5).breit());
     EXPECT_TRUE(plan(2, 5).glyphe_zeigen());
 }
 
 TEST(zeichenplan, the_row_under_double_height_is_covered_and_keeps_no_cells) {
-    plan_im_test t("\x0D" "HOCH");
+    plan_im_test t(
+        "\x0D"
+        "HOCH");
     const zeichenplan& plan = t.aufloesen(false);
     EXPECT_TRUE(plan.zeilen_stand[5].gelaufen);
     EXPECT_TRUE(plan.zeilen_stand[5].vorscan);

@@ -19,8 +19,9 @@ struct StilleZeilen : treiber_test {
         bool blink_aktiv = false, verdeckt = false;
     };
     ergebnis festhalten() const {
-        return {p->bild.pixel, p->zellen.plan.ebenen.kopf_hintergrund, p->lauf.blink_zaehler, p->lauf.vorscan_zeile,
-                p->lauf.blink_aktiv, p->lauf.verdeckt_gefunden};
+        return {p->bild.pixel,         p->zellen.plan.ebenen.kopf_hintergrund,
+                p->lauf.blink_zaehler, p->lauf.vorscan_zeile,
+                p->lauf.blink_aktiv,   p->lauf.verdeckt_gefunden};
     }
     static void vergleichen(const ergebnis& blinken, const ergebnis& voll) {
         const auto unterschied = std::mismatch(blinken.bild.begin(), blinken.bild.end(), voll.bild.begin());

@@ -25,9 +25,7 @@ using compose::geplantes_zeichen;
 using compose::plan_satz;
 
 // Base letters with a mark above come from the font that leaves room for it.
-constexpr bool zeichen_mit_platz_oben(int k) {
-    return (k >= 1 && k <= 8) || k == 10 || k == 13 || k == 15;
-}
+constexpr bool zeichen_mit_platz_oben(int k) { return (k >= 1 && k <= 8) || k == 10 || k == 13 || k == 15; }
 
 // What a flash redraw has painted so far, in 8-pixel columns of the window and the
 // 10-pixel bands of the rows. A listed character that does not flash shows as it did
@@ -69,7 +67,11 @@ struct zeichner {
     bool unterstrich;  // the underline the last character drawn left
 
     zeichner(zeichenflaeche& bild_, zeichenlauf& lauf_, const zeichen_eingabe& e_)
-        : bild(bild_), lauf(lauf_), eingabe(e_), ansicht(e_.ansicht), plan(lauf_.zeichenliste),
+        : bild(bild_),
+          lauf(lauf_),
+          eingabe(e_),
+          ansicht(e_.ansicht),
+          plan(lauf_.zeichenliste),
           unterstrich(bild_.unterstrichen) {
         // The page's G0G1 fonts are those the cell loop found.
         for (const bool breit : {false, true})
@@ -96,7 +98,9 @@ struct zeichner {
             case g0g1_bezeichnet:
                 name = g0g1_schriftname(plan.familien[static_cast<std::size_t>(bezeichnet)].g0, breit);
                 break;
-            case g2_bezeichnet: name = g2_schriftname(plan.familien[static_cast<std::size_t>(bezeichnet)].g2, breit); break;
+            case g2_bezeichnet:
+                name = g2_schriftname(plan.familien[static_cast<std::size_t>(bezeichnet)].g2, breit);
+                break;
             default: name = g2_schriftname("Latin", breit); break;
         }
         s = schrift_suchen(bild, name, hoch ? groesse_doppelt : groesse_einfach);
@@ -167,9 +171,7 @@ struct zeichner {
                 waehlen(g3, breit, hoch);
                 zeichen_zeichnen(bild, x, y, g.code);
                 break;
-            case plan_satz::drcs:
-                drcs_zeichnen(g);
-                break;
+            case plan_satz::drcs: drcs_zeichnen(g); break;
             case plan_satz::mit_marke: {
                 const int k = g.marke;
                 waehlen(zeichen_mit_platz_oben(k) ? diakritik : latein_g0g1, breit, hoch);
@@ -181,8 +183,7 @@ struct zeichner {
                 transparenz_setzen(bild, false);
                 break;
             }
-            case plan_satz::platzhalter:
-                break;
+            case plan_satz::platzhalter: break;
         }
         grundschrift();
     }
@@ -261,10 +262,13 @@ void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeich
                                   const zeichen_eingabe& e, bool voll) {
     const aufgeloeste_ebenen& a = lauf.ebenen;
     const compose::plan_eingabe eingabe{
-        e.seite, e.caches,
+        e.seite,
+        e.caches,
         compose::plan_ebenen{e.zellen, a.hintergrund, a.kasten, a.unterstrich, a.verdeckt_x26, a.doppelbreit_x26,
                              a.aktiv_zeichen, a.zeichen_anfang},
-        e.ansicht.ttx_level, e.ansicht.g2_familie, lauf.vorscan_zeile};
+        e.ansicht.ttx_level,
+        e.ansicht.g2_familie,
+        lauf.vorscan_zeile};
     compose::erweiterungsplan& plan = lauf.zeichenliste;
     compose::erweiterungszeichen_planen(plan, eingabe);
     if (!plan.aktiv) return;

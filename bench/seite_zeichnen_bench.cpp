@@ -10,6 +10,7 @@
 
 #include "ablauf/programm.hpp"
 #include "compose/komposition.hpp"
+#include "compose/zellmodell.hpp"
 #include "musterseiten.hpp"
 #include "render/seite_zeichnen.hpp"
 #include "store/dauerspeicher.hpp"
@@ -108,6 +109,17 @@ void BM_nur_zeichen_aufloesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_nur_zeichen_aufloesen);
+
+// The reset of the cell model and page store before each page file is read.
+void BM_zellen_zuruecksetzen(benchmark::State& state) {
+    typische_anzeige a;
+    for (auto _ : state) {
+        compose::zellen_zuruecksetzen(a.p->zellen, a.p->seite);
+        benchmark::DoNotOptimize(a.p->zellen.vordergrund.werte.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_zellen_zuruecksetzen);
 
 }  // namespace
 }  // namespace orvendo

@@ -33,7 +33,8 @@ void unterseite_schritt(programm& p, int richtung) {
     const int e = p.anzeige.angezeigter_eintrag;
     const std::string datei =
         e >= 0 && e < static_cast<int>(p.archiv.eintrag_datei.size()) ? p.archiv.eintrag_datei[static_cast<std::size_t>(e)] : "";
-    zeigen(p, navigation::unterseite_schritt(p.anzeige, p.eingabe, p.ui, tafeln(p), datei, richtung));
+    zeigen(p, navigation::unterseite_schritt(p.anzeige, p.eingabe, p.ui, tafeln(p), p.unterseiten_ordner, datei,
+                                             richtung));
 }
 
 std::string unterseiten_anzeige(const programm& p) { return navigation::unterseiten_anzeige(p.anzeige, tafeln(p)); }

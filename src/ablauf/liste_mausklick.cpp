@@ -188,11 +188,9 @@ void liste_mausklick(programm& p, const modus m) {
     }
     if (suchen && !namen_fragen && !datei->offen() && gefunden.intervall <= 99) namen_fragen = true;
     if (namen_fragen) {
-        // The names tried are looked up in one reading of the folder, not one by one.
+        // The page's files are found in one reading of the folder, not name by name.
         ordner_aktualisieren(p.unterseiten_ordner, eigene);
-        gefunden = unterseite_suchen(eigene, a.unterseite_zaehler, [&p](const std::string& name) {
-            return datei_im_ordner(p.unterseiten_ordner, name);
-        });
+        gefunden = unterseite_im_ordner(p.unterseiten_ordner, eigene, a.unterseite_zaehler);
         datei = oeffnen(gefunden.pfad);
     }
 
@@ -265,6 +263,7 @@ void liste_mausklick(programm& p, const modus m) {
     // of the header row use.
     p.zellen.kopf_hintergrund = p.zellen.plan.ebenen.kopf_hintergrund;
     if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
+    render::offenes_fuellen(p.bild);  // a page without cells and panels may still owe its erase fill
     ui.bild_zeigen();
 }
 

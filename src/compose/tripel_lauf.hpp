@@ -23,6 +23,7 @@
 namespace orvendo::compose {
 
 inline constexpr int tripel_saetze = 38, tripel_je_satz = 13;
+inline constexpr int x26_satz0 = 21;  // the set of packet X/26/0; sets 0..20 hold object page data
 // The walk's sets: the triplet table, then the copied bodies of other pages' objects.
 inline constexpr int lauf_saetze = tripel_saetze + store::seitenspeicher::fremde_saetze;
 
@@ -95,11 +96,19 @@ struct rueckpunkt {
     int aufruf_typ = 0, definition_typ = 0;
 };
 
+// Whether the walk has anything to pass over: X/26 packets, default objects or object
+// data. Without them the table holds nothing but the filler triplet, on which no pass
+// acts. (Most pages with packets 27-29 have no X/26.)
+inline bool tripel_da(const store::seitenspeicher& seite) {
+    return seite.art.objekt_seite || seite.vorspann > 0 || seite.tripel_ende_satz >= x26_satz0;
+}
+
 template <class H>
 void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken) {
-    const int anfang = seite.art.objekt_seite ? 0 : 21;
+    const int anfang = seite.art.objekt_seite ? 0 : x26_satz0;
     // Default objects of the MOT come first, then the page's own data.
     const int vorspann = std::clamp(seite.vorspann, 0, tripel_je_satz);
+    if (!tripel_da(seite)) return;
     int s = vorspann > 0 ? tripel_saetze : anfang, t = 0;
     const int ende_s = seite.tripel_ende_satz, ende_t = seite.tripel_ende_tripel;
     std::array<bool, lauf_saetze * tripel_je_satz> gefolgt{};

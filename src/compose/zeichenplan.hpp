@@ -13,6 +13,7 @@
 #include "common/top_tafeln.hpp"
 #include "common/typen.hpp"
 #include "compose/ebene.hpp"
+#include "compose/zeichen_satz.hpp"
 #include "store/seitenspeicher.hpp"
 
 namespace orvendo::compose {
@@ -30,18 +31,6 @@ struct aufgeloeste_ebenen {
     int kopf_hintergrund = 0;
 };
 
-enum class zeichen_satz : std::uint8_t {
-    leer,           // nothing but the background (a space)
-    g0,             // the page's G0 set (family g0_familie), code 0x20-0x7F
-    latein,         // the Latin G0 set whatever the family (base letters under marks)
-    national,       // national option character: code 16 * subset + position 0..12
-    mosaik,         // G1 block mosaic: code is the sextant pattern, bit 0 top left .. bit 5 bottom right
-    g2,             // the page's G2 set (family g2_familie), code 0x20-0x7F
-    g3,             // smoothed mosaics and line drawing, code 0x20-0x7F
-    drcs,           // dynamically redefined character, code is the triplet's data
-    steuerzeichen,  // a spacing attribute made visible, code 0x00-0x1F
-};
-
 // A cell as the text export sees it.
 struct ebenen_zelle {
     zeichen_satz satz = zeichen_satz::leer;
@@ -57,17 +46,11 @@ struct ebenen_zelle {
     std::int8_t vordergrund = 7, hintergrund = 0;  // palette indices
 };
 
-// The six cells of a block mosaic of teletext code 0x20-0x3F or 0x60-0x7F (bit 5 of
-// the code is always set, bit 6 stands for the bottom right cell).
-constexpr std::uint8_t mosaik_muster(int teletext_code) {
-    return static_cast<std::uint8_t>((teletext_code & 0x1F) | ((teletext_code & 0x40) >> 1));
-}
 // The same from the G0G1 font code 0x80-0xBF of a mosaic glyph.
 constexpr std::uint8_t mosaik_muster_aus_glyphe(int glyphen_code) {
     return mosaik_muster(glyphen_code < 0xA0 ? glyphen_code - 0x60 : glyphen_code - 0x40);
 }
-static_assert(mosaik_muster(0x7F) == 63 && mosaik_muster(0x21) == 1 && mosaik_muster(0x60) == 32 &&
-              mosaik_muster_aus_glyphe(0xBF) == 63 && mosaik_muster_aus_glyphe(0x81) == 1);
+static_assert(mosaik_muster_aus_glyphe(0xBF) == 63 && mosaik_muster_aus_glyphe(0x81) == 1);
 
 // The incremental and decremental flash rates count the cells of a run.
 constexpr int blink_zaehler_weiter(int zaehler, int wert) { return wert > 16 ? zaehler + 1 : 2; }

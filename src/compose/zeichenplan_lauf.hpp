@@ -229,7 +229,7 @@ template <class B>
         if (steuer_sichtbar) unterstreichen = false;
         // A double-width cell has no room in column 39: it is drawn at normal width and
         // its own height, with what it holds.
-        zelle_breit = breit && c != 39;
+        zelle_breit = breit && breit_moeglich(c);
         glyphe_zeigen = (code >= 0x20 || steuerzeichen) && !rechte_haelfte;
         trennung = lauf.mosaik && (getrennt == 1 || unterstrich == 1);
         glyphe = code;

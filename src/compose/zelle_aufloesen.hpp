@@ -47,7 +47,7 @@ struct zeichenzellen {
     compose::ebene<i8>& kasten;
     const compose::ebene<bool>&fett, &kursiv, &proportional;
     const compose::ebene<i8>& objekt_art;
-    const compose::ebene<double>& zeichen_rang;
+    const compose::ebene<float>& zeichen_rang;
     compose::ebene<bool>& aktiv_zeichen;
     const compose::ebene<bool>&seiten_zeichen, &adaptiv_zeichen, &passiv_zeichen;
     compose::ebene<bool>& zeichen_anfang;
@@ -78,7 +78,7 @@ struct aufloese_sicht {
     i8 doppelbreit(int c, int r) const { return m.doppelbreit(c, r); }
     i8 doppelhoch(int c, int r) const { return m.doppelhoch(c, r); }
     i8 doppelhoch_x26(int c, int r) const { return m.doppelhoch_x26(c, r); }
-    double zeichen_rang(int c, int r) const { return m.zeichen_rang(c, r); }
+    float zeichen_rang(int c, int r) const { return m.zeichen_rang(c, r); }
     bool aktiv_zeichen(int c, int r) const { return a.aktiv_zeichen(c, r); }
     i8& kasten(int c, int r) { return a.kasten(c, r); }
     i8& verdeckt_x26(int c, int r) { return a.verdeckt_x26(c, r); }
@@ -111,6 +111,31 @@ constexpr int farbe_ueber_kasten(int x, int zeilenfarbe, bool umrahmt, bool sond
     return umrahmt == sonder ? zeilenfarbe : farbe_aussen;
 }
 
+// The colours a cell shows, from the two of its planes: inverse swaps them; a black
+// background (index 0) gives way to `ersatz` on pages without black background colour
+// substitution (the background base in the page, the row colour in a side panel);
+// then the boxing rule takes both (farben_umrahmen). The cell loop and the
+// enhancement characters resolve their colours alike; row 24 built from a TOP table
+// takes its level 1 colours between the two steps.
+struct zellfarben {
+    int vordergrund = 7, hintergrund = 0;
+};
+
+constexpr zellfarben farben_tauschen(int vg, int hg, bool invers, bool schwarz_ersetzen, int ersatz) {
+    zellfarben f{invers ? hg : vg, invers ? vg : hg};
+    if (schwarz_ersetzen && f.hintergrund == 0) f.hintergrund = ersatz;
+    return f;
+}
+
+constexpr zellfarben farben_umrahmen(zellfarben f, int zeilenfarbe, bool umrahmt, bool sonder) {
+    return {farbe_ueber_kasten(f.vordergrund, zeilenfarbe, umrahmt, sonder),
+            farbe_ueber_kasten(f.hintergrund, zeilenfarbe, umrahmt, sonder)};
+}
+
+// A double-width character needs the column after it: column 39 has none (nor have
+// the side-panel columns after it), and draws at normal width.
+constexpr bool breit_moeglich(int spalte) { return spalte <= 38; }
+
 // zeile: the stored row bytes; vorher_breit: the previous cell of the row was drawn
 // with the wide font. Z is the cell model, or a view of it whose resolved planes,
 // written here, are the character pass's own. Defined here so that the pass can
@@ -122,19 +147,6 @@ inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, con
     z.zeichen = zeile[c];
     if (r == 24 && seite.zeile24_leer) z.zeichen = 0x20;
 
-    if (zellen.passiv_zeichen(c, r)) {
-        z.vordergrund = zellen.vg_stufe1(c, r);
-        z.hintergrund = zellen.hg_stufe1(c, r);
-    } else {
-        z.vordergrund = zellen.vordergrund(c, r);
-        z.hintergrund = zellen.hintergrund(c, r);
-    }
-    if (zellen.invers(c, r)) std::swap(z.vordergrund, z.hintergrund);
-    if (!seite.schwarzersatz && z.hintergrund == 0) {
-        z.hintergrund = seite.hg_basis;
-        zellen.kopf_hintergrund = seite.hg_basis;
-    }
-
     // Two adjacent Start Box codes open the box at the second; a third starts over.
     int& k = zustand.kasten_zaehler;
     if (z.zeichen == 0x0B && ++k == 3) k = 0;
@@ -142,15 +154,18 @@ inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, con
     if (z.zeichen == 0x0A) k = 0;
     if (k == 1 && z.zeichen != 0x0A && z.zeichen != 0x0B) k = 0;
 
+    const bool passiv = zellen.passiv_zeichen(c, r), invers = zellen.invers(c, r);
+    const int vg = passiv ? zellen.vg_stufe1(c, r) : zellen.vordergrund(c, r);
+    const int hg = passiv ? zellen.hg_stufe1(c, r) : zellen.hintergrund(c, r);
+    zellfarben f = farben_tauschen(vg, hg, invers, !seite.schwarzersatz, seite.hg_basis);
+    if (!seite.schwarzersatz && (invers ? vg : hg) == 0) zellen.kopf_hintergrund = seite.hg_basis;
     if (r == 24 && seite.top_tafel) {
-        z.vordergrund = zellen.vg_stufe1(c, r);
-        if (zellen.hg_stufe1(c, r) > 0) z.hintergrund = zellen.hg_stufe1(c, r);
+        f.vordergrund = zellen.vg_stufe1(c, r);
+        if (zellen.hg_stufe1(c, r) > 0) f.hintergrund = zellen.hg_stufe1(c, r);
     }
-
-    const int zeilenfarbe = zellen.zeilenfarbe[static_cast<std::size_t>(r)];
-    const bool umrahmt = zellen.kasten(c, r) == 1;
-    z.hintergrund = farbe_ueber_kasten(z.hintergrund, zeilenfarbe, umrahmt, seite.sonder);
-    z.vordergrund = farbe_ueber_kasten(z.vordergrund, zeilenfarbe, umrahmt, seite.sonder);
+    f = farben_umrahmen(f, zellen.zeilenfarbe[static_cast<std::size_t>(r)], zellen.kasten(c, r) == 1, seite.sonder);
+    z.vordergrund = f.vordergrund;
+    z.hintergrund = f.hintergrund;
 
     if (seite.roh) {
         z.verdeckt = zustand.verdeckt;

@@ -53,7 +53,8 @@ struct zellebenen {
     ebene<bool> kursiv{false};
     ebene<bool> proportional{false};
     ebene<std::int8_t> objekt_art{-1};     // 1 active, 2 adaptive, 0 none, -1 outside the level 1 area
-    ebene<double> zeichen_rang{-1.0};      // 0 none, 1 active run, 1.5 page, 2 adaptive, 3 passive
+    // 0 none, 1 active run, 1.5 page, 2 adaptive, 3 passive; float holds each exactly.
+    ebene<float> zeichen_rang{-1.0f};
     ebene<bool> aktiv_zeichen{false};
     ebene<bool> seiten_zeichen{false};
     ebene<bool> adaptiv_zeichen{false};

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "store/dateiname.hpp"
-#include "store/datei_lesen.hpp"
 
 namespace orvendo::navigation {
 
@@ -90,14 +89,18 @@ void unterseite_halten_umschalten(anzeige_zustand& a) {
 }
 
 std::optional<modus> unterseite_schritt(anzeige_zustand& z, eingabe_zustand& e, oberflaeche& ui,
-                                        const tasten_tafeln& t, const std::string& datei, int richtung) {
+                                        const tasten_tafeln& t, store::ordner_namen& ordner, const std::string& datei,
+                                        int richtung) {
     eingabe_abbrechen(z, e, ui, t.tafel_nummer);
     const int eintrag = z.angezeigter_eintrag;
-    if (eintrag < 0 || eintrag >= eintraege_max) return std::nullopt;
+    if (eintrag < 0 || eintrag >= eintraege_max || datei.empty()) return std::nullopt;
     const int hoechste = std::max(hoechste_unterseite(t), 1);
     const int jetzt = z.unterseite_zaehler;
+    // A subpage exists when the display's search started at it finds it: some dwell
+    // number 0..99 makes the name of a file in the folder.
+    store::ordner_aktualisieren(ordner, datei);
     auto vorhanden = [&](int u) {
-        const auto r = store::unterseite_suchen(datei, u, store::datei_existiert);
+        const auto r = store::unterseite_im_ordner(ordner, datei, u);
         return r.intervall <= 99 && r.unterseite == u;
     };
     // The next existing subpage in that direction, round the ends, at most once round.

@@ -10,6 +10,7 @@
 #include "common/typen.hpp"
 #include "common/zustand.hpp"
 #include "navigation/eingabe.hpp"
+#include "store/ordner_namen.hpp"
 
 namespace orvendo::navigation {
 
@@ -34,10 +35,12 @@ void eingabe_abbrechen(anzeige_zustand& a, eingabe_zustand& e, oberflaeche& ui, 
 
 // Subpages of the page on screen: hold stops the rotation on the one shown; a step
 // shows the next or previous existing subpage of the entry's file (and wraps round).
+// The subpage files are looked for among the names of the file's folder in `ordner`,
+// which the step brings up to date first.
 void unterseite_halten_umschalten(anzeige_zustand& a);
 std::optional<modus> unterseite_schritt(anzeige_zustand& a, eingabe_zustand& e, oberflaeche& ui,
-                                        const tasten_tafeln& t, const std::string& datei,
-                                        int richtung);  // +1 next, -1 previous
+                                        const tasten_tafeln& t, store::ordner_namen& ordner,
+                                        const std::string& datei, int richtung);  // +1 next, -1 previous
 // "n/m" for the subpage on screen (n) of the page's highest (m); empty for a page
 // without subpages.
 std::string unterseiten_anzeige(const anzeige_zustand& a, const tasten_tafeln& t);

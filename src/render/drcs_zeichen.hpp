@@ -53,9 +53,5 @@ struct drcs_muster {
     }
 };
 
-// The DRCS page a DRCS character with triplet data `daten` comes from: a link of
-// X/27/4-5 when the page has them (bit 6 picks the page's own over the global one),
-// else the one the magazine organisation table names for the page. 0 when none.
-int drcs_seite(const store::seitenspeicher& seite, const store::dauerspeicher& caches, int daten);
 
 }  // namespace orvendo::render

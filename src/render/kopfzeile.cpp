@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,7 +79,12 @@ bool kopfzeile_zeichnen(zeichenflaeche& z, zeichenebene& ebene, const store::sei
     auto farbe_von = [&](int i) { return ansicht.farbe_von(i); };
 
     int vordergrund = 7, hintergrund = -1;
-    const uhr_texte uhr = uhr_lesen(uhr_lesen_von());  // one reading for every placeholder
+    // One reading of the clock for every placeholder, at the first of them.
+    std::optional<uhr_texte> uhr_gelesen;
+    auto uhr = [&]() -> const uhr_texte& {
+        if (!uhr_gelesen) uhr_gelesen = uhr_lesen(uhr_lesen_von());
+        return *uhr_gelesen;
+    };
 
     const int panel = std::clamp(seite.werte.panel_spalten, 0, 16);
     const int ursprung = panel + 24;
@@ -97,8 +103,9 @@ bool kopfzeile_zeichnen(zeichenflaeche& z, zeichenebene& ebene, const store::sei
                       ziffer_wert(teil(tafel, 3, 3)[0]);
     const int unterseiten = index >= 0 && index < seiten_anzahl
                                 ? tafel_unterseiten[static_cast<std::size_t>(index)] : 0;
-    char anzahl[8];
-    std::snprintf(anzahl, sizeof anzahl, "%02X", static_cast<unsigned>(unterseiten) & 0xFFu);
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    const unsigned anzahl_wert = static_cast<unsigned>(unterseiten) & 0xFFu;
+    const char anzahl[3] = {hex[anzahl_wert >> 4], hex[anzahl_wert & 15u], 0};  // two hexadecimal digits
 
     const bool sonder = kopf.eilmeldung || kopf.untertitel;
     // Template position i (1..32) is page column 7 + i; past position 32 reads as 0.
@@ -139,17 +146,17 @@ bool kopfzeile_zeichnen(zeichenflaeche& z, zeichenebene& ebene, const store::sei
             int schritt = 1;
             std::string wert;
             switch (c2) {
-                case 'a': wert = teil(uhr.wochentag, 1, 2); break;
-                case 'd': wert = teil(uhr.datum, 1, 2); break;
-                case 'm': wert = teil(uhr.datum, 4, 5); break;
-                case 'y': wert = uhr.datum.size() > 8 ? teil(uhr.datum, 9, 10) : teil(uhr.datum, 7, 8); break;
-                case 'h': wert = teil(uhr.zeit, 1, 2); break;
-                case 'n': wert = teil(uhr.zeit, 4, 5); break;
-                case 's': wert = teil(uhr.zeit, 7, 8); break;
+                case 'a': wert = teil(uhr().wochentag, 1, 2); break;
+                case 'd': wert = teil(uhr().datum, 1, 2); break;
+                case 'm': wert = teil(uhr().datum, 4, 5); break;
+                case 'y': wert = uhr().datum.size() > 8 ? teil(uhr().datum, 9, 10) : teil(uhr().datum, 7, 8); break;
+                case 'h': wert = teil(uhr().zeit, 1, 2); break;
+                case 'n': wert = teil(uhr().zeit, 4, 5); break;
+                case 's': wert = teil(uhr().zeit, 7, 8); break;
                 case 'r': wert = teil(unterseite, 3, 4); break;
                 case 'g': wert = anzahl; break;
                 case 'k': if (c3 == 'k') wert = teil(tafel, 1, 3), schritt = 2; break;
-                case 'l': if (c3 == 'l') wert = teil(uhr.monat, 1, 3), schritt = 2; break;
+                case 'l': if (c3 == 'l') wert = teil(uhr().monat, 1, 3), schritt = 2; break;
                 default: break;
             }
             if (!wert.empty()) {

@@ -9,12 +9,13 @@ namespace orvendo::render {
 namespace {
 
 // A pixel column of the glyph box is blank when it shows only the background.
-bool spalte_leer(const zeichenflaeche& bild, int x, int y, int hoehe, farbe hintergrund) {
+bool spalte_leer(zeichenflaeche& bild, int x, int y, int hoehe, farbe hintergrund) {
     if (x < 0 || x >= bild.breite || y < 0 || y + hoehe > bild.hoehe) {
         for (int dy = 0; dy < hoehe; ++dy)
             if (pixel_lesen(bild, x, y + dy) != hintergrund) return false;
         return true;
     }
+    offenes_schreiben(bild);
     const farbe* p = bild.pixel.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bild.breite) + x;
     for (int dy = 0; dy < hoehe; ++dy, p += bild.breite)
         if (*p != hintergrund) return false;
@@ -28,8 +29,8 @@ void zelle_leeren(zeichenflaeche& bild, int x, int y) {
 
 }  // namespace
 
-void schriftstil_vorher(zeichenflaeche& bild, const compose::zellmodell& z, zeichenlauf& lauf,
-                        const stil_zelle& zelle) {
+void schriftstil_anwenden(zeichenflaeche& bild, const compose::zellmodell& z, zeichenlauf& lauf,
+                          const stil_zelle& zelle) {
     const bool fett = z.fett(zelle.spalte, zelle.zeile), kursiv = z.kursiv(zelle.spalte, zelle.zeile);
     lauf.stil_rechts = 0;
 
@@ -70,12 +71,6 @@ void schriftstil_vorher(zeichenflaeche& bild, const compose::zellmodell& z, zeic
     lauf.versatz += links;
     lauf.stil_rechts = rechts;
     transparenz_setzen(bild, true);
-}
-
-void schriftstil_nachher(zeichenflaeche& bild, zeichenlauf& lauf, const stil_zelle&) {
-    lauf.versatz += lauf.stil_rechts;
-    lauf.stil_rechts = 0;
-    transparenz_setzen(bild, false);
 }
 
 }  // namespace orvendo::render

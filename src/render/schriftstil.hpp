@@ -17,12 +17,31 @@ struct stil_zelle {
     farbe hintergrund = 0;      // the cell's background colour value
 };
 
+// schriftstil_vorher for a cell with bold, italic or proportional spacing.
+void schriftstil_anwenden(zeichenflaeche& bild, const compose::zellmodell& zellen, zeichenlauf& lauf,
+                          const stil_zelle& zelle);
+
 // Called at level 3.5 only, before the glyph: may switch bold, italic and
 // transparency, clear the cell and change the proportional shift lauf.versatz.
-void schriftstil_vorher(zeichenflaeche& bild, const compose::zellmodell& zellen, zeichenlauf& lauf,
-                        const stil_zelle& zelle);
+// Most cells have none of the styles: they only end a bold or italic run.
+inline void schriftstil_vorher(zeichenflaeche& bild, const compose::zellmodell& zellen, zeichenlauf& lauf,
+                               const stil_zelle& zelle) {
+    const int c = zelle.spalte, r = zelle.zeile;
+    if (zellen.fett(c, r) || zellen.kursiv(c, r) || zellen.proportional(c, r))
+        return schriftstil_anwenden(bild, zellen, lauf, zelle);
+    lauf.stil_rechts = 0;
+    if (bild.fett || bild.kursiv) lauf.versatz = 0;  // the first cell after a bold or italic run
+    fett_setzen(bild, false);
+    kursiv_setzen(bild, false);
+    transparenz_setzen(bild, false);
+}
+
 // Called at level 3.5 only, after the glyph was drawn: the right-hand blank of a
 // proportional cell.
-void schriftstil_nachher(zeichenflaeche& bild, zeichenlauf& lauf, const stil_zelle& zelle);
+inline void schriftstil_nachher(zeichenflaeche& bild, zeichenlauf& lauf, const stil_zelle&) {
+    lauf.versatz += lauf.stil_rechts;
+    lauf.stil_rechts = 0;
+    transparenz_setzen(bild, false);
+}
 
 }  // namespace orvendo::render

@@ -86,7 +86,7 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
         hintergrund_nachholen(bild, e);
         if (art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite) drcs_muster_zeigen(bild, e);
     }
-    erweiterungszeichen_zeichnen(bild, lauf, ebene, e);
+    erweiterungszeichen_zeichnen(bild, lauf, ebene, e, voll);
     if (voll) untere_haelften_merken(ebene);
 }
 

@@ -18,11 +18,20 @@ void hintergrund_nachholen(zeichenflaeche& z, const zeichen_eingabe& e) {
     const farbe alt = z.vordergrund;
     for (int r = 1; r <= 24; ++r) {
         if (e.zellen.plan.zeile_belegt[static_cast<std::size_t>(r)]) continue;
+        // Neighbouring cells of one colour are painted as one run.
+        int lauf_anfang = 0;
+        farbe lauf_farbe = 0;
         for (int c = 0; c < 40; ++c) {
-            z.vordergrund = palette_farbe(e, sonder ? farbe_aussen : hintergrund(c, r));
-            const int x = x0 + 8 * c;
-            rechteck_fuellen(z, x, 10 * r, x + 7, 10 * r + 9);
+            const farbe f = palette_farbe(e, sonder ? farbe_aussen : hintergrund(c, r));
+            if (c > 0 && f != lauf_farbe) {
+                z.vordergrund = lauf_farbe;
+                rechteck_fuellen(z, x0 + 8 * lauf_anfang, 10 * r, x0 + 8 * c - 1, 10 * r + 9);
+                lauf_anfang = c;
+            }
+            lauf_farbe = f;
         }
+        z.vordergrund = lauf_farbe;
+        rechteck_fuellen(z, x0 + 8 * lauf_anfang, 10 * r, x0 + 8 * 40 - 1, 10 * r + 9);
     }
     z.vordergrund = alt;
 }

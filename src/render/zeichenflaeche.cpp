@@ -1,9 +1,6 @@
 #include "render/zeichenflaeche.hpp"
 
 #include <algorithm>
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 namespace orvendo::render {
 
@@ -22,15 +19,23 @@ schrift leere_schrift(std::string_view name, int groesse) {
 }  // namespace
 
 const schrift* schrift_suchen(zeichenflaeche& z, std::string_view name, int groesse) {
+    auto& gefragte = z.schriften.gefragte;
+    for (const auto& g : gefragte)
+        if (g.groesse == groesse && g.name == name && *g.eintrag) return g.eintrag->get();
     std::string datei = schrift_dateiname(name, groesse);
     auto& geladen = z.schriften.geladen;
-    if (auto it = geladen.find(datei); it != geladen.end()) return it->second.get();
-    std::optional<schrift> s;
-    if (!z.schriften.ordner.empty()) s = bdf_lesen(z.schriften.ordner / datei);
-    auto eintrag = std::make_unique<schrift>(s ? *s : leere_schrift(name, groesse));
-    const schrift* zeiger = eintrag.get();
-    geladen.emplace(std::move(datei), std::move(eintrag));
-    return zeiger;
+    auto it = geladen.find(datei);
+    if (it == geladen.end() || !it->second) {
+        std::optional<schrift> s;
+        if (!z.schriften.ordner.empty()) s = bdf_lesen(z.schriften.ordner / datei);
+        auto eintrag = std::make_unique<schrift>(s ? *s : leere_schrift(name, groesse));
+        if (it == geladen.end())
+            it = geladen.emplace(std::move(datei), std::move(eintrag)).first;
+        else
+            it->second = std::move(eintrag);
+    }
+    gefragte.push_back({std::string(name), groesse, &it->second});
+    return it->second.get();
 }
 
 void schrift_setzen(zeichenflaeche& z, std::string_view name, int groesse) {
@@ -49,24 +54,35 @@ rechteck rechteck_beschneiden(const zeichenflaeche& z, rechteck r) {
 }
 
 void rechteck_fuellen(zeichenflaeche& z, int x1, int y1, int x2, int y2) {
+    offenes_schreiben(z);
     const rechteck r = rechteck_beschneiden(z, {x1, y1, x2, y2});
     if (r.leer()) return;
-    const int n = r.x2 - r.x1 + 1;
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i f = _mm_set1_epi32(static_cast<int>(z.vordergrund));
-#endif
-    for (int y = r.y1; y <= r.y2; ++y) {
-        farbe* zeile = z.pixel.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(z.breite) + r.x1;
-        int x = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-        for (; x + 4 <= n; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(zeile + x), f);
-#endif
-        for (; x < n; ++x) zeile[x] = z.vordergrund;
-    }
+    const std::size_t schritt = static_cast<std::size_t>(z.breite);
+    zeilen_fuellen(z.pixel.data() + static_cast<std::size_t>(r.y1) * schritt + static_cast<std::size_t>(r.x1), schritt,
+                   r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, z.vordergrund, z.weg);
+}
+
+void rechteck_vormerken(zeichenflaeche& z, int x1, int y1, int x2, int y2) {
+    offenes_schreiben(z);
+    const rechteck r = rechteck_beschneiden(z, {x1, y1, x2, y2});
+    if (r.leer()) return;
+    z.offen = {true, r, z.vordergrund};
+}
+
+void offenes_fuellen(zeichenflaeche& z) {
+    if (!z.offen.offen) return;
+    z.offen.offen = false;
+    const rechteck& r = z.offen.flaeche;
+    const std::size_t schritt = static_cast<std::size_t>(z.breite);
+    zeilen_fuellen(z.pixel.data() + static_cast<std::size_t>(r.y1) * schritt + static_cast<std::size_t>(r.x1), schritt,
+                   r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, z.offen.f, z.weg);
 }
 
 farbe pixel_lesen(const zeichenflaeche& z, int x, int y) {
     if (rechteck_beschneiden(z, {x, y, x, y}).leer()) return 0;
+    if (const offene_fuellung& o = z.offen;
+        o.offen && x >= o.flaeche.x1 && x <= o.flaeche.x2 && y >= o.flaeche.y1 && y <= o.flaeche.y2)
+        return o.f;
     return z.pixel[static_cast<std::size_t>(y) * z.breite + x];
 }
 

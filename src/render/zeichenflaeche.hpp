@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/typen.hpp"
+#include "render/pixelzeilen.hpp"
 #include "render/schrift.hpp"
 
 namespace orvendo::render {
@@ -26,7 +27,25 @@ struct rechteck {
 // still paints the glyph box and costs no second look at the disk.
 struct schriftbibliothek {
     std::filesystem::path ordner;
-    std::map<std::string, std::unique_ptr<schrift>, std::less<>> geladen;  // key: file name
+    std::map<std::string, std::unique_ptr<schrift>, std::less<>> geladen;  // key: file name; never removed
+    // The fonts asked for so far by name and size, each with its entry in `geladen`
+    // (whose font may be replaced in place), so that a repeated look-up builds no
+    // file name.
+    struct gefragt {
+        std::string name;
+        int groesse;
+        const std::unique_ptr<schrift>* eintrag;
+    };
+    std::vector<gefragt> gefragte;
+};
+
+// A fill owed rather than written (rechteck_vormerken). The erase fill of a new page
+// is owed until the side panels are drawn, which write each pixel of it once, in
+// the erase or in the panel colour; any other drawing writes it in full first.
+struct offene_fuellung {
+    bool offen = false;
+    rechteck flaeche;  // on the buffer
+    farbe f = 0;
 };
 
 struct zeichenflaeche {
@@ -40,6 +59,13 @@ struct zeichenflaeche {
     bool fett = false, kursiv = false, unterstrichen = false;
     bool transparent = false;
     farbe vordergrund = 0xFFFFFF, hintergrund = 0;
+    // How fills and opaque glyphs are written; pixel by pixel also draws every glyph
+    // through the general path.
+    vektorweg weg = vektorweg_bester();
+    // The opaque glyph writer for the glyph box and way of the last glyph drawn.
+    int schreiber_fuer = -1;  // glyph width | height << 8 | way << 16
+    glyphen_schreiber schreiber = nullptr;
+    offene_fuellung offen;
 
     schriftbibliothek schriften;
 };
@@ -66,6 +92,15 @@ rechteck rechteck_beschneiden(const zeichenflaeche& z, rechteck r);
 
 // Filled in the foreground colour; corners inclusive; nothing when x2 < x1 or y2 < y1.
 void rechteck_fuellen(zeichenflaeche& z, int x1, int y1, int x2, int y2);
+// The same fill, owed (offene_fuellung); what an earlier one owes is written first.
+void rechteck_vormerken(zeichenflaeche& z, int x1, int y1, int x2, int y2);
+// Writes what is owed. Every drawing operation here does so before it draws; whoever
+// writes or reads z.pixel directly calls it first, and the display driver calls it
+// before the picture is shown.
+void offenes_fuellen(zeichenflaeche& z);
+inline void offenes_schreiben(zeichenflaeche& z) {
+    if (z.offen.offen) offenes_fuellen(z);
+}
 // Each byte of text is one character code of the current font, drawn left to right
 // from (x, y), each in the font's glyph box.
 void text_zeichnen(zeichenflaeche& z, int x, int y, std::string_view text);

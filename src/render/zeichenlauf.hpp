@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "compose/erweiterungsplan.hpp"
 #include "render/zeichenzellen.hpp"
 #include "render/schrift.hpp"
 
@@ -25,11 +26,16 @@ struct zeichenlauf {
     int blink_zaehler = 2;                // incremental flash counter
     bool blink_aktiv = false;             // flashing cells met, in this draw or before it
     bool verdeckt_gefunden = false;       // the page drawn has concealed text
-    aufgeloeste_ebenen ebenen;            // the resolved planes, the enhancement pass's copy (taken when it runs)
     schriftsatz g0g1, noss;
     // Paint the lower-half backgrounds ahead even where the next row covers them
     // (the plain algorithm; tests compare it with the shortcut).
     bool unterzeilen_immer = false;
+    // Draw every enhancement character in flash redraws too, not only those that flash
+    // and those under which something was painted (the plain algorithm; tests compare
+    // it with the shortcut).
+    bool erweiterungen_alle = false;
+    // The enhancement characters of the page; kept from draw to draw for its storage.
+    compose::erweiterungsplan zeichenliste;
 
     // Per row, reset at the row start: level 3.5 proportional spacing.
     int versatz = 0;              // proportional shift, pixels to the left

@@ -216,7 +216,7 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     const std::uint8_t* zeile = k.e.seite.zeilen[static_cast<std::size_t>(r)].data();
     auto zeile_von = [](const auto& ebene, int zeile_nr) { return ebene.werte.data() + zeile_nr * ebene.spalten; };
     const std::int8_t *dh = zeile_von(zellen.doppelhoch, r), *dh26 = zeile_von(zellen.doppelhoch_x26, r);
-    const double* rang = zeile_von(zellen.zeichen_rang, u);
+    const float* rang = zeile_von(zellen.zeichen_rang, u);
     const bool *aktiv = zeile_von(zellen.aktiv_zeichen, u), *adaptiv = zeile_von(zellen.adaptiv_zeichen, u),
                *passiv = zeile_von(zellen.passiv_zeichen, u), *fett = zeile_von(zellen.fett, u),
                *kursiv = zeile_von(zellen.kursiv, u), *proportional = zeile_von(zellen.proportional, u);

@@ -122,6 +122,8 @@ void haupt_fenster::katalog_bauen() {
         for (const katalog::treffer_zeile& z : t.zeilen) zeile_markieren(*p, text, z, marken);
         seite->markierungen_setzen(std::move(marken));
     };
+    // The marks belong to the search: closing its window takes them off the page.
+    connect(suche_, &QDialog::finished, this, [this] { seite->markierungen_setzen({}); });
     verlauf_ = new verlauf_fenster(katalog_pfad, this);
     verlauf_->zeigen = [this](const katalog::katalog_seite& s) { datei_zeigen(s.pfad); };
 }

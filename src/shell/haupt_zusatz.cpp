@@ -125,11 +125,11 @@ void haupt_fenster::zusatz_bauen() {
     seite->setFocusPolicy(Qt::ClickFocus);
     static_cast<void>(kopieren);
     tafel->addSeparator();
-    neu(tafel, QStringLiteral("&Nächste Unterseite"), QStringLiteral("aktion_unterseite_vor"), QKeySequence(),
+    neu(tafel, QStringLiteral("&Nächste Unterseite\tRechts"), QStringLiteral("aktion_unterseite_vor"), QKeySequence(),
         [this] { ablauf::unterseite_schritt(*p, 1); unterseite_zeigen(); });
-    neu(tafel, QStringLiteral("&Vorige Unterseite"), QStringLiteral("aktion_unterseite_zurueck"), QKeySequence(),
+    neu(tafel, QStringLiteral("&Vorige Unterseite\tLinks"), QStringLiteral("aktion_unterseite_zurueck"), QKeySequence(),
         [this] { ablauf::unterseite_schritt(*p, -1); unterseite_zeigen(); });
-    neu(tafel, QStringLiteral("Unterseite &anhalten"), QStringLiteral("aktion_halten"), QKeySequence(),
+    neu(tafel, QStringLiteral("Unterseite &anhalten\tH"), QStringLiteral("aktion_halten"), QKeySequence(),
         [this] { ablauf::unterseite_halten_umschalten(*p); unterseite_zeigen(); });
 
     // The view menu of the original design gets the window's own options at its end.
@@ -211,8 +211,8 @@ void haupt_fenster::unterseite_zeigen() {
     if (unterseiten_label) unterseiten_label->setText(QString::fromStdString(ablauf::unterseiten_anzeige(*p)));
     if (halten_knopf) halten_knopf->setChecked(p->anzeige.unterseite_halten);
     if (QAction* a = findChild<QAction*>(QStringLiteral("aktion_halten")))
-        a->setText(p->anzeige.unterseite_halten ? QStringLiteral("Unterseite &weiterlaufen lassen")
-                                                : QStringLiteral("Unterseite &anhalten"));
+        a->setText(p->anzeige.unterseite_halten ? QStringLiteral("Unterseite &weiterlaufen lassen\tH")
+                                                : QStringLiteral("Unterseite &anhalten\tH"));
 }
 
 void haupt_fenster::vollbild_umschalten() {

@@ -33,8 +33,10 @@ void zeile_lesen(seitenspeicher& s, dauerspeicher& caches, int ttx_level, int y,
     }
     caches.zeilen_cache.seitenzeile_schreiben(s.kopf.seitennummer, s.kopf.kode_s1, y,
                                               std::span<const std::uint8_t, 40>(zeile.data(), 40));
-    for (int c = 0; c + 2 < 40; ++c)
-        if (zeile[c] == 0x74 && zeile[c + 1] == 0x7F && zeile[c + 2] == 0xFF) s.art.objekt_seite = true;
+    // Only pages with non-decimal numbers keep bit 7, which the marker's 0xFF needs.
+    if (hex)
+        for (int c = 0; c + 2 < 40; ++c)
+            if (zeile[c] == 0x74 && zeile[c + 1] == 0x7F && zeile[c + 2] == 0xFF) s.art.objekt_seite = true;
     s.zeile_von = std::min(s.zeile_von, y);
     s.zeile_bis = std::max(s.zeile_bis, y);
     if (s.art.objekt_seite) s.zeile_bis = 24;

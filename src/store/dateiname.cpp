@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "store/datei_lesen.hpp"
 
 namespace orvendo::store {
 
@@ -107,13 +106,6 @@ such_ergebnis unterseite_unter_namen(const std::string& pfad, int unterseite, co
     }
     if (beste_u <= 79) return {beste_u, beste_i, unterseiten_name(pfad, beste_u, beste_i)};
     return {0, 100, unterseiten_name(pfad, 0, 100)};
-}
-
-such_ergebnis unterseite_suchen(const std::string& pfad, int unterseite,
-                                const std::map<std::string, std::vector<std::string>>& ordner_dateien) {
-    if (const auto it = ordner_dateien.find(ordner_teil(pfad)); it != ordner_dateien.end())
-        return unterseite_unter_namen(pfad, unterseite, it->second);
-    return unterseite_suchen(pfad, unterseite, [](const std::string& name) { return datei_existiert(name); });
 }
 
 }  // namespace orvendo::store

@@ -3,7 +3,6 @@
 // last separator, characters 5-6 are the subpage number and 11-12 a two-digit
 // number (the dwell time of the subpage rotation); the extension is ".htt".
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,5 @@ void namen_ordnen(std::vector<std::string>& namen);
 // file system for each name: the result unterseite_suchen gives when exactly the
 // files of `namen` exist.
 such_ergebnis unterseite_unter_namen(const std::string& pfad, int unterseite, const std::vector<std::string>& namen);
-
-// Over the names of the path's folder in `ordner_dateien` (a scan's listing, by
-// folder prefix) where it has that folder, else by asking for each name.
-such_ergebnis unterseite_suchen(const std::string& pfad, int unterseite,
-                                const std::map<std::string, std::vector<std::string>>& ordner_dateien);
 
 }  // namespace orvendo::store

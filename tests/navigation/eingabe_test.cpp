@@ -2,6 +2,9 @@
 // page on screen: held, stepped and shown as "n/m".
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "ablauf/auffrischen.hpp"
@@ -110,6 +113,84 @@ TEST_F(Unterseiten, hold_stops_the_rotation_and_releasing_it_lets_it_go_on) {
     ablauf::unterseite_halten_umschalten(*p);
     for (int t = 0; t < 45; ++t) ablauf::tmr2_Timer(*p);
     EXPECT_NE(auf_schirm(), 1) << "rotating again";
+}
+
+// Page 160 as the importer names its files, with the dwell digits of each subpage:
+// subpages 1, 2, 5 (two files, the lower number counts) and 9, and, where file names
+// ignore case, 7 under a name in capitals. The entry is subpage 9's file, as the scan
+// makes the last of a page's files its entry; it is on screen when a test begins.
+struct Unterseiten_luecken : treiber_test {
+    static constexpr bool gross_gleich_klein =
+#ifdef _WIN32
+        true;
+#else
+        false;
+#endif
+    std::string name(int u, int dwell) const { return bauer::dateiname(0x160, u, dwell, "_ovd"); }
+    void schreiben(const std::string& datei, int u) {
+        auto k = kopf_fuer(0x160);
+        k.s1 = u;
+        bauer::datei_schreiben(ordner / datei, seitendatei(k).zeile(1, "Unterseite " + std::to_string(u)));
+    }
+    void SetUp() override {
+        treiber_test::SetUp();
+        for (auto [u, dwell] : {std::pair(1, 8), std::pair(2, 20), std::pair(5, 30), std::pair(5, 3), std::pair(9, 45)})
+            schreiben(name(u, dwell), u);
+        schreiben("P16007_OVD08.HTT", 7);
+        const int e160 = eintrag_fuer(pfad(name(9, 45)), 0x160);
+        p->archiv.tafel_eintrag[0x160] = e160;
+        p->archiv.tafel_unterseiten[0x160] = 9;
+        ui.auswahl_anzahl = 1;
+        zeigen(e160, 1);
+    }
+    // The folder's time stamp an hour back: a reading of the folder now may be kept
+    // until the stamp moves, so a file seen after the next change is seen through it.
+    bool ordner_altern() const {
+        const auto alt = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::error_code f;
+        std::filesystem::last_write_time(ordner, alt, f);
+        return !f && std::filesystem::last_write_time(ordner) == alt;
+    }
+    // One step; the subpage on screen and the dwell number of its file, after checking
+    // that this file was the one read and drawn.
+    std::pair<int, int> schritt(int richtung) {
+        ablauf::unterseite_schritt(*p, richtung);
+        const int u = p->anzeige.unterseite_zaehler, dwell = p->anzeige.rotation_intervall;
+        const std::string datei = u == 7 ? pfad("P16007_OVD08.HTT") : pfad(name(u, dwell));
+        EXPECT_TRUE(p->anzeige.angezeigte_datei == datei ||
+                    (gross_gleich_klein && p->anzeige.angezeigte_datei == pfad(name(u, dwell))))
+            << p->anzeige.angezeigte_datei;
+        EXPECT_EQ(p->seite.kopf.kode_s1, u);
+        return {u, dwell};
+    }
+};
+
+TEST_F(Unterseiten_luecken, steps_find_the_files_over_gaps_and_dwell_digits) {
+    ASSERT_EQ(p->anzeige.unterseite_zaehler, 9);
+    const std::vector<std::pair<int, int>> vor =
+        gross_gleich_klein
+            ? std::vector{std::pair(1, 8), std::pair(2, 20), std::pair(5, 3), std::pair(7, 8), std::pair(9, 45)}
+            : std::vector{std::pair(1, 8), std::pair(2, 20), std::pair(5, 3), std::pair(9, 45)};
+    for (const auto& erwartet : vor) EXPECT_EQ(schritt(+1), erwartet);
+    for (auto it = vor.rbegin() + 1; it != vor.rend(); ++it) EXPECT_EQ(schritt(-1), *it);
+    EXPECT_EQ(schritt(-1), std::pair(9, 45)) << "back round the start";
+}
+
+TEST_F(Unterseiten_luecken, a_file_added_or_removed_between_steps_is_seen) {
+    if (!ordner_altern()) GTEST_SKIP() << "a folder's time cannot be set here";
+    EXPECT_EQ(schritt(+1), std::pair(1, 8));
+    EXPECT_EQ(schritt(+1), std::pair(2, 20));
+    schreiben(name(3, 12), 3);
+    EXPECT_EQ(schritt(+1), std::pair(3, 12)) << "added after the folder was read";
+    ASSERT_TRUE(ordner_altern());
+    EXPECT_EQ(schritt(-1), std::pair(2, 20));
+    std::filesystem::remove(ordner / name(3, 12));
+    std::filesystem::remove(ordner / name(5, 3));
+    EXPECT_EQ(schritt(+1), std::pair(5, 30)) << "removed after the folder was read";
+    ASSERT_TRUE(ordner_altern());
+    EXPECT_EQ(schritt(-1), std::pair(2, 20));
+    std::filesystem::remove(ordner / name(1, 8));
+    EXPECT_EQ(schritt(-1), std::pair(9, 45)) << "subpage 1 removed: round the start to the last";
 }
 
 TEST(Unterseiten_ohne, a_single_page_shows_no_indicator) {

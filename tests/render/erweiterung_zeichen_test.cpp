@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "compose/erweiterungsplan.hpp"
 #include "render/drcs_zeichen.hpp"
 #include "render/erweiterung_hilfe.hpp"
 
@@ -742,7 +743,7 @@ TEST(DrcsSeite, VerknuepfungNachQuelle) {
         links[8] = 0x2B0;
         links[9] = 0x2A5;
         p->caches.mot_drcs[2 * 100 + 12] = f.mot_eintrag;
-        EXPECT_EQ(render::drcs_seite(p->seite, p->caches, f.daten), f.erwartet);
+        EXPECT_EQ(compose::drcs_seite(p->seite, p->caches, f.daten), f.erwartet);
     }
 }
 

@@ -105,6 +105,18 @@ TEST_F(katalog_fenster, TheMarkOfADoubleHeightWordCoversBothRows) {
     EXPECT_EQ(marken[0], QRect(8 * (panel + 1), 30, 8 * 6, 20));
 }
 
+TEST_F(katalog_fenster, ClosingTheSearchWindowTakesTheMarksOff) {
+    page(archiv, 0x101, "Das Wetter am Montag");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("wetter")));
+    ASSERT_FALSE(haupt->seitenbild()->markierungen().empty());
+    QTest::keyClick(haupt->suche(), Qt::Key_Escape);
+    EXPECT_FALSE(haupt->suche()->isVisible());
+    EXPECT_TRUE(haupt->seitenbild()->markierungen().empty());
+}
+
 TEST_F(katalog_fenster, AResultInTheListIsShownAsItsEntryHoweverTheFolderIsSpelt) {
     // The folder list spells the folder with a "." step; the catalogue keeps the
     // normalised path. The result is still the list's own entry, selected there.

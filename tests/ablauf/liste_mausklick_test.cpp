@@ -18,7 +18,7 @@
 #include "render/zeichenflaeche.hpp"
 #include "store/dateiname.hpp"
 #include "store/dateiquelle.hpp"
-#include "treiber_hilfe.hpp"
+#include "store/treiber_hilfe.hpp"
 
 namespace orvendo::test {
 namespace {

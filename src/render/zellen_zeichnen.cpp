@@ -4,6 +4,7 @@
 #include "render/zellen_zeichnen.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "compose/zeichenplan_lauf.hpp"
 #include "render/blinken.hpp"
@@ -220,14 +221,24 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     const bool *aktiv = zeile_von(zellen.aktiv_zeichen, u), *adaptiv = zeile_von(zellen.adaptiv_zeichen, u),
                *passiv = zeile_von(zellen.passiv_zeichen, u), *fett = zeile_von(zellen.fett, u),
                *kursiv = zeile_von(zellen.kursiv, u), *proportional = zeile_von(zellen.proportional, u);
-    // Every cell is tested without an early way out, so the loop has no branches.
-    bool noetig = false;
-    for (std::size_t c = 0; c < 40; ++c) {
-        noetig |= (zeile[c] == 0x0D) | (zeile[c] == 0x0F) | (dh[c] == 1) | (dh26[c] == 1) |
-                  ((rang[c] != 0.0) & (rang[c] != -1.0)) | aktiv[c] | adaptiv[c] | passiv[c] | fett[c] | kursiv[c] |
-                  proportional[c];
-    }
-    return noetig;
+    // The flag planes a word of eight cells at a time (a bool is the byte 0 or 1), the
+    // other tests in loops of their own without branches, which the compiler vectorizes.
+    auto gesetzt = [](const bool* p) {
+        std::uint64_t w = 0;
+        for (int i = 0; i < 5; ++i) {
+            std::uint64_t x;
+            std::memcpy(&x, p + 8 * i, sizeof x);
+            w |= x;
+        }
+        return w != 0;
+    };
+    if (gesetzt(aktiv) | gesetzt(adaptiv) | gesetzt(passiv) | gesetzt(fett) | gesetzt(kursiv) | gesetzt(proportional))
+        return true;
+    int noetig = 0;
+    for (std::size_t c = 0; c < 40; ++c)
+        noetig |= (zeile[c] == 0x0D) | (zeile[c] == 0x0F) | (dh[c] == 1) | (dh26[c] == 1);
+    for (std::size_t c = 0; c < 40; ++c) noetig |= (rang[c] != 0.0f) & (rang[c] != -1.0f);
+    return noetig != 0;
 }
 
 // A full draw follows the character pass: each cell is drawn the moment the pass has

@@ -100,6 +100,16 @@ void BM_nur_komponieren(benchmark::State& state) {
 }
 BENCHMARK(BM_nur_komponieren);
 
+void BM_nur_zeichen_aufloesen(benchmark::State& state) {
+    typische_anzeige a;
+    for (auto _ : state) {
+        compose::zeichen_aufloesen(a.p->zellen, a.p->seite, a.p->top, a.p->anzeige.ttx_level,
+                                   a.p->anzeige.steuerzeichen);
+        benchmark::DoNotOptimize(a.p->zellen.plan.zellen.data());
+    }
+}
+BENCHMARK(BM_nur_zeichen_aufloesen);
+
 // The reset of the cell model and page store before each page file is read.
 void BM_zellen_zuruecksetzen(benchmark::State& state) {
     typische_anzeige a;

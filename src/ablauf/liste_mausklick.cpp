@@ -114,7 +114,7 @@ void zeichnen(programm& p, bool voll) {
     a.blink_aktiv = p.lauf.blink_aktiv;
     // The header row's background as the draw resolved it is what the clock's redraws
     // of the header row use.
-    p.zellen.kopf_hintergrund = p.lauf.ebenen.kopf_hintergrund;
+    p.zellen.kopf_hintergrund = p.zellen.plan.ebenen.kopf_hintergrund;
     if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
     render::offenes_fuellen(p.bild);  // a page without cells and panels may still owe its erase fill
     p.ui.bild_zeigen();

@@ -32,7 +32,8 @@ struct bezeichnungen {
 
     void merken(position ziel, int code) {
         auto& n = anzahl[static_cast<std::size_t>(ziel.zeile)];
-        if (n < je_zeile) zeilen[static_cast<std::size_t>(ziel.zeile)][static_cast<std::size_t>(n++)] = {ziel.spalte, code};
+        if (n < je_zeile)
+            zeilen[static_cast<std::size_t>(ziel.zeile)][static_cast<std::size_t>(n++)] = {ziel.spalte, code};
         da = true;
     }
     // The code that holds at (C, R): the nearest designation at or left of C on the
@@ -67,12 +68,12 @@ struct planer : lauf_haken {
     const zellmodell& m;
     const int stufe;
     const bool sonder;
-    const int L;                  // columns of the left side panel
-    double rang;                  // priority: a character is drawn where zeichen_rang <= rang
-    int doppelhoch_zeile;         // the row whose next row is covered
-    int drcs_unterseite = 0;      // S1 of the DRCS page; a DRCS mode triplet changes it
+    const int L;                                 // columns of the left side panel
+    double rang;                                 // priority: a character is drawn where zeichen_rang <= rang
+    int doppelhoch_zeile;                        // the row whose next row is covered
+    int drcs_unterseite = 0;                     // S1 of the DRCS page; a DRCS mode triplet changes it
     int groessen_gedaechtnis[4] = {0, 0, 0, 0};  // last H1, H2, W1, W2 of active-object cells
-    int w = 0, h = 0;             // size carried over from the previous character
+    int w = 0, h = 0;                            // size carried over from the previous character
     // The right half of the last double-width character (column -1: none). A character
     // placed there stays hidden under it; objects write double-width text at every
     // other column, so counting characters instead of columns would hide the wrong ones.
@@ -83,9 +84,15 @@ struct planer : lauf_haken {
     bezeichnungen saetze;
 
     planer(erweiterungsplan& p, const plan_eingabe& e_, double rang_)
-        : plan(p), e(e_), z(e_.ebenen), m(e_.ebenen.zellen), stufe(e_.stufe),
+        : plan(p),
+          e(e_),
+          z(e_.ebenen),
+          m(e_.ebenen.zellen),
+          stufe(e_.stufe),
           sonder(e_.seite.kopf.eilmeldung || e_.seite.kopf.untertitel),
-          L(std::clamp(e_.seite.werte.panel_spalten, 0, 16)), rang(rang_), doppelhoch_zeile(e_.doppelhoch_zeile) {}
+          L(std::clamp(e_.seite.werte.panel_spalten, 0, 16)),
+          rang(rang_),
+          doppelhoch_zeile(e_.doppelhoch_zeile) {}
 
     bool aktiv(int C, int R) const {
         return z.aktiv_zeichen(C, R) && !aktiv_aus[static_cast<std::size_t>(R * ebene<bool>::spalten + C)];
@@ -105,9 +112,7 @@ struct planer : lauf_haken {
             return;
         }
         switch (v.modus) {
-            case 0x01:
-                doppelhoch_zeile = -1;
-                break;
+            case 0x01: doppelhoch_zeile = -1; break;
             case 0x04:
                 if (!l.im_objekt) doppelhoch_zeile = -1;
                 breit_rechts = {-1, -1};
@@ -115,19 +120,16 @@ struct planer : lauf_haken {
             case 0x07:
                 if (v.adresse == 63) doppelhoch_zeile = -1;
                 break;
-            case 0x10:
-                breit_rechts = {-1, -1};
-                break;
-            case 0x15: case 0x16: case 0x17:
+            case 0x10: breit_rechts = {-1, -1}; break;
+            case 0x15:
+            case 0x16:
+            case 0x17:
                 std::fill(std::begin(groessen_gedaechtnis), std::end(groessen_gedaechtnis), 3);
                 // An object opening takes its own type as priority; a closing one 2.
                 rang = l.stand.gerade_aufgerufen ? (v.modus & 3) : 2.0;
                 break;
-            case 0x18:
-                drcs_unterseite = v.daten & 0x0F;
-                break;
-            default:
-                break;
+            case 0x18: drcs_unterseite = v.daten & 0x0F; break;
+            default: break;
         }
     }
 
@@ -393,8 +395,9 @@ void erweiterungszeichen_planen(erweiterungsplan& plan, const plan_eingabe& e) {
     const zellmodell& m = e.ebenen.zellen;
     // The cell loop, which starts the flash timer for flashing cells, leaves object
     // pages out: their flashing characters start it here.
-    plan.blinken_starten = seite.art.objekt_seite && stufe >= level_25 &&
-                           std::any_of(m.blinken.werte.begin(), m.blinken.werte.end(), [](std::int8_t b) { return b > 0; });
+    plan.blinken_starten =
+        seite.art.objekt_seite && stufe >= level_25 &&
+        std::any_of(m.blinken.werte.begin(), m.blinken.werte.end(), [](std::int8_t b) { return b > 0; });
     // Level 1.5 has no composition passes to leave a priority: the page's own rank.
     planer p(plan, e, stufe == level_15 ? 1.5 : m.erweiterung_rang);
     tripel_lauf l;

@@ -35,13 +35,13 @@ struct geplantes_zeichen {
     std::int16_t x = 0;                 // window x of the glyph's left edge
     std::uint8_t modus = 0, daten = 0;  // the placing triplet
     plan_satz satz = plan_satz::g0;
-    std::uint8_t code = 0x20;           // glyph code in that font
-    std::int8_t marke = -1;             // mit_marke: the mark 0..15
-    bool marke_tiefer = false;          // the mark sits lower (over a small letter)
-    std::int8_t familien = -1;          // index in erweiterungsplan::familien; -1 the page's sets
+    std::uint8_t code = 0x20;                      // glyph code in that font
+    std::int8_t marke = -1;                        // mit_marke: the mark 0..15
+    bool marke_tiefer = false;                     // the mark sits lower (over a small letter)
+    std::int8_t familien = -1;                     // index in erweiterungsplan::familien; -1 the page's sets
     std::int8_t vordergrund = 7, hintergrund = 0;  // palette indices as shown
-    std::int8_t blinken = 0;            // flash value of the cell (render/blinken.hpp)
-    bool breit = false, hoch = false;   // drawn at double width, double height
+    std::int8_t blinken = 0;                       // flash value of the cell (render/blinken.hpp)
+    bool breit = false, hoch = false;              // drawn at double width, double height
     bool verdeckt = false;
     // The underline the glyph is drawn with where it sets its own (G0, G2, G1), and
     // the separation of a G1 block mosaic. G3, DRCS and marked letters keep the
@@ -61,8 +61,8 @@ struct geplantes_zeichen {
 };
 
 struct erweiterungsplan {
-    bool aktiv = false;           // the page has enhancement characters at this level
-    bool blinken_starten = false; // an object page with flashing cells: the flash timer starts
+    bool aktiv = false;            // the page has enhancement characters at this level
+    bool blinken_starten = false;  // an object page with flashing cells: the flash timer starts
     std::vector<geplantes_zeichen> zeichen;
     std::vector<store::zeichen_familien> familien;  // of the designations that hold somewhere
 };

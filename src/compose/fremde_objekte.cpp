@@ -140,7 +140,9 @@ void fremde_objekte_holen(store::seitenspeicher& seite, const store::dauerspeich
         }
     }
 
-    for (int s = 0; s < tripel_saetze; ++s)
+    // Sets after the last one a packet wrote hold the filler triplet only.
+    const int letzter_satz = std::min(seite.tripel_ende_satz, tripel_saetze - 1);
+    for (int s = 0; s <= letzter_satz; ++s)
         for (int t = 0; t < tripel_je_satz; ++t) {
             const tripel_teile v = zerlegen(seite.tripel[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)]);
             if (v.adresse < 40 || v.modus < 0x11 || v.modus > 0x13) continue;

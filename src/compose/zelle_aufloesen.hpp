@@ -1,6 +1,7 @@
 #pragma once
-// Colours, sizes and the conceal state of one cell, resolved at the moment it is
-// drawn. Walks a row in column order and keeps a little state per row.
+// Colours, sizes and the conceal state of one cell, resolved by the character pass.
+// Walks a row in column order and keeps a little state per row.
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -17,6 +18,72 @@ struct seiten_rahmen {
     int hg_basis = 0;            // palette base of the background CLUT
     bool sonder = false;         // newsflash or subtitle page
     bool top_tafel = false;      // a TOP page table has been read; row 24 is built from it
+};
+
+// Plane by plane: the resolved ones writable, the composed ones read-only.
+struct zeichenzellen {
+    using i8 = std::int8_t;
+    zeichenzellen(const compose::zellmodell& m, aufgeloeste_ebenen& a)
+        : vordergrund(m.vordergrund), hintergrund(a.hintergrund), vg_stufe1(m.vg_stufe1), hg_stufe1(m.hg_stufe1),
+          vg_wechsel(m.vg_wechsel), hg_wechsel(m.hg_wechsel), verdeckt(m.verdeckt), verdeckt_x26(a.verdeckt_x26),
+          blinken(m.blinken), doppelhoch(m.doppelhoch), doppelbreit(m.doppelbreit), doppelhoch_x26(m.doppelhoch_x26),
+          doppelbreit_x26(a.doppelbreit_x26), getrennt(m.getrennt), unterstrich(a.unterstrich), invers(m.invers),
+          kasten(a.kasten), fett(m.fett), kursiv(m.kursiv), proportional(m.proportional), objekt_art(m.objekt_art),
+          zeichen_rang(m.zeichen_rang), aktiv_zeichen(a.aktiv_zeichen), seiten_zeichen(m.seiten_zeichen),
+          adaptiv_zeichen(m.adaptiv_zeichen), passiv_zeichen(m.passiv_zeichen), zeichen_anfang(a.zeichen_anfang),
+          zeilenfarbe(m.zeilenfarbe), kopf_hintergrund(a.kopf_hintergrund), erweiterung_rang(m.erweiterung_rang) {}
+
+    const compose::ebene<i8>& vordergrund;
+    compose::ebene<i8>& hintergrund;
+    const compose::ebene<i8>&vg_stufe1, &hg_stufe1;
+    const compose::ebene<bool>&vg_wechsel, &hg_wechsel;
+    const compose::ebene<i8>& verdeckt;
+    compose::ebene<i8>& verdeckt_x26;
+    const compose::ebene<i8>&blinken, &doppelhoch, &doppelbreit, &doppelhoch_x26;
+    compose::ebene<i8>& doppelbreit_x26;
+    const compose::ebene<i8>& getrennt;
+    compose::ebene<i8>& unterstrich;
+    const compose::ebene<bool>& invers;
+    compose::ebene<i8>& kasten;
+    const compose::ebene<bool>&fett, &kursiv, &proportional;
+    const compose::ebene<i8>& objekt_art;
+    const compose::ebene<float>& zeichen_rang;
+    compose::ebene<bool>& aktiv_zeichen;
+    const compose::ebene<bool>&seiten_zeichen, &adaptiv_zeichen, &passiv_zeichen;
+    compose::ebene<bool>& zeichen_anfang;
+    const std::array<i8, 25>& zeilenfarbe;
+    int& kopf_hintergrund;
+    const double& erweiterung_rang;
+};
+
+// The same for the character pass, which resolves into its plane: the model and the
+// resolved planes each by one reference, so that a cell's planes are read at fixed
+// offsets from two addresses.
+struct aufloese_sicht {
+    using i8 = std::int8_t;
+    const zellmodell& m;
+    aufgeloeste_ebenen& a;
+    int& kopf_hintergrund;
+    const std::array<i8, 25>& zeilenfarbe;
+    aufloese_sicht(const zellmodell& m_, aufgeloeste_ebenen& a_)
+        : m(m_), a(a_), kopf_hintergrund(a_.kopf_hintergrund), zeilenfarbe(m_.zeilenfarbe) {}
+
+    i8 vordergrund(int c, int r) const { return m.vordergrund(c, r); }
+    i8 hintergrund(int c, int r) const { return m.hintergrund(c, r); }
+    i8 vg_stufe1(int c, int r) const { return m.vg_stufe1(c, r); }
+    i8 hg_stufe1(int c, int r) const { return m.hg_stufe1(c, r); }
+    bool passiv_zeichen(int c, int r) const { return m.passiv_zeichen(c, r); }
+    bool invers(int c, int r) const { return m.invers(c, r); }
+    i8 verdeckt(int c, int r) const { return m.verdeckt(c, r); }
+    i8 doppelbreit(int c, int r) const { return m.doppelbreit(c, r); }
+    i8 doppelhoch(int c, int r) const { return m.doppelhoch(c, r); }
+    i8 doppelhoch_x26(int c, int r) const { return m.doppelhoch_x26(c, r); }
+    float zeichen_rang(int c, int r) const { return m.zeichen_rang(c, r); }
+    bool aktiv_zeichen(int c, int r) const { return a.aktiv_zeichen(c, r); }
+    i8& kasten(int c, int r) { return a.kasten(c, r); }
+    i8& verdeckt_x26(int c, int r) { return a.verdeckt_x26(c, r); }
+    i8& doppelbreit_x26(int c, int r) { return a.doppelbreit_x26(c, r); }
+    bool& zeichen_anfang(int c, int r) { return a.zeichen_anfang(c, r); }
 };
 
 // Reset at every row start.
@@ -70,9 +137,9 @@ constexpr zellfarben farben_umrahmen(zellfarben f, int zeilenfarbe, bool umrahmt
 constexpr bool breit_moeglich(int spalte) { return spalte <= 38; }
 
 // zeile: the stored row bytes; vorher_breit: the previous cell of the row was drawn
-// with the wide font. Z is the cell model, or the view of it a draw keeps (whose
-// resolved planes, written here, are its own). Defined here so that the cell loop of
-// every draw can inline it (once per cell).
+// with the wide font. Z is the cell model, or a view of it whose resolved planes,
+// written here, are the character pass's own. Defined here so that the pass can
+// inline it (once per cell).
 template <class Z>
 inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, const seiten_rahmen& seite,
                                          const std::uint8_t* zeile, int c, int r, bool vorher_breit) {

@@ -40,11 +40,12 @@ std::vector<abschnitt> abschnitte_von(const unsigned char* p, std::size_t n) {
 
 void zellen_zuruecksetzen(zellmodell& zellen) {
     // One constant model holds every reset value; a reset reproduces its bytes.
-    static_assert(std::is_trivially_copyable_v<zellmodell>);
-    static const zellmodell grundzustand{};
+    // The character plan is not reset: its pass writes all of it.
+    static_assert(std::is_trivially_copyable_v<zellebenen>);
+    static const zellebenen grundzustand{};
     const auto* quelle = reinterpret_cast<const unsigned char*>(&grundzustand);
     static const std::vector<abschnitt> abschnitte = abschnitte_von(quelle, sizeof grundzustand);
-    auto* ziel = reinterpret_cast<unsigned char*>(&zellen);
+    auto* ziel = reinterpret_cast<unsigned char*>(static_cast<zellebenen*>(&zellen));
     for (const abschnitt& a : abschnitte) {
         if (a.wert < 0)
             std::memcpy(ziel + a.anfang, quelle + a.anfang, a.laenge);

@@ -5,18 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "compose/ebene.hpp"
+#include "compose/zeichenplan.hpp"
 #include "store/seitenspeicher.hpp"
 
 namespace orvendo::compose {
-
-template <class T>
-struct ebene {
-    static constexpr int spalten = 72, zeilen = 25;
-    std::array<T, spalten * zeilen> werte;
-    explicit constexpr ebene(T grundwert) { werte.fill(grundwert); }
-    constexpr T& operator()(int spalte, int zeile) { return werte[zeile * spalten + spalte]; }
-    constexpr T operator()(int spalte, int zeile) const { return werte[zeile * spalten + spalte]; }
-};
 
 // A cell address (column, row); enhancement walks can produce any value.
 struct position {
@@ -35,7 +28,7 @@ struct lauf_stand {
 };
 
 // Several planes use 2 for "not given" beside 0 and 1; only 1 counts as set.
-struct zellmodell {
+struct zellebenen {
     ebene<std::int8_t> vordergrund{7};     // final foreground palette index
     ebene<std::int8_t> hintergrund{0};     // final background palette index
     ebene<std::int8_t> vg_stufe1{7};       // level 1 foreground 0..7, without CLUT base
@@ -82,6 +75,14 @@ struct zellmodell {
     // enhancement character pass.
     lauf_stand erweiterung_lauf;
     double erweiterung_rang = -1.0;
+};
+
+// The planes with the characters of the level 1 page, as the character pass
+// resolves them from the planes. The pass writes the whole plan every time (a reset
+// of the planes leaves it alone); a draw runs it over the composed planes, which it
+// only reads, so the plan can be filled through a model the draw sees as const.
+struct zellmodell : zellebenen {
+    mutable zeichenplan plan;
 };
 
 // Every plane back to its reset value.

@@ -3,6 +3,8 @@
 // CLUT) + 4 x rate (0 slow; 1-3 fast in phase 1-3; 4 incremental; 5 decremental).
 // The six phases of the flash timer make one slow period and two fast ones.
 
+#include "compose/zeichenplan.hpp"
+
 namespace orvendo::render {
 
 // The phases in which a normal flash of this rate is hidden.
@@ -44,6 +46,6 @@ constexpr blink_farbe blink_anwenden(int wert, int phase, int zaehler, int vorde
 }
 
 // The incremental and decremental rates count the cells of a run.
-constexpr int blink_zaehler_weiter(int zaehler, int wert) { return wert > 16 ? zaehler + 1 : 2; }
+using compose::blink_zaehler_weiter;
 
 }  // namespace orvendo::render

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <string>
 
 #include "compose/tripel_lauf.hpp"
@@ -25,9 +24,7 @@ using compose::geplantes_zeichen;
 using compose::plan_satz;
 
 // Base letters with a mark above come from the font that leaves room for it.
-constexpr bool zeichen_mit_platz_oben(int k) {
-    return (k >= 1 && k <= 8) || k == 10 || k == 13 || k == 15;
-}
+constexpr bool zeichen_mit_platz_oben(int k) { return (k >= 1 && k <= 8) || k == 10 || k == 13 || k == 15; }
 
 // What a flash redraw has painted so far, in 8-pixel columns of the window and the
 // 10-pixel bands of the rows. A listed character that does not flash shows as it did
@@ -36,27 +33,29 @@ constexpr bool zeichen_mit_platz_oben(int k) {
 // order of the list holds on screen.
 struct neu_gemalt {
     static constexpr int spalten = 80, baender = 27;
-    std::array<std::bitset<spalten>, baender> band{};
+    std::array<std::array<bool, spalten>, baender> band{};
+    std::array<bool, baender> ganz{};  // the whole band
 
-    static std::bitset<spalten> streifen(int x, bool breit) {
-        std::bitset<spalten> s;
-        const int sp = x / 8;
-        for (int i = sp; i < std::min(sp + (breit ? 2 : 1), spalten); ++i) s.set(static_cast<std::size_t>(i));
-        return s;
-    }
     // Bands of a glyph at row R: two at double height, one more for a lowered mark.
     static int bis_band(const geplantes_zeichen& g) {
         return std::min(g.zeile + (g.hoch ? 1 : 0) + (g.marke_tiefer ? 1 : 0), baender - 1);
     }
+    static int bis_spalte(const geplantes_zeichen& g) { return std::min(g.x / 8 + (g.breit ? 1 : 0), spalten - 1); }
+    void zeile_malen(int b) {
+        band[static_cast<std::size_t>(b)].fill(true);
+        ganz[static_cast<std::size_t>(b)] = true;
+    }
+    bool zeile_gemalt(int b) const { return ganz[static_cast<std::size_t>(b)]; }
     bool trifft(const geplantes_zeichen& g) const {
-        const std::bitset<spalten> s = streifen(g.x, g.breit);
         for (int b = g.zeile; b <= bis_band(g); ++b)
-            if ((band[static_cast<std::size_t>(b)] & s).any()) return true;
+            for (int s = g.x / 8; s <= bis_spalte(g); ++s)
+                if (band[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)]) return true;
         return false;
     }
     void malen(const geplantes_zeichen& g) {
-        const std::bitset<spalten> s = streifen(g.x, g.breit);
-        for (int b = g.zeile; b <= bis_band(g); ++b) band[static_cast<std::size_t>(b)] |= s;
+        for (int b = g.zeile; b <= bis_band(g); ++b)
+            for (int s = g.x / 8; s <= bis_spalte(g); ++s)
+                band[static_cast<std::size_t>(b)][static_cast<std::size_t>(s)] = true;
     }
 };
 
@@ -69,7 +68,11 @@ struct zeichner {
     bool unterstrich;  // the underline the last character drawn left
 
     zeichner(zeichenflaeche& bild_, zeichenlauf& lauf_, const zeichen_eingabe& e_)
-        : bild(bild_), lauf(lauf_), eingabe(e_), ansicht(e_.ansicht), plan(lauf_.zeichenliste),
+        : bild(bild_),
+          lauf(lauf_),
+          eingabe(e_),
+          ansicht(e_.ansicht),
+          plan(lauf_.zeichenliste),
           unterstrich(bild_.unterstrichen) {
         // The page's G0G1 fonts are those the cell loop found.
         for (const bool breit : {false, true})
@@ -96,7 +99,9 @@ struct zeichner {
             case g0g1_bezeichnet:
                 name = g0g1_schriftname(plan.familien[static_cast<std::size_t>(bezeichnet)].g0, breit);
                 break;
-            case g2_bezeichnet: name = g2_schriftname(plan.familien[static_cast<std::size_t>(bezeichnet)].g2, breit); break;
+            case g2_bezeichnet:
+                name = g2_schriftname(plan.familien[static_cast<std::size_t>(bezeichnet)].g2, breit);
+                break;
             default: name = g2_schriftname("Latin", breit); break;
         }
         s = schrift_suchen(bild, name, hoch ? groesse_doppelt : groesse_einfach);
@@ -167,9 +172,7 @@ struct zeichner {
                 waehlen(g3, breit, hoch);
                 zeichen_zeichnen(bild, x, y, g.code);
                 break;
-            case plan_satz::drcs:
-                drcs_zeichnen(g);
-                break;
+            case plan_satz::drcs: drcs_zeichnen(g); break;
             case plan_satz::mit_marke: {
                 const int k = g.marke;
                 waehlen(zeichen_mit_platz_oben(k) ? diakritik : latein_g0g1, breit, hoch);
@@ -181,8 +184,7 @@ struct zeichner {
                 transparenz_setzen(bild, false);
                 break;
             }
-            case plan_satz::platzhalter:
-                break;
+            case plan_satz::platzhalter: break;
         }
         grundschrift();
     }
@@ -259,12 +261,15 @@ void merken(zeichenebene& ebene, const geplantes_zeichen& g) {
 
 void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene,
                                   const zeichen_eingabe& e, bool voll) {
-    const aufgeloeste_ebenen& a = lauf.ebenen;
+    const aufgeloeste_ebenen& a = e.zellen.plan.ebenen;  // as the character pass resolved them
     const compose::plan_eingabe eingabe{
-        e.seite, e.caches,
+        e.seite,
+        e.caches,
         compose::plan_ebenen{e.zellen, a.hintergrund, a.kasten, a.unterstrich, a.verdeckt_x26, a.doppelbreit_x26,
                              a.aktiv_zeichen, a.zeichen_anfang},
-        e.ansicht.ttx_level, e.ansicht.g2_familie, lauf.vorscan_zeile};
+        e.ansicht.ttx_level,
+        e.ansicht.g2_familie,
+        lauf.vorscan_zeile};
     compose::erweiterungsplan& plan = lauf.zeichenliste;
     compose::erweiterungszeichen_planen(plan, eingabe);
     if (!plan.aktiv) return;
@@ -278,17 +283,20 @@ void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeich
 
     // A flash redraw paints the flashing cells of the page again, and the header row
     // is repainted by the clock between redraws: what lies there is drawn again too.
-    const bool alle = voll || lauf.erweiterungen_alle;
+    bool alle = voll || lauf.erweiterungen_alle;
     neu_gemalt gemalt;
     if (!alle && !plan.zeichen.empty()) {
-        gemalt.band[0].set();
+        gemalt.zeile_malen(0);
         for (int r = 0; r < 25; ++r)
             for (int c = 0; c < 40; ++c)
                 if (e.zellen.blinken(c, r) > 0) {
-                    gemalt.band[static_cast<std::size_t>(r)].set();
-                    gemalt.band[static_cast<std::size_t>(r + 1)].set();
+                    gemalt.zeile_malen(r);
+                    gemalt.zeile_malen(r + 1);
                     break;
                 }
+        // With every row painted again, so is every character.
+        alle = true;
+        for (int r = 0; r < 25 && alle; ++r) alle = gemalt.zeile_gemalt(r);
     }
 
     for (const geplantes_zeichen& g : plan.zeichen) {

@@ -10,25 +10,28 @@ farbe palette_farbe(const zeichen_eingabe& e, int index) { return e.ansicht.farb
 
 }  // namespace
 
-void hintergrund_nachholen(zeichenflaeche& z, zeichenlauf& lauf, const zeichen_eingabe& e, bool malen) {
-    zeichenzellen zellen(e.zellen, lauf.ebenen);
+void hintergrund_nachholen(zeichenflaeche& z, const zeichen_eingabe& e) {
     const auto& seite = e.seite;
+    const auto& hintergrund = e.zellen.plan.ebenen.hintergrund;  // resolved by the character pass
     const bool sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
-    const bool schwarzersatz = seite.werte.schwarzersatz != 0;
     const int x0 = seite_x0 + 8 * std::clamp(seite.werte.panel_spalten, 0, 16);
     const farbe alt = z.vordergrund;
     for (int r = 1; r <= 24; ++r) {
-        if (lauf.zeile_belegt[static_cast<std::size_t>(r)]) continue;
+        if (e.zellen.plan.zeile_belegt[static_cast<std::size_t>(r)]) continue;
+        // Neighbouring cells of one colour are painted as one run.
+        int lauf_anfang = 0;
+        farbe lauf_farbe = 0;
         for (int c = 0; c < 40; ++c) {
-            int h = zellen.hintergrund(c, r);
-            if (h == farbe_transparent) h = zellen.zeilenfarbe[static_cast<std::size_t>(r)];
-            if (h == 0 && !schwarzersatz) h = seite.werte.hg_basis;
-            zellen.hintergrund(c, r) = static_cast<std::int8_t>(h);
-            if (!malen) continue;
-            z.vordergrund = palette_farbe(e, sonder ? farbe_aussen : h);
-            const int x = x0 + 8 * c;
-            rechteck_fuellen(z, x, 10 * r, x + 7, 10 * r + 9);
+            const farbe f = palette_farbe(e, sonder ? farbe_aussen : hintergrund(c, r));
+            if (c > 0 && f != lauf_farbe) {
+                z.vordergrund = lauf_farbe;
+                rechteck_fuellen(z, x0 + 8 * lauf_anfang, 10 * r, x0 + 8 * c - 1, 10 * r + 9);
+                lauf_anfang = c;
+            }
+            lauf_farbe = f;
         }
+        z.vordergrund = lauf_farbe;
+        rechteck_fuellen(z, x0 + 8 * lauf_anfang, 10 * r, x0 + 8 * 40 - 1, 10 * r + 9);
     }
     z.vordergrund = alt;
 }

@@ -6,10 +6,9 @@
 
 namespace orvendo::render {
 
-// Rows 1..24 the cell loop did not reach get their cells' backgrounds, with the
-// transparent colour and black resolved as the cell resolution would. A flash redraw
-// (malen false) resolves them without painting, for the enhancement characters there.
-void hintergrund_nachholen(zeichenflaeche& bild, zeichenlauf& lauf, const zeichen_eingabe& e, bool malen);
+// Rows 1..24 no row of the page is drawn in get their cells' backgrounds, as the
+// character pass resolved them.
+void hintergrund_nachholen(zeichenflaeche& bild, const zeichen_eingabe& e);
 
 // A DRCS page shows its characters as pixel patterns beside the page text.
 void drcs_muster_zeigen(zeichenflaeche& bild, const zeichen_eingabe& e);

@@ -1,8 +1,8 @@
 #pragma once
-// The cell loop of one draw: what every cell of it needs to know about the page.
+// The cells of one draw: the character plane of composition drawn cell by cell.
 #include <cstdint>
 
-#include "compose/zelle_aufloesen.hpp"
+#include "compose/zellmodell.hpp"
 #include "render/darstellung.hpp"
 #include "render/glyphen.hpp"
 #include "render/zeichenebene.hpp"
@@ -13,21 +13,17 @@ namespace orvendo::render {
 
 struct zeichen_kontext {
     zeichen_kontext(zeichenflaeche& bild_, zeichenlauf& lauf_, zeichenebene& ebene_, const zeichen_eingabe& e_)
-        : bild(bild_), lauf(lauf_), ebene(ebene_), e(e_), zellen(e_.zellen, lauf_.ebenen), seite(e_.seite) {}
+        : bild(bild_), lauf(lauf_), ebene(ebene_), e(e_), zellen(e_.zellen), plan(e_.zellen.plan) {}
     zeichenflaeche& bild;
     zeichenlauf& lauf;
     zeichenebene& ebene;  // what the full draw shows, cell by cell
     const zeichen_eingabe& e;
-    zeichenzellen zellen;  // the model, with the planes this draw resolves
-    const store::seitenspeicher& seite;
+    const compose::zellmodell& zellen;
+    const compose::zeichenplan& plan;  // what every cell shows
     bool voll = true;           // full draw; else a flash redraw of the flashing cells
-    compose::seiten_rahmen rahmen;
-    sonderseite art;
-    bool hex_seite = false;
-    int level = level_35;
+    bool sonder = false;        // newsflash or subtitle page
     int x0 = seite_x0;          // x of page column 0
     int x_ende = seite_x0 + 319;  // last pixel of column 39
-    int g0_nos = 0, zweit_nos = -1;
 
     const farbe* palette = e.ansicht.palette->data();
 
@@ -60,14 +56,10 @@ struct unterzeile {
     void abschliessen(zeichenflaeche& z) { malen_bis(z, x_ende); }
 };
 
-void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, int spalte, int zeile);
-
-// A flash redraw draws only flashing cells; a row has one unless every cell of it is
-// steady (or the page is raw, when no cell flashes).
-bool zeile_blinkt(const zeichen_kontext& k, int zeile);
-// A row of a flash redraw without flashing cells: nothing is drawn, only what the
-// cell loop leaves for the rows after it and for the enhancement pass is carried
-// out, as zelle_zeichnen does it for cells it does not draw.
-void stille_zeile(zeichen_kontext& k, int zeile);
+// The rows of one draw. A full draw follows the character pass of composition over
+// the rows and draws each cell as soon as the pass has resolved it; a flash redraw
+// lets the pass resolve the page, then draws the flashing cells of the rows that
+// have them.
+void zeilen_zeichnen(zeichen_kontext& k);
 
 }  // namespace orvendo::render

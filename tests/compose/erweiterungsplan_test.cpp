@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,17 @@ constexpr int ap(int c, int r) { return tripel(zeile_adresse(r), 0x04, c); }
 constexpr int ende = tripel(63, 0x1F, 0);
 
 struct Erweiterungsplan : treiber_test {
-    // The page 150 with the page's own triplets in X/26/0 and the display values of X/28/0.
-    const compose::erweiterungsplan& planen(std::initializer_list<int> x26, const bauer::darstellung& x28 = {},
+    // The page 150 with the page's own triplets in X/26/0 (the rest filler) and the
+    // display values of X/28/0, shown at the level; the list of that draw.
+    const compose::erweiterungsplan& planen(const std::vector<int>& x26, const bauer::darstellung& x28 = {},
                                             int level = level_25) {
         bauer::seitendatei d(kopf_fuer(0x150));
         d.zeile(1, "Erweiterungen");
         d.zeile(8, "bis Zeile 8");
-        d.x26(0, x26);
+        std::array<int, 13> t{};
+        t.fill(bauer::fuell_tripel);
+        std::copy(x26.begin(), x26.end(), t.begin());
+        d.x26(0, t);
         d.x28(0, bauer::darstellung_tripel(x28));
         lesen(d, level);
         return p->lauf.zeichenliste;
@@ -45,8 +50,7 @@ struct Erweiterungsplan : treiber_test {
 
 // Colours as the cell shows them: X/26 colours, swapped by inverse; a cell without a
 // background of its own shows the background base in the page and the row colour in a
-// side panel, unless the page substitutes black; a newsflash shows the surroundings
-// outside boxes.
+// side panel, unless the page substitutes black.
 TEST_F(Erweiterungsplan, FarbenWieDieZelleSieZeigt) {
     constexpr int rot = 1, blau = 4;
     struct fall {
@@ -73,15 +77,7 @@ TEST_F(Erweiterungsplan, FarbenWieDieZelleSieZeigt) {
         x28.panel_links = f.panel;
         x28.schwarzersatz = f.schwarzersatz;
         if (f.umbelegt) x28.umbelegung = 2;  // backgrounds from CLUT 2
-        bauer::seitendatei d(kopf_fuer(0x150));
-        d.zeile(1, "Erweiterungen");
-        d.zeile(8, "bis Zeile 8");
-        std::array<int, 13> t{};
-        t.fill(bauer::fuell_tripel);
-        std::copy(f.tripel_werte.begin(), f.tripel_werte.end(), t.begin());
-        d.x26(0, t);
-        d.x28(0, bauer::darstellung_tripel(x28));
-        lesen(d, level_25);
+        planen(f.tripel_werte, x28);
         const auto z = bei(f.spalte, f.zeile);
         ASSERT_EQ(z.size(), 1u);
         EXPECT_EQ(z[0].vordergrund, f.vg);
@@ -121,15 +117,7 @@ TEST_F(Erweiterungsplan, PlatzUndGroesse) {
         bauer::darstellung x28;
         x28.panel_links = f.panel_spalten > 0;
         x28.panel_spalten = f.panel_spalten % 16;  // 0 with the left panel alone means 16
-        bauer::seitendatei d(kopf_fuer(0x150));
-        d.zeile(1, "Erweiterungen");
-        d.zeile(8, "bis Zeile 8");
-        std::array<int, 13> t{};
-        t.fill(bauer::fuell_tripel);
-        std::copy(f.tripel_werte.begin(), f.tripel_werte.end(), t.begin());
-        d.x26(0, t);
-        d.x28(0, bauer::darstellung_tripel(x28));
-        lesen(d, level_25);
+        planen(f.tripel_werte, x28);
         if (f.panel_spalten > 0) ASSERT_EQ(p->seite.werte.panel_spalten, f.panel_spalten);
         const auto z = bei(f.spalte, f.zeile);
         ASSERT_EQ(z.size(), 1u);
@@ -168,15 +156,7 @@ TEST_F(Erweiterungsplan, G2SaetzeUndBezeichnungen) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        bauer::seitendatei d(kopf_fuer(0x150));
-        d.zeile(1, "Erweiterungen");
-        d.zeile(8, "bis Zeile 8");
-        std::array<int, 13> t{};
-        t.fill(bauer::fuell_tripel);
-        std::copy(f.tripel_werte.begin(), f.tripel_werte.end(), t.begin());
-        d.x26(0, t);
-        lesen(d, level_25);
-        const auto& plan = p->lauf.zeichenliste;
+        const auto& plan = planen(f.tripel_werte);
         const geplantes_zeichen* g = nullptr;
         for (const auto& z : plan.zeichen)
             if (z.modus == 0x0F) g = &z;
@@ -290,8 +270,8 @@ TEST_F(Erweiterungsplan, DrcsEingaben) {
 // The "$" of an object of an object page keeps its place in the list, in its cell's
 // colours, and is no character of the character plane.
 TEST_F(Erweiterungsplan, PlatzhalterFremderObjekte) {
-    const auto& plan = planen({ap(10, 5), tripel(10, 0x00, 0x02), tripel(48, 0x11, 0), ap(12, 5),
-                               tripel(12, 0x0F, 0x23)});
+    const auto& plan =
+        planen({ap(10, 5), tripel(10, 0x00, 0x02), tripel(48, 0x11, 0), ap(12, 5), tripel(12, 0x0F, 0x23)});
     ASSERT_EQ(plan.zeichen.size(), 2u);
     EXPECT_EQ(plan.zeichen[0].satz, plan_satz::platzhalter);
     EXPECT_EQ(plan.zeichen[0].code, '$');

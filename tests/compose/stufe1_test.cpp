@@ -158,13 +158,15 @@ TEST(zellen_zuruecksetzen, restores_every_plane) {
     EXPECT_EQ(z->zeichen_rang(71, 24), -1.0);
     EXPECT_EQ(z->kopf_hintergrund, 0);
 
-    // Every byte, whatever was there: the model equals a new one. A new model is
-    // zero-initialized before its members, as the reset values are, so their
-    // padding agrees too.
-    std::memset(static_cast<void*>(z.get()), 0x5A, sizeof *z);
+    // Every byte of the planes, whatever was there: they equal a new model's. A new
+    // model is zero-initialized before its members, as the reset values are, so their
+    // padding agrees too. (The character plan is left alone: its pass writes all of it.)
+    zellebenen& ebenen = *z;
+    std::memset(static_cast<void*>(&ebenen), 0x5A, sizeof ebenen);
     zellen_zuruecksetzen(*z);
     const auto neu = std::make_unique<zellmodell>();
-    EXPECT_EQ(std::memcmp(static_cast<const void*>(z.get()), static_cast<const void*>(neu.get()), sizeof *z), 0);
+    const zellebenen& neue_ebenen = *neu;
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(&ebenen), static_cast<const void*>(&neue_ebenen), sizeof ebenen), 0);
 }
 
 }  // namespace

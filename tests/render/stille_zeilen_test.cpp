@@ -1,10 +1,12 @@
-// A flash redraw passes over rows without flashing cells without visiting them cell by
-// cell; picture and page state must be those of the plain cell-by-cell walk.
+// A flash redraw draws only the flashing cells, from the character plane of
+// composition; picture and page state must be those of a full draw at the same
+// flash phase over the same page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "musterseiten.hpp"
+#include "render/seite_zeichnen.hpp"
 #include "store/treiber_hilfe.hpp"
 
 namespace orvendo::test {
@@ -13,57 +15,62 @@ namespace {
 struct StilleZeilen : treiber_test {
     struct ergebnis {
         std::vector<farbe> bild;
-        int verdeckt = 0, kopf_hintergrund = 0, blink_zaehler = 0, letzte_doppelhoch_zeile = 0;
-        bool blink_aktiv = false;
-        std::array<bool, 26> belegt{};
-        const render::schrift* schrift = nullptr;
+        int kopf_hintergrund = 0, blink_zaehler = 0, vorscan_zeile = 0;
+        bool blink_aktiv = false, verdeckt = false;
     };
     ergebnis festhalten() const {
-        return {p->bild.pixel, p->anzeige.verdeckt_anzeiger, p->zellen.kopf_hintergrund, p->lauf.blink_zaehler,
-                p->lauf.letzte_doppelhoch_zeile, p->anzeige.blink_aktiv, p->lauf.zeile_belegt,
-                p->bild.aktuelle_schrift};
+        return {p->bild.pixel,         p->zellen.plan.ebenen.kopf_hintergrund,
+                p->lauf.blink_zaehler, p->lauf.vorscan_zeile,
+                p->lauf.blink_aktiv,   p->lauf.verdeckt_gefunden};
+    }
+    static void vergleichen(const ergebnis& blinken, const ergebnis& voll) {
+        const auto unterschied = std::mismatch(blinken.bild.begin(), blinken.bild.end(), voll.bild.begin());
+        EXPECT_TRUE(unterschied.first == blinken.bild.end())
+            << "first difference at x " << (unterschied.first - blinken.bild.begin()) % bild_breite << ", y "
+            << (unterschied.first - blinken.bild.begin()) / bild_breite;
+        EXPECT_EQ(blinken.kopf_hintergrund, voll.kopf_hintergrund);
+        EXPECT_EQ(blinken.blink_zaehler, voll.blink_zaehler);
+        EXPECT_EQ(blinken.vorscan_zeile, voll.vorscan_zeile);
+        EXPECT_EQ(blinken.blink_aktiv, voll.blink_aktiv);
+        EXPECT_EQ(blinken.verdeckt, voll.verdeckt);
     }
 };
 
-TEST_F(StilleZeilen, flash_redraw_shortcut_leaves_the_same_picture_and_state) {
+TEST_F(StilleZeilen, flash_redraw_leaves_the_picture_and_state_of_a_full_draw_at_its_phase) {
     p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
     int geblinkt = 0;
     for (const auto& m : muster::alle_musterseiten()) {
         for (const int level : {level_10, level_15, level_25, level_35}) {
-            SCOPED_TRACE(m.name + " level " + std::to_string(level));
-            p->anzeige.ttx_level = level;
-            const int e = eintrag(m.datei, bauer::dateiname(m.datei.kopfdaten().seitennummer, 1, level));
-            p->lauf.stille_zeilen_zellweise = true;
-            zeigen(e, 2);
-            for (int schritt = 0; schritt < 6; ++schritt) {
-                SCOPED_TRACE("flash step " + std::to_string(schritt));
-                const auto vorher = p->bild.pixel;
-                const int phase = p->anzeige.blink_phase;
-                const bool aktiv = p->anzeige.blink_aktiv;
-                ergebnis e_[2];
-                for (const bool zellweise : {false, true}) {
-                    p->bild.pixel = vorher;
-                    p->anzeige.blink_phase = phase;
-                    p->anzeige.blink_aktiv = aktiv;
-                    p->lauf.stille_zeilen_zellweise = zellweise;
+            for (const bool steuerzeichen : {false, true}) {
+                SCOPED_TRACE(m.name + " level " + std::to_string(level) + (steuerzeichen ? " control codes" : ""));
+                p->anzeige.ttx_level = level;
+                p->anzeige.steuerzeichen = steuerzeichen;
+                const int e = eintrag(m.datei, bauer::dateiname(m.datei.kopfdaten().seitennummer, 1, level));
+                zeigen(e, 2);
+                for (int schritt = 0; schritt < 6; ++schritt) {
+                    SCOPED_TRACE("flash step " + std::to_string(schritt));
+                    const auto vorher = p->bild.pixel;
+                    const bool aktiv = p->anzeige.blink_aktiv;
                     zeigen(e, 3);
-                    e_[zellweise] = festhalten();
+                    const ergebnis blinken = festhalten();
+                    if (blinken.bild != vorher) ++geblinkt;
+                    // The same page, composed as the redraw composed it, drawn in full at
+                    // the redraw's phase over the redraw's picture.
+                    render::darstellung ansicht = render::darstellung_von(p->anzeige);
+                    ansicht.blink_aktiv = aktiv;
+                    const render::zeichen_eingabe eingabe{p->seite, p->zellen, p->caches, p->top, ansicht};
+                    render::zeichenlauf lauf;
+                    render::zeichenebene ebene;
+                    std::swap(lauf, p->lauf);
+                    render::seite_zeichnen(p->bild, p->lauf, ebene, eingabe, true);
+                    vergleichen(blinken, festhalten());
+                    std::swap(lauf, p->lauf);
+                    p->bild.pixel = blinken.bild;
                 }
-                const auto unterschied = std::mismatch(e_[0].bild.begin(), e_[0].bild.end(), e_[1].bild.begin());
-                EXPECT_TRUE(unterschied.first == e_[0].bild.end())
-                    << "first difference at x " << (unterschied.first - e_[0].bild.begin()) % bild_breite << ", y "
-                    << (unterschied.first - e_[0].bild.begin()) / bild_breite;
-                EXPECT_EQ(e_[0].verdeckt, e_[1].verdeckt);
-                EXPECT_EQ(e_[0].kopf_hintergrund, e_[1].kopf_hintergrund);
-                EXPECT_EQ(e_[0].blink_zaehler, e_[1].blink_zaehler);
-                EXPECT_EQ(e_[0].letzte_doppelhoch_zeile, e_[1].letzte_doppelhoch_zeile);
-                EXPECT_EQ(e_[0].blink_aktiv, e_[1].blink_aktiv);
-                EXPECT_EQ(e_[0].belegt, e_[1].belegt);
-                EXPECT_EQ(e_[0].schrift, e_[1].schrift);
-                if (e_[1].bild != vorher) ++geblinkt;
             }
         }
     }
+    p->anzeige.steuerzeichen = false;
     EXPECT_GT(geblinkt, 0);  // some sample page flashes, so the redraws drew something
 }
 

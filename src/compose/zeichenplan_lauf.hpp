@@ -1,0 +1,366 @@
+#pragma once
+// The walk of the character pass (compose/zeichenplan.hpp) over the rows of the level
+// 1 page, in the order the page is shown, with the state a row keeps from cell to
+// cell. A visitor sees every cell as it is resolved.
+#include <algorithm>
+
+#include "compose/stufe1.hpp"
+#include "compose/zeichencodes.hpp"
+#include "compose/zelle_aufloesen.hpp"
+#include "compose/zellmodell.hpp"
+
+namespace orvendo::compose {
+
+namespace zeichenplan_lauf {
+
+// Per row, reset at the row start.
+struct zeilen_lauf {
+    bool mosaik = false;           // mosaic mode, else alphanumeric
+    bool halten = false;           // Hold Mosaics
+    std::uint8_t gehalten = 0x20;  // the held mosaic
+    bool breit_schrift = false;    // the previous cell is set in the wide font
+    int subset = 0;                // national option subset in force
+    bool oben_hoch = false;        // the row above, not itself covered, has double height
+    bool unter_bedeckter = false;  // the row above is covered by the one above it
+    zeilen_zustand zelle;
+    // Carried from row to row, kept here while a row is walked.
+    int blink_zaehler = 2;
+    int blink_rest = 2;  // blink_zaehler % 3
+    bool blink_gefunden = false, verdeckt_gefunden = false;
+    bool letzte_breit = false, letzte_hoch = false;
+};
+
+template <class B>
+struct pass {
+    B& besucher;
+    zeichenplan& plan;
+    const zellmodell& m;
+    aufgeloeste_ebenen& eb;  // the planes the pass resolves
+    const store::seitenspeicher& seite;
+    seiten_rahmen rahmen;
+    sonderseite art;
+    bool hex_seite = false;
+    int level = level_35;
+    bool steuerzeichen = false;
+    int g0_nos = 0, zweit_nos = -1;
+    int letzte_doppelhoch_zeile = -1;  // last row with a Double Height or Double Size code
+    int bedeckte_zeile = -1;           // last row left out as the lower half of the row above
+    bool nur_blinkende = false;        // only the rows with flashing cells are drawn
+
+    pass(B& b, zeichenplan& p, const zellmodell& m_, const store::seitenspeicher& s)
+        : besucher(b), plan(p), m(m_), eb(p.ebenen), seite(s) {}
+
+    // A Double Height or Double Size code makes the next row the lower half of its
+    // row, also when no character follows the code (one in column 39, or one
+    // cancelled by Normal Size at once): the row below is not drawn and shows the
+    // backgrounds the cells of this row fill it with. Row 23 marks nothing, so row 24
+    // keeps its own background.
+    void doppelhoch_code(int r) {
+        letzte_doppelhoch_zeile = r;
+        if (r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+    }
+
+    bool unter_doppelhoch(int c, int r) const {
+        return r > 0 && (m.doppelhoch(c, r - 1) == 1 || m.doppelhoch_x26(c, r - 1) == 1);
+    }
+
+    // The row below a row with double height gets the backgrounds of the cells above
+    // it, for the lower halves of the glyphs.
+    void vorscan(int r) {
+        for (int c = 0; c < 40; ++c)
+            if (m.doppelhoch(c, r) == 1) {
+                plan.vorscan_zeile = r;
+                plan.zeilen_stand[static_cast<std::size_t>(r)].vorscan = r < 24;
+                return;
+            }
+    }
+
+    void zeile(int r);
+    void stille_zeile(int r);
+    bool blinkt(int r) const;
+    void zelle(zeilen_lauf& lauf, int c, int r);
+};
+
+// A flash redraw draws nothing in a row without flashing cells: of such a row only
+// what the rows after it and the enhancement pass read is resolved (the resolved
+// planes, the rows double height covers, the flash counter, concealed text).
+template <class B>
+void pass<B>::stille_zeile(int r) {
+    zeilen_zustand zustand;
+    bool breit = false, hoch = false;
+    const std::uint8_t* gespeichert = seite.zeilen[static_cast<std::size_t>(r)].data();
+    aufloese_sicht sicht(m, eb);
+    for (int c = 0; c < 40; ++c) {
+        const aufgeloeste_zelle a = zelle_aufloesen(sicht, zustand, rahmen, gespeichert, c, r, breit);
+        if (a.verdeckt_gefunden) plan.verdeckt_gefunden = true;
+        if (!rahmen.roh) {
+            breit = a.doppelbreit == 1 && level != level_10;
+            hoch = a.doppelhoch == 1;
+            if (hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+            if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(r);
+        }
+        const std::uint8_t danach = gespeichert[c];
+        if (danach <= 0x07 || (danach >= 0x10 && danach <= 0x17)) zustand.verdeckt = false;
+    }
+    if (!rahmen.roh) {
+        plan.blink_zaehler = 2;  // a steady cell ends every run
+        plan.letzte_breit = breit;
+        plan.letzte_hoch = hoch;
+    }
+}
+
+template <class B>
+bool pass<B>::blinkt(int r) const {
+    if (rahmen.roh) return false;
+    for (int c = 0; c < 40; ++c)
+        if (m.blinken(c, r) > 0) return true;
+    return false;
+}
+
+template <class B>
+void pass<B>::zeile(int r) {
+    plan.zeilen_stand[static_cast<std::size_t>(r)].gelaufen = true;
+    if (nur_blinkende && !blinkt(r)) {
+        vorscan(r);
+        plan.zeile_belegt[static_cast<std::size_t>(r)] = true;
+        stille_zeile(r);
+        return;
+    }
+    zeilen_lauf lauf;
+    lauf.subset = g0_nos;
+    lauf.blink_zaehler = plan.blink_zaehler;
+    lauf.blink_rest = plan.blink_zaehler % 3;
+    vorscan(r);
+    plan.zeile_belegt[static_cast<std::size_t>(r)] = true;
+    lauf.unter_bedeckter = r > 0 && plan.vorscan_zeile >= 0 && r - 1 == plan.vorscan_zeile + 1;
+    if (r > 0 && r - 1 != bedeckte_zeile)
+        for (int c = 0; c < 40 && !lauf.oben_hoch; ++c) lauf.oben_hoch = unter_doppelhoch(c, r);
+    lauf.blink_gefunden = plan.blink_gefunden;
+    lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
+    besucher.zeile_anfang(r);
+    for (int c = 0; c < 40; ++c) zelle(lauf, c, r);
+    besucher.zeile_ende(r);
+    plan.blink_zaehler = lauf.blink_zaehler;
+    plan.blink_gefunden = lauf.blink_gefunden;
+    plan.verdeckt_gefunden = lauf.verdeckt_gefunden;
+    if (!rahmen.roh) {
+        plan.letzte_breit = lauf.letzte_breit;
+        plan.letzte_hoch = lauf.letzte_hoch;
+    }
+}
+
+// The cell is worked out in locals and stored at the end: the plan's cells and the
+// model's planes are all bytes, and a byte stored into one could be any of the others.
+template <class B>
+[[gnu::always_inline]] inline void pass<B>::zelle(zeilen_lauf& lauf, int c, int r) {
+    std::uint8_t glyphe = 0x20, national_glyphe = plan_zelle::kein_national;
+    // The flags of the cell, kept in registers and packed once at the end.
+    bool zeichnen = false, glyphe_zeigen = false, rechte_haelfte = false, breit = false, hoch = false;
+    bool zelle_breit = false, verdeckt = false, gehalten = false, trennung = false, unterstreichen = false;
+    bool aktiv_darunter = false, blink_davor = false, untere_haelfte = false, blinkt = false;
+    const std::uint8_t* gespeichert = seite.zeilen[static_cast<std::size_t>(r)].data();
+    const bool roh = rahmen.roh;
+
+    aufloese_sicht sicht(m, eb);
+    const aufgeloeste_zelle a = zelle_aufloesen(sicht, lauf.zelle, rahmen, gespeichert, c, r, lauf.breit_schrift);
+    if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
+    std::uint8_t code = a.zeichen;
+    verdeckt = a.verdeckt;
+    rechte_haelfte = a.breit_lauf % 2 == 1;
+    int blink = 0;
+
+    if (!roh) {
+        // An active object's character run reaching down into the row below a
+        // double-height row.
+        aktiv_darunter = lauf.unter_bedeckter && m.aktiv_zeichen(c, r - 1);
+
+        blink = m.blinken(c, r);
+        blinkt = blink > 0;
+        blink_davor = lauf.blink_gefunden;
+        if (blink > 0) lauf.blink_gefunden = true;
+
+        // Level 1.0 has no double width.
+        breit = a.doppelbreit == 1 && level != level_10;
+        hoch = a.doppelhoch == 1;
+        if (hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+        if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(r);
+        lauf.letzte_breit = breit;
+        lauf.letzte_hoch = hoch;
+        if (code == 0x1E) lauf.halten = true;
+    }
+
+    // Pages whose number is not decimal keep all 8 bits of their bytes: the code
+    // shown comes from the stored byte, so parity goes before the mosaic mapping.
+    if (hex_seite) code = sonderseite_code(code, r, c, art);
+
+    if (!roh) {
+        if (lauf.mosaik) {
+            if (code == 0x20) {
+                lauf.gehalten = 0x20;
+            } else if ((code >= 0x21 && code <= 0x3F) || (code >= 0x60 && code <= 0x7F)) {
+                code = mosaik_code(code);
+                lauf.gehalten = code;
+            }
+        }
+        lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
+        // The counter modulo 3 alongside, as the flash phases need it.
+        lauf.blink_rest = blink > 16 ? (lauf.blink_rest == 2 ? 0 : lauf.blink_rest + 1) : 2;
+    }
+
+    // Cells under a double-height row and flashing cells under an enhancement
+    // character are not drawn.
+    zeichnen = (blink == 0 || m.zeichen_rang(c, r) == 0.0 || m.aktiv_zeichen(c, r)) &&
+               !(lauf.oben_hoch && unter_doppelhoch(c, r));
+    if (zeichnen && blink > 0) plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt = true;
+    // The escape code switches the national subset for the rest of the row, drawn or
+    // not; a held mosaic in its place keeps the subset.
+    bool esc = code == 0x1B;
+    if (zeichnen) {
+        const int unterstrich = m.unterstrich(c, r);
+        const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
+        unterstreichen = unterstrich == 1 && alpha;
+        const int getrennt = unterstrich == 0 ? 0 : m.getrennt(c, r);  // an underlined mosaic is separated
+        const bool steuer_sichtbar = steuerzeichen && code < 0x20;
+        if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !rechte_haelfte) {
+            code = lauf.gehalten;
+            gehalten = true;
+            esc = false;
+        }
+        if (steuer_sichtbar) unterstreichen = false;
+        // A double-width cell has no room in column 39: it is drawn at normal width and
+        // its own height, with what it holds.
+        zelle_breit = breit && breit_moeglich(c);
+        glyphe_zeigen = (code >= 0x20 || steuerzeichen) && !rechte_haelfte;
+        trennung = lauf.mosaik && (getrennt == 1 || unterstrich == 1);
+        glyphe = code;
+        if (g0_nos != -1) {
+            if (esc) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
+            esc = false;
+            const int national = noss_code(code, lauf.subset);
+            if (national >= 0) national_glyphe = static_cast<std::uint8_t>(national);
+        }
+    } else {
+        glyphe = code;
+        untere_haelfte = unter_doppelhoch(c, r);
+    }
+    if (esc && g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
+
+    // The stored codes that act from the next cell on, and the width the next cell's
+    // double-width pairing reads.
+    const std::uint8_t danach = gespeichert[c];
+    if (danach <= 0x07) {
+        lauf.mosaik = false;
+        lauf.gehalten = 0x20;
+        lauf.zelle.verdeckt = false;
+    } else if (danach >= 0x10 && danach <= 0x17) {
+        lauf.mosaik = true;
+        lauf.zelle.verdeckt = false;
+    } else if (danach == 0x1F) {
+        lauf.halten = false;
+    }
+    lauf.breit_schrift = breit;
+    plan_zelle& p = plan(c, r);
+    p.glyphe = glyphe;
+    p.national = national_glyphe;
+    p.vordergrund = static_cast<std::int8_t>(a.vordergrund);
+    p.hintergrund = static_cast<std::int8_t>(a.hintergrund);
+    p.bits = static_cast<std::uint16_t>(
+        (zeichnen ? plan_zelle::zeichnen_bit : 0) | (glyphe_zeigen ? plan_zelle::glyphe_zeigen_bit : 0) |
+        (rechte_haelfte ? plan_zelle::rechte_haelfte_bit : 0) | (breit ? plan_zelle::breit_bit : 0) |
+        (hoch ? plan_zelle::hoch_bit : 0) | (zelle_breit ? plan_zelle::zelle_breit_bit : 0) |
+        (verdeckt ? plan_zelle::verdeckt_bit : 0) | (gehalten ? plan_zelle::gehalten_bit : 0) |
+        (trennung ? plan_zelle::trennung_bit : 0) | (unterstreichen ? plan_zelle::unterstreichen_bit : 0) |
+        (aktiv_darunter ? plan_zelle::aktiv_darunter_bit : 0) | (blink_davor ? plan_zelle::blink_davor_bit : 0) |
+        (untere_haelfte ? plan_zelle::untere_haelfte_bit : 0) | (blinkt ? plan_zelle::blinkt_bit : 0) |
+        lauf.blink_rest << 14);
+    besucher.zelle(c, r, p);
+}
+
+inline bool unter_ait_seiten(const top_tafeln& top, const store::seitenspeicher& seite) {
+    const auto& ait = top.top_ait_seiten;
+    return std::find(ait.begin(), ait.end(), seite.kopf.tafel_nummer) != ait.end();
+}
+
+}  // namespace zeichenplan_lauf
+
+// The character pass with a visitor that follows it: besucher.zeile_anfang(r) before
+// the cells of a row, besucher.zelle(c, r, cell) as each is resolved, besucher.zeile_ende(r)
+// after them; a full draw draws each cell the moment the pass has resolved it.
+template <class B>
+void zeichen_laufen(const zellmodell& zellen, zeichenplan& plan, const store::seitenspeicher& seite,
+                    const top_tafeln& top, int ttx_level, bool steuerzeichen, bool voll, B& besucher) {
+    using namespace zeichenplan_lauf;
+    aufgeloeste_ebenen& eb = plan.ebenen;
+    eb.hintergrund = zellen.hintergrund;
+    eb.kasten = zellen.kasten;
+    eb.verdeckt_x26 = zellen.verdeckt_x26;
+    eb.doppelbreit_x26 = zellen.doppelbreit_x26;
+    eb.unterstrich = zellen.unterstrich;
+    eb.aktiv_zeichen = zellen.aktiv_zeichen;
+    eb.zeichen_anfang = zellen.zeichen_anfang;
+    eb.kopf_hintergrund = zellen.kopf_hintergrund;
+    plan.zeilen_stand = {};
+    plan.zeile_belegt = {};
+    plan.vorscan_zeile = -1;
+    plan.blink_zaehler = 2;
+    plan.blink_gefunden = plan.verdeckt_gefunden = false;
+    plan.letzte_breit = plan.letzte_hoch = false;
+    plan.ttx_level = ttx_level;
+    plan.steuerzeichen = steuerzeichen;
+
+    pass<B> p(besucher, plan, zellen, seite);
+    p.rahmen.roh = rohe_seite(seite.art);
+    p.rahmen.zeile24_leer = seite.art.fasttext_da && !seite.art.zeile24_zeigen;
+    p.rahmen.schwarzersatz = seite.werte.schwarzersatz != 0;
+    p.rahmen.hg_basis = seite.werte.hg_basis;
+    p.rahmen.sonder = seite.kopf.eilmeldung || seite.kopf.untertitel;
+    p.rahmen.top_tafel = top.top_btt_seite != "000";
+    p.art.mot = seite.art.mot_seite;
+    p.art.top = seite.art.top_seite;
+    p.art.objekt = seite.art.objekt_seite;
+    p.art.drcs_kennung = seite.art.drcs_kennung;
+    p.art.ait = unter_ait_seiten(top, seite);
+    p.art.btt = seite.kopf.tafel_nummer == top.top_btt_seite;
+    p.art.einer = seite.kopf.seitennummer & 0x0F;
+    p.hex_seite = seite.art.hex_seite;
+    p.level = ttx_level;
+    p.steuerzeichen = steuerzeichen;
+    p.nur_blinkende = !voll;
+    p.g0_nos = seite.bez.g0_nos;
+    p.zweit_nos = seite.bez.zweit_nos;
+    plan.roh = p.rahmen.roh;
+    plan.zeile24_leer = p.rahmen.zeile24_leer;
+
+    // Object definition pages show no rows of their own.
+    if (!seite.art.objekt_seite) {
+        const int von = std::max(seite.zeile_von, 0), bis = std::min(seite.zeile_bis, 24);
+        for (int r = von; r <= bis; ++r) {
+            // The row under a double-height row is covered; the next row of the page is
+            // drawn in its place.
+            if (plan.vorscan_zeile >= 0 && r == plan.vorscan_zeile + 1) {
+                p.bedeckte_zeile = r;
+                if (++r > bis) break;
+            }
+            if (r == p.letzte_doppelhoch_zeile + 1) {
+                p.bedeckte_zeile = r;
+                continue;
+            }
+            p.zeile(r);
+        }
+    }
+
+    // Rows 1..24 no row of the page is drawn in keep their cells' backgrounds, with
+    // the transparent colour and black resolved as the cell resolution would.
+    const bool schwarzersatz = seite.werte.schwarzersatz != 0;
+    for (int r = 1; r <= 24; ++r) {
+        if (plan.zeile_belegt[static_cast<std::size_t>(r)]) continue;
+        for (int c = 0; c < 40; ++c) {
+            int h = eb.hintergrund(c, r);
+            if (h == farbe_transparent) h = zellen.zeilenfarbe[static_cast<std::size_t>(r)];
+            if (h == 0 && !schwarzersatz) h = seite.werte.hg_basis;
+            eb.hintergrund(c, r) = static_cast<std::int8_t>(h);
+        }
+    }
+}
+
+}  // namespace orvendo::compose

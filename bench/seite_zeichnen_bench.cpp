@@ -1,9 +1,11 @@
 // A typical level 1 page (text in colours, mosaics, a double-height title, a
 // flashing line) through the display driver with the Kestrin fonts: the full
-// display of mode 2, reading the file included; the flash redraw of mode 3; and
-// the draw and the composition alone.
+// display of mode 2, reading the file included; the flash redraw of mode 3, from
+// the page the display read and with the file read again; and the draw and the
+// composition alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -69,15 +71,32 @@ void BM_volle_anzeige(benchmark::State& state) {
 }
 BENCHMARK(BM_volle_anzeige);
 
+// The page file was written long before it is shown: the flash redraws draw from
+// the page the display read and composed.
 void BM_blinken(benchmark::State& state) {
     typische_anzeige a;
+    a.p->weltzeit = [] { return std::chrono::system_clock::now() + std::chrono::hours(1); };
+    a.zeigen(2);
+    for (auto _ : state) {
+        a.zeigen(3);
+        benchmark::DoNotOptimize(a.p->bild.pixel.data());
+    }
+    if (a.p->letzte_lesung.gelesene_dateien != 2) state.SkipWithError("a flash redraw read the page file");
+}
+BENCHMARK(BM_blinken);
+
+// The page file was written just before every read (the clock stands before it):
+// each flash redraw reads, decodes and composes the page again.
+void BM_blinken_mit_lesen(benchmark::State& state) {
+    typische_anzeige a;
+    a.p->weltzeit = [] { return std::chrono::system_clock::time_point{}; };
     a.zeigen(2);
     for (auto _ : state) {
         a.zeigen(3);
         benchmark::DoNotOptimize(a.p->bild.pixel.data());
     }
 }
-BENCHMARK(BM_blinken);
+BENCHMARK(BM_blinken_mit_lesen);
 
 void BM_nur_zeichnen(benchmark::State& state) {
     typische_anzeige a;

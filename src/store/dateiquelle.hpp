@@ -17,10 +17,11 @@ namespace orvendo::store {
 inline constexpr std::size_t saetze_hoechstens = 1024;
 
 // Which file a name led to and in what state, from one look at it: the file itself
-// (device and file number; Windows gives no file number, there the rest must do),
-// its size, its last write and its last status change. A file written, replaced or
-// touched since gives another one, unless all of that happened within one tick of
-// the file system's clock.
+// (device and file number), its size, its last write and its last status change. A
+// file written, replaced or touched since gives another one, unless all of that
+// happened within one tick of the file system's clock. Windows gives no file number
+// and its times in seconds, the creation time in place of the status change: there
+// a rewrite that puts the write time back goes unseen.
 struct datei_kennung {
     std::uint64_t geraet = 0, nummer = 0;
     std::int64_t groesse = 0;

@@ -235,6 +235,7 @@ TEST_F(Blinken, AFileChangedOnDiskIsReadAgain) {
              fs::last_write_time(d, zeit + std::chrono::seconds(10));
          },
          true},
+#ifndef _WIN32  // Windows keeps no status-change time and no file number in a file's stat data
         {"rewritten with the same write time",
          [](const fs::path& d, const fs::path&) {
              const auto zeit = fs::last_write_time(d);
@@ -250,6 +251,7 @@ TEST_F(Blinken, AFileChangedOnDiskIsReadAgain) {
              fs::rename(neu, d);
          },
          true},
+#endif
         {"removed", [](const fs::path& d, const fs::path&) { fs::remove(d); }, false},
     };
     for (const auto& f : faelle) {

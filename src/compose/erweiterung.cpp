@@ -296,6 +296,7 @@ void pass_laufen(zellmodell& z, const store::seitenspeicher& seite, H& haken, bo
 void erweiterungen_anwenden(zellmodell& z, store::seitenspeicher& seite, int ttx_level) {
     if (ttx_level < level_25 || !(seite.erweiterung_da || seite.art.objekt_seite || seite.vorspann > 0)) return;
     const bool stil = ttx_level == level_35;
+    z.ohne_erweiterung = false;
 
     pass_b b(z);
     pass_laufen(z, seite, b, false);

@@ -3,6 +3,7 @@
 // 1 page, in the order the page is shown, with the state a row keeps from cell to
 // cell. A visitor sees every cell as it is resolved.
 #include <algorithm>
+#include <type_traits>
 
 #include "compose/stufe1.hpp"
 #include "compose/zeichencodes.hpp"
@@ -30,7 +31,9 @@ struct zeilen_lauf {
     bool letzte_breit = false, letzte_hoch = false;
 };
 
-template <class B>
+// X26: the planes only enhancement passes write are read; without it they are taken
+// at their reset values (zellebenen::ohne_erweiterung), the same rules folded.
+template <class B, bool X26>
 struct pass {
     B& besucher;
     zeichenplan& plan;
@@ -61,7 +64,7 @@ struct pass {
     }
 
     bool unter_doppelhoch(int c, int r) const {
-        return r > 0 && (m.doppelhoch(c, r - 1) == 1 || m.doppelhoch_x26(c, r - 1) == 1);
+        return r > 0 && (m.doppelhoch(c, r - 1) == 1 || (X26 && m.doppelhoch_x26(c, r - 1) == 1));
     }
 
     // The row below a row with double height gets the backgrounds of the cells above
@@ -84,12 +87,12 @@ struct pass {
 // A flash redraw draws nothing in a row without flashing cells: of such a row only
 // what the rows after it and the enhancement pass read is resolved (the resolved
 // planes, the rows double height covers, the flash counter, concealed text).
-template <class B>
-void pass<B>::stille_zeile(int r) {
+template <class B, bool X26>
+void pass<B, X26>::stille_zeile(int r) {
     zeilen_zustand zustand;
     bool breit = false, hoch = false;
     const std::uint8_t* gespeichert = seite.zeilen[static_cast<std::size_t>(r)].data();
-    aufloese_sicht sicht(m, eb);
+    aufloese_sicht<X26> sicht(m, eb);
     for (int c = 0; c < 40; ++c) {
         const aufgeloeste_zelle a = zelle_aufloesen(sicht, zustand, rahmen, gespeichert, c, r, breit);
         if (a.verdeckt_gefunden) plan.verdeckt_gefunden = true;
@@ -109,16 +112,16 @@ void pass<B>::stille_zeile(int r) {
     }
 }
 
-template <class B>
-bool pass<B>::blinkt(int r) const {
+template <class B, bool X26>
+bool pass<B, X26>::blinkt(int r) const {
     if (rahmen.roh) return false;
     for (int c = 0; c < 40; ++c)
         if (m.blinken(c, r) > 0) return true;
     return false;
 }
 
-template <class B>
-void pass<B>::zeile(int r) {
+template <class B, bool X26>
+void pass<B, X26>::zeile(int r) {
     plan.zeilen_stand[static_cast<std::size_t>(r)].gelaufen = true;
     if (nur_blinkende && !blinkt(r)) {
         vorscan(r);
@@ -151,8 +154,8 @@ void pass<B>::zeile(int r) {
 
 // The cell is worked out in locals and stored at the end: the plan's cells and the
 // model's planes are all bytes, and a byte stored into one could be any of the others.
-template <class B>
-[[gnu::always_inline]] inline void pass<B>::zelle(zeilen_lauf& lauf, int c, int r) {
+template <class B, bool X26>
+[[gnu::always_inline]] inline void pass<B, X26>::zelle(zeilen_lauf& lauf, int c, int r) {
     std::uint8_t glyphe = 0x20, national_glyphe = plan_zelle::kein_national;
     // The flags of the cell, kept in registers and packed once at the end.
     bool zeichnen = false, glyphe_zeigen = false, rechte_haelfte = false, breit = false, hoch = false;
@@ -161,7 +164,7 @@ template <class B>
     const std::uint8_t* gespeichert = seite.zeilen[static_cast<std::size_t>(r)].data();
     const bool roh = rahmen.roh;
 
-    aufloese_sicht sicht(m, eb);
+    aufloese_sicht<X26> sicht(m, eb);
     const aufgeloeste_zelle a = zelle_aufloesen(sicht, lauf.zelle, rahmen, gespeichert, c, r, lauf.breit_schrift);
     if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
     std::uint8_t code = a.zeichen;
@@ -172,7 +175,7 @@ template <class B>
     if (!roh) {
         // An active object's character run reaching down into the row below a
         // double-height row.
-        aktiv_darunter = lauf.unter_bedeckter && m.aktiv_zeichen(c, r - 1);
+        aktiv_darunter = X26 && lauf.unter_bedeckter && m.aktiv_zeichen(c, r - 1);
 
         blink = m.blinken(c, r);
         blinkt = blink > 0;
@@ -209,14 +212,14 @@ template <class B>
 
     // Cells under a double-height row and flashing cells under an enhancement
     // character are not drawn.
-    zeichnen = (blink == 0 || m.zeichen_rang(c, r) == 0.0 || m.aktiv_zeichen(c, r)) &&
+    zeichnen = (blink == 0 || !X26 || m.zeichen_rang(c, r) == 0.0 || m.aktiv_zeichen(c, r)) &&
                !(lauf.oben_hoch && unter_doppelhoch(c, r));
     if (zeichnen && blink > 0) plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt = true;
     // The escape code switches the national subset for the rest of the row, drawn or
     // not; a held mosaic in its place keeps the subset.
     bool esc = code == 0x1B;
     if (zeichnen) {
-        const int unterstrich = m.unterstrich(c, r);
+        const int unterstrich = X26 ? m.unterstrich(c, r) : 2;
         const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
         unterstreichen = unterstrich == 1 && alpha;
         const int getrennt = unterstrich == 0 ? 0 : m.getrennt(c, r);  // an underlined mosaic is separated
@@ -285,10 +288,14 @@ inline bool unter_ait_seiten(const top_tafeln& top, const store::seitenspeicher&
 
 // The character pass with a visitor that follows it: besucher.zeile_anfang(r) before
 // the cells of a row, besucher.zelle(c, r, cell) as each is resolved, besucher.zeile_ende(r)
-// after them; a full draw draws each cell the moment the pass has resolved it.
-template <class B>
-void zeichen_laufen(const zellmodell& zellen, zeichenplan& plan, const store::seitenspeicher& seite,
-                    const top_tafeln& top, int ttx_level, bool steuerzeichen, bool voll, B& besucher) {
+// after them; a full draw draws each cell the moment the pass has resolved it. The
+// first argument says whether the planes only enhancement passes write are read
+// (true_type) or taken at their reset values (false_type, for a model with
+// ohne_erweiterung); the visitor is the one to know, when it reads planes too.
+template <bool X26, class B>
+void zeichen_laufen(std::bool_constant<X26>, const zellmodell& zellen, zeichenplan& plan,
+                    const store::seitenspeicher& seite, const top_tafeln& top, int ttx_level, bool steuerzeichen,
+                    bool voll, B& besucher) {
     using namespace zeichenplan_lauf;
     aufgeloeste_ebenen& eb = plan.ebenen;
     eb.hintergrund = zellen.hintergrund;
@@ -308,7 +315,7 @@ void zeichen_laufen(const zellmodell& zellen, zeichenplan& plan, const store::se
     plan.ttx_level = ttx_level;
     plan.steuerzeichen = steuerzeichen;
 
-    pass<B> p(besucher, plan, zellen, seite);
+    pass<B, X26> p(besucher, plan, zellen, seite);
     p.rahmen.roh = rohe_seite(seite.art);
     p.rahmen.zeile24_leer = seite.art.fasttext_da && !seite.art.zeile24_zeigen;
     p.rahmen.schwarzersatz = seite.werte.schwarzersatz != 0;
@@ -361,6 +368,16 @@ void zeichen_laufen(const zellmodell& zellen, zeichenplan& plan, const store::se
             eb.hintergrund(c, r) = static_cast<std::int8_t>(h);
         }
     }
+}
+
+// The same, reading the enhancement planes only when the model may hold any.
+template <class B>
+void zeichen_laufen(const zellmodell& zellen, zeichenplan& plan, const store::seitenspeicher& seite,
+                    const top_tafeln& top, int ttx_level, bool steuerzeichen, bool voll, B& besucher) {
+    if (zellen.ohne_erweiterung)
+        zeichen_laufen(std::false_type{}, zellen, plan, seite, top, ttx_level, steuerzeichen, voll, besucher);
+    else
+        zeichen_laufen(std::true_type{}, zellen, plan, seite, top, ttx_level, steuerzeichen, voll, besucher);
 }
 
 }  // namespace orvendo::compose

@@ -58,9 +58,13 @@ struct zeichenzellen {
 
 // The same for the character pass, which resolves into its plane: the model and the
 // resolved planes each by one reference, so that a cell's planes are read at fixed
-// offsets from two addresses.
+// offsets from two addresses. Without X26 the planes only enhancement passes write
+// are known to hold their reset values (zellebenen::ohne_erweiterung): the resolution
+// takes those values and does not read the planes.
+template <bool X26 = true>
 struct aufloese_sicht {
     using i8 = std::int8_t;
+    static constexpr bool x26 = X26;
     const zellmodell& m;
     aufgeloeste_ebenen& a;
     int& kopf_hintergrund;
@@ -136,10 +140,21 @@ constexpr zellfarben farben_umrahmen(zellfarben f, int zeilenfarbe, bool umrahmt
 // the side-panel columns after it), and draws at normal width.
 constexpr bool breit_moeglich(int spalte) { return spalte <= 38; }
 
+// Whether the resolution reads the planes only enhancement passes write through Z (a
+// view that knows them to be at their reset values says so); the cell model does.
+template <class Z>
+constexpr bool x26_lesen() {
+    if constexpr (requires { Z::x26; })
+        return Z::x26;
+    else
+        return true;
+}
+
 // zeile: the stored row bytes; vorher_breit: the previous cell of the row was drawn
 // with the wide font. Z is the cell model, or a view of it whose resolved planes,
 // written here, are the character pass's own. Defined here so that the pass can
-// inline it (once per cell).
+// inline it (once per cell). Without the enhancement planes the level 1 pass has
+// given every cell of the rows walked rank 0 (stufe1_aufbauen).
 template <class Z>
 inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, const seiten_rahmen& seite,
                                          const std::uint8_t* zeile, int c, int r, bool vorher_breit) {
@@ -154,7 +169,8 @@ inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, con
     if (z.zeichen == 0x0A) k = 0;
     if (k == 1 && z.zeichen != 0x0A && z.zeichen != 0x0B) k = 0;
 
-    const bool passiv = zellen.passiv_zeichen(c, r), invers = zellen.invers(c, r);
+    constexpr bool x26 = x26_lesen<Z>();
+    const bool passiv = x26 && zellen.passiv_zeichen(c, r), invers = x26 && zellen.invers(c, r);
     const int vg = passiv ? zellen.vg_stufe1(c, r) : zellen.vordergrund(c, r);
     const int hg = passiv ? zellen.hg_stufe1(c, r) : zellen.hintergrund(c, r);
     zellfarben f = farben_tauschen(vg, hg, invers, !seite.schwarzersatz, seite.hg_basis);
@@ -174,15 +190,18 @@ inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, con
 
     // Conceal: level 1 from the Conceal code to the next colour code; X/26 conceal
     // is lifted by a level 1 colour code for the rest of the row.
-    if (zellen.verdeckt(c, r) == 1 || zellen.verdeckt_x26(c, r) == 1) {
+    const int verdeckt1 = zellen.verdeckt(c, r);
+    int verdeckt26 = x26 ? zellen.verdeckt_x26(c, r) : 2;
+    if (verdeckt1 == 1 || verdeckt26 == 1) {
         zustand.verdeckt = true;
         z.verdeckt_gefunden = true;
     }
-    if (zellen.verdeckt(c, r) == 0 && zellen.verdeckt_x26(c, r) == 1) {
+    if (verdeckt1 == 0 && verdeckt26 == 1) {
         for (int cc = c; cc < 40; ++cc) zellen.verdeckt_x26(cc, r) = 2;
+        verdeckt26 = 2;
         zustand.verdeckt = false;
     }
-    if (zellen.verdeckt_x26(c, r) == 0) zustand.verdeckt = false;
+    if (verdeckt26 == 0) zustand.verdeckt = false;
     z.verdeckt = zustand.verdeckt;
 
     // Double width: the cell after a wide one is its right half, and so on in pairs.
@@ -191,16 +210,16 @@ inline aufgeloeste_zelle zelle_aufloesen(Z& zellen, zeilen_zustand& zustand, con
     z.breit_lauf = zustand.breit_lauf;
 
     int w = zellen.doppelbreit(c, r), h = zellen.doppelhoch(c, r);
-    const double rang = zellen.zeichen_rang(c, r);
-    if (zellen.aktiv_zeichen(c, r)) {
+    const double rang = x26 ? zellen.zeichen_rang(c, r) : 0.0;
+    if (x26 && zellen.aktiv_zeichen(c, r)) {
         if (w == 2) w = zellen.doppelbreit_x26(c, r);
         if (h == 2) h = zellen.doppelhoch_x26(c, r);
     }
     if (rang == 1.5 && zellen.doppelbreit_x26(c, r) == 1)
         zellen.doppelbreit_x26(c < 39 ? c + 1 : c, r) = 0;
     if (rang == 0.0) {
-        if (w != 1) w = zellen.doppelbreit_x26(c, r);
-        if (h != 1) h = zellen.doppelhoch_x26(c, r);
+        if (w != 1) w = x26 ? zellen.doppelbreit_x26(c, r) : 2;
+        if (h != 1) h = x26 ? zellen.doppelhoch_x26(c, r) : 2;
     }
     z.doppelbreit = w;
     z.doppelhoch = h;

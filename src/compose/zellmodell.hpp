@@ -62,6 +62,13 @@ struct zellebenen {
     ebene<bool> zeichen_anfang{true};      // false for the right half of a double-width character
 
     std::array<std::int8_t, 25> zeilenfarbe{};  // full row colour per row
+    // No enhancement pass has run since the reset, so the planes only they write
+    // (the X/26 sizes and conceal, underline, inverse, boxes, font styles, the planes
+    // of enhancement characters; the character rank the level 1 pass sets to 0)
+    // still hold their reset values. Pages without enhancement data, and every page
+    // below level 2.5, are drawn without reading them. (Kept in the padding after
+    // the row colours.)
+    bool ohne_erweiterung = true;
     int kopf_hintergrund = 0;                   // background of the header row
     // Colour of both side panels per row, palette index; -1: left as it was.
     std::array<int, 25> panel_farbe = [] {

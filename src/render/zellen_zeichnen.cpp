@@ -55,7 +55,9 @@ void unterzeile::malen_bis(zeichenflaeche& z, int x) {
 namespace {
 
 // The cell as drawn, in a full draw and in a flash redraw alike; vg and hg are the
-// colours it is drawn in, blink_aktiv whether flashing is in force at it.
+// colours it is drawn in, blink_aktiv whether flashing is in force at it. X26: the
+// planes only enhancement passes write are read (else they hold their reset values).
+template <bool X26>
 [[gnu::always_inline]] inline void zelle_malen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p,
                                                int c, int r, int vg, int hg) {
     const int blinken = p.blinkt() ? k.zellen.blinken(c, r) : 0;
@@ -87,8 +89,8 @@ namespace {
 
     // Level 3.5 styles; a plain cell after plain cells only clears what a style leaves.
     const bool stil_an = k.plan.ttx_level == level_35 && !k.plan.roh && p.glyphe_zeigen();
-    const bool stil =
-        stil_an && (k.zellen.fett(c, r) || k.zellen.kursiv(c, r) || k.zellen.proportional(c, r) || z.fett || z.kursiv);
+    const bool stil = stil_an && ((X26 && (k.zellen.fett(c, r) || k.zellen.kursiv(c, r) || k.zellen.proportional(c, r))) ||
+                                  z.fett || z.kursiv);
     if (stil) {
         schriftstil_vorher(z, k.zellen, lauf, stil_zelle{c, r, x, y, code, p.breit(), p.hoch(), zeichen_hg});
     } else if (stil_an) {
@@ -138,6 +140,7 @@ namespace {
     farben_setzen(z, k.farbe_von(vg), hg_farbe);
 }
 
+template <bool X26>
 void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r) {
     zeichenflaeche& z = k.bild;
     zeichenlauf& lauf = k.lauf;
@@ -149,12 +152,12 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_z
         // Every cell fills its part of the row below in its own background, for the
         // lower half of a double-height row; flashing cells too, or the fill of the
         // cell before them would run on to the end of the row.
-        const bool adaptiv = zellen.adaptiv_zeichen(c, r);
+        const bool adaptiv = X26 && zellen.adaptiv_zeichen(c, r);
         if (r < 24 && unten.gebraucht) {
             // The fill starts a cell to the right after a wide cell; object characters
             // fill with their level 1 background.
             const bool versatz = c > 0 && k.plan(c - 1, r).breit();
-            const bool stufe1_farben = adaptiv || zellen.passiv_zeichen(c, r);
+            const bool stufe1_farben = adaptiv || (X26 && zellen.passiv_zeichen(c, r));
             unten.fuellen(z, x + (versatz ? 8 : 0), k.farbe_von(stufe1_farben ? zellen.hg_stufe1(c, r) : hg));
         }
         // Adaptive objects show their level 1 colours until flashing cells are met.
@@ -175,7 +178,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_z
         }
         schrift_setzen(z, lauf.g0g1.fuer(p.breit(), p.hoch()));
     }
-    if (p.zeichnen()) zelle_malen(k, unten, p, c, r, vg, hg);
+    if (p.zeichnen()) zelle_malen<X26>(k, unten, p, c, r, vg, hg);
 
     ebenen_zelle& e = k.ebene(c, r);
     e = p.text();
@@ -185,17 +188,18 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_z
 
 void blinkzelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r) {
     schrift_setzen(k.bild, k.lauf.g0g1.fuer(p.breit(), p.hoch()));
-    zelle_malen(k, unten, p, c, r, p.vordergrund, p.hintergrund);
+    zelle_malen<true>(k, unten, p, c, r, p.vordergrund, p.hintergrund);
 }
 
 // Full draw: the row below a row with double height gets the backgrounds of the
 // cells above it, for the lower halves of the glyphs.
+template <bool X26>
 void vorscan_malen(zeichen_kontext& k, int r) {
     const auto& zellen = k.zellen;
     zeichenflaeche& z = k.bild;
     const farbe alt = z.vordergrund;
     for (int c = 0; c < 40; ++c) {
-        const bool stufe1 = zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r);
+        const bool stufe1 = X26 && (zellen.adaptiv_zeichen(c, r) || zellen.passiv_zeichen(c, r));
         z.vordergrund = k.sonder ? k.farbe_von(farbe_aussen)
                                  : k.farbe_von(stufe1 ? zellen.hg_stufe1(c, r) : zellen.hintergrund(c, r));
         const int x = k.x0 + 8 * c;
@@ -210,6 +214,7 @@ void vorscan_malen(zeichen_kontext& k, int r) {
 // background pass when it lies below the page's rows) unless: row r has double
 // height (then row r + 1 is not drawn), X/26 double height, enhancement characters
 // or level 3.5 styles change how a cell of row r + 1 is drawn.
+template <bool X26>
 bool unterzeile_noetig(const zeichen_kontext& k, int r) {
     if (k.lauf.unterzeilen_immer || r >= 24) return true;
     const auto& zellen = k.zellen;
@@ -232,17 +237,22 @@ bool unterzeile_noetig(const zeichen_kontext& k, int r) {
         }
         return w != 0;
     };
-    if (gesetzt(aktiv) | gesetzt(adaptiv) | gesetzt(passiv) | gesetzt(fett) | gesetzt(kursiv) | gesetzt(proportional))
+    // Without enhancements the flags are clear, X/26 double height is not given and
+    // every rank is 0 or -1 (rows past the page's last).
+    if (X26 &&
+        (gesetzt(aktiv) | gesetzt(adaptiv) | gesetzt(passiv) | gesetzt(fett) | gesetzt(kursiv) | gesetzt(proportional)))
         return true;
     int noetig = 0;
     for (std::size_t c = 0; c < 40; ++c)
-        noetig |= (zeile[c] == 0x0D) | (zeile[c] == 0x0F) | (dh[c] == 1) | (dh26[c] == 1);
-    for (std::size_t c = 0; c < 40; ++c) noetig |= (rang[c] != 0.0f) & (rang[c] != -1.0f);
+        noetig |= (zeile[c] == 0x0D) | (zeile[c] == 0x0F) | (dh[c] == 1) | (X26 && dh26[c] == 1);
+    if (X26)
+        for (std::size_t c = 0; c < 40; ++c) noetig |= (rang[c] != 0.0f) & (rang[c] != -1.0f);
     return noetig != 0;
 }
 
 // A full draw follows the character pass: each cell is drawn the moment the pass has
 // resolved it, so that resolving and drawing overlap.
+template <bool X26>
 struct voll_zeichnen {
     zeichen_kontext& k;
     unterzeile unten;
@@ -250,13 +260,13 @@ struct voll_zeichnen {
     void zeile_anfang(int r) {
         zeichenflaeche& z = k.bild;
         k.lauf.versatz = 0;
-        if (k.plan.zeilen_stand[static_cast<std::size_t>(r)].vorscan) vorscan_malen(k, r);
+        if (k.plan.zeilen_stand[static_cast<std::size_t>(r)].vorscan) vorscan_malen<X26>(k, r);
         fett_setzen(z, false);
         kursiv_setzen(z, false);
         transparenz_setzen(z, false);
-        unten.beginnen(r + 1, k.x_ende, unterzeile_noetig(k, r));
+        unten.beginnen(r + 1, k.x_ende, unterzeile_noetig<X26>(k, r));
     }
-    void zelle(int c, int r, const compose::plan_zelle& p) { zelle_zeichnen(k, unten, p, c, r); }
+    void zelle(int c, int r, const compose::plan_zelle& p) { zelle_zeichnen<X26>(k, unten, p, c, r); }
     void zeile_ende(int) { unten.abschliessen(k.bild); }
 };
 
@@ -293,9 +303,16 @@ void zeilen_zeichnen(zeichen_kontext& k) {
     const compose::zeichenplan& plan = k.plan;
     const zeichen_eingabe& e = k.e;
     if (k.voll) {
-        voll_zeichnen b{k, {}};
-        compose::zeichen_laufen(e.zellen, e.zellen.plan, e.seite, e.top, e.ansicht.ttx_level, e.ansicht.steuerzeichen,
-                                true, b);
+        // The walk and the drawing read the enhancement planes alike.
+        auto voll = [&](auto x26) {
+            voll_zeichnen<decltype(x26)::value> b{k, {}};
+            compose::zeichen_laufen(x26, e.zellen, e.zellen.plan, e.seite, e.top, e.ansicht.ttx_level,
+                                    e.ansicht.steuerzeichen, true, b);
+        };
+        if (e.zellen.ohne_erweiterung)
+            voll(std::false_type{});
+        else
+            voll(std::true_type{});
     } else {
         nur_aufloesen b;
         compose::zeichen_laufen(e.zellen, e.zellen.plan, e.seite, e.top, e.ansicht.ttx_level, e.ansicht.steuerzeichen,

@@ -118,7 +118,9 @@ TEST_F(Erweiterungsplan, PlatzUndGroesse) {
         x28.panel_links = f.panel_spalten > 0;
         x28.panel_spalten = f.panel_spalten % 16;  // 0 with the left panel alone means 16
         planen(f.tripel_werte, x28);
-        if (f.panel_spalten > 0) ASSERT_EQ(p->seite.werte.panel_spalten, f.panel_spalten);
+        if (f.panel_spalten > 0) {
+            ASSERT_EQ(p->seite.werte.panel_spalten, f.panel_spalten);
+        }
         const auto z = bei(f.spalte, f.zeile);
         ASSERT_EQ(z.size(), 1u);
         EXPECT_EQ(z[0].x, seite_x0 + 8 * (p->seite.werte.panel_spalten + f.bildspalte));

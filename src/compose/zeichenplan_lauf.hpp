@@ -14,6 +14,16 @@ namespace orvendo::compose {
 
 namespace zeichenplan_lauf {
 
+// Whether a cell of columns 0..39 of row r of the plane meets the test; without an
+// early exit, so that the compiler vectorizes it.
+template <class T, class F>
+bool in_zeile(const ebene<T>& e, int r, F test) {
+    const T* p = e.werte.data() + r * ebene<T>::spalten;
+    bool ja = false;
+    for (int c = 0; c < 40; ++c) ja |= test(p[c]);
+    return ja;
+}
+
 // Per row, reset at the row start.
 struct zeilen_lauf {
     bool mosaik = false;           // mosaic mode, else alphanumeric
@@ -70,12 +80,16 @@ struct pass {
     // The row below a row with double height gets the backgrounds of the cells above
     // it, for the lower halves of the glyphs.
     void vorscan(int r) {
-        for (int c = 0; c < 40; ++c)
-            if (m.doppelhoch(c, r) == 1) {
-                plan.vorscan_zeile = r;
-                plan.zeilen_stand[static_cast<std::size_t>(r)].vorscan = r < 24;
-                return;
-            }
+        if (in_zeile(m.doppelhoch, r, [](std::int8_t h) { return h == 1; })) {
+            plan.vorscan_zeile = r;
+            plan.zeilen_stand[static_cast<std::size_t>(r)].vorscan = r < 24;
+        }
+    }
+
+    // A cell of row r lies under a double-height cell of the row above (r > 0).
+    bool unter_doppelhoch_zeile(int r) const {
+        auto hoch = [](std::int8_t h) { return h == 1; };
+        return in_zeile(m.doppelhoch, r - 1, hoch) || (X26 && in_zeile(m.doppelhoch_x26, r - 1, hoch));
     }
 
     void zeile(int r);
@@ -115,9 +129,7 @@ void pass<B, X26>::stille_zeile(int r) {
 template <class B, bool X26>
 bool pass<B, X26>::blinkt(int r) const {
     if (rahmen.roh) return false;
-    for (int c = 0; c < 40; ++c)
-        if (m.blinken(c, r) > 0) return true;
-    return false;
+    return in_zeile(m.blinken, r, [](std::int8_t b) { return b > 0; });
 }
 
 template <class B, bool X26>
@@ -136,8 +148,7 @@ void pass<B, X26>::zeile(int r) {
     vorscan(r);
     plan.zeile_belegt[static_cast<std::size_t>(r)] = true;
     lauf.unter_bedeckter = r > 0 && plan.vorscan_zeile >= 0 && r - 1 == plan.vorscan_zeile + 1;
-    if (r > 0 && r - 1 != bedeckte_zeile)
-        for (int c = 0; c < 40 && !lauf.oben_hoch; ++c) lauf.oben_hoch = unter_doppelhoch(c, r);
+    if (r > 0 && r - 1 != bedeckte_zeile) lauf.oben_hoch = unter_doppelhoch_zeile(r);
     lauf.blink_gefunden = plan.blink_gefunden;
     lauf.verdeckt_gefunden = plan.verdeckt_gefunden;
     besucher.zeile_anfang(r);

@@ -1,6 +1,8 @@
 // Enhancement passes B..F on triplets placed straight into the page store.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "compose/erweiterung_hilfe.hpp"
@@ -94,6 +96,34 @@ TEST_F(P, DoppeltBreitInSpalte39NurImAktivenObjekt) {
         komponieren();
         EXPECT_EQ(z->doppelhoch_x26(39, 5), 1);
         EXPECT_EQ(z->doppelbreit_x26(39, 5), f.breite);
+    }
+}
+
+// The passes mark the model as one whose enhancement planes are written, and a reset
+// after them brings every byte back; below level 2.5 they write nothing and the mark
+// stays, so that the reset may leave those planes alone.
+TEST_F(P, ZuruecksetzenNachDenErweiterungenStelltIhreEbenenWiederHer) {
+    struct fall {
+        int level;
+        bool geschrieben;
+    } faelle[] = {{level_10, false}, {level_15, false}, {level_25, true}, {level_35, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.level);
+        neu();
+        p->anzeige.ttx_level = f.level;
+        // Double height, box, underline, double width; a page character with a style.
+        platzieren(*this, seite_eigen, 4, 5,
+                   {tripel(0, 0x0C, 0x63), tripel(1, 0x0E, 0x07), tripel(1, 0x0F, 0x41)});
+        komponieren();
+        EXPECT_EQ(z->ohne_erweiterung, !f.geschrieben);
+        EXPECT_EQ(z->doppelhoch_x26(4, 5) == 1, f.geschrieben);
+        EXPECT_EQ(z->unterstrich(6, 5) == 1, f.geschrieben);
+        EXPECT_EQ(z->fett(5, 5), f.level == level_35);
+        EXPECT_EQ(z->seiten_zeichen(5, 5), f.geschrieben);
+        compose::zellen_zuruecksetzen(*z);
+        const auto neu_ = std::make_unique<compose::zellmodell>();
+        const compose::zellebenen &ist = *z, &soll = *neu_;
+        EXPECT_EQ(std::memcmp(static_cast<const void*>(&ist), static_cast<const void*>(&soll), sizeof ist), 0);
     }
 }
 

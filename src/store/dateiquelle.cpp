@@ -65,8 +65,12 @@ long einmal_lesen(int fd, std::uint8_t* ziel, std::size_t n) {
 
 datei_kennung kennung_von(const datei_stand& st) {
     datei_kennung k;
+#ifndef _WIN32
+    // The C runtime on Windows fills these differently for an open file and for a
+    // name (the descriptor, the drive) and has no file number: they tell nothing there.
     k.geraet = static_cast<std::uint64_t>(st.st_dev);
     k.nummer = static_cast<std::uint64_t>(st.st_ino);
+#endif
     k.groesse = static_cast<std::int64_t>(st.st_size);
     k.geaendert = zeit(st);
     k.status_geaendert = status_zeit(st);

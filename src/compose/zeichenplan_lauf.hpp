@@ -168,10 +168,16 @@ void pass<B, X26>::zeile(int r) {
 template <class B, bool X26>
 [[gnu::always_inline]] inline void pass<B, X26>::zelle(zeilen_lauf& lauf, int c, int r) {
     std::uint8_t glyphe = 0x20, national_glyphe = plan_zelle::kein_national;
-    // The flags of the cell, kept in registers and packed once at the end.
-    bool zeichnen = false, glyphe_zeigen = false, rechte_haelfte = false, breit = false, hoch = false;
-    bool zelle_breit = false, verdeckt = false, gehalten = false, trennung = false, unterstreichen = false;
-    bool aktiv_darunter = false, blink_davor = false, untere_haelfte = false, blinkt = false;
+    // The flags of the cell, each held as its bit of plan_zelle::bits and ORed
+    // together at the end. As bools the compiler stores some to the stack byte by
+    // byte and loads them back in pairs, which stalls the load until the stores are
+    // done; a bit of its own keeps each flag a value of the bits' width.
+    using flagge = std::uint16_t;
+    using pz = plan_zelle;
+    constexpr auto wenn = [](bool ja, flagge bit) { return ja ? bit : flagge{0}; };
+    flagge zeichnen = 0, glyphe_zeigen = 0, rechte_haelfte = 0, breit = 0, hoch = 0;
+    flagge zelle_breit = 0, verdeckt = 0, gehalten = 0, trennung = 0, unterstreichen = 0;
+    flagge aktiv_darunter = 0, blink_davor = 0, untere_haelfte = 0;
     const std::uint8_t* gespeichert = seite.zeilen[static_cast<std::size_t>(r)].data();
     const bool roh = rahmen.roh;
 
@@ -179,27 +185,26 @@ template <class B, bool X26>
     const aufgeloeste_zelle a = zelle_aufloesen(sicht, lauf.zelle, rahmen, gespeichert, c, r, lauf.breit_schrift);
     if (a.verdeckt_gefunden) lauf.verdeckt_gefunden = true;
     std::uint8_t code = a.zeichen;
-    verdeckt = a.verdeckt;
-    rechte_haelfte = a.breit_lauf % 2 == 1;
+    verdeckt = wenn(a.verdeckt, pz::verdeckt_bit);
+    rechte_haelfte = wenn(a.breit_lauf % 2 == 1, pz::rechte_haelfte_bit);
     int blink = 0;
 
     if (!roh) {
         // An active object's character run reaching down into the row below a
         // double-height row.
-        aktiv_darunter = X26 && lauf.unter_bedeckter && m.aktiv_zeichen(c, r - 1);
+        aktiv_darunter = wenn(X26 && lauf.unter_bedeckter && m.aktiv_zeichen(c, r - 1), pz::aktiv_darunter_bit);
 
         blink = m.blinken(c, r);
-        blinkt = blink > 0;
-        blink_davor = lauf.blink_gefunden;
+        blink_davor = wenn(lauf.blink_gefunden, pz::blink_davor_bit);
         if (blink > 0) lauf.blink_gefunden = true;
 
         // Level 1.0 has no double width.
-        breit = a.doppelbreit == 1 && level != level_10;
-        hoch = a.doppelhoch == 1;
+        breit = wenn(a.doppelbreit == 1 && level != level_10, pz::breit_bit);
+        hoch = wenn(a.doppelhoch == 1, pz::hoch_bit);
         if (hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
         if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(r);
-        lauf.letzte_breit = breit;
-        lauf.letzte_hoch = hoch;
+        lauf.letzte_breit = breit != 0;
+        lauf.letzte_hoch = hoch != 0;
         if (code == 0x1E) lauf.halten = true;
     }
 
@@ -223,8 +228,9 @@ template <class B, bool X26>
 
     // Cells under a double-height row and flashing cells under an enhancement
     // character are not drawn.
-    zeichnen = (blink == 0 || !X26 || m.zeichen_rang(c, r) == 0.0 || m.aktiv_zeichen(c, r)) &&
-               !(lauf.oben_hoch && unter_doppelhoch(c, r));
+    zeichnen = wenn((blink == 0 || !X26 || m.zeichen_rang(c, r) == 0.0 || m.aktiv_zeichen(c, r)) &&
+                        !(lauf.oben_hoch && unter_doppelhoch(c, r)),
+                    pz::zeichnen_bit);
     if (zeichnen && blink > 0) plan.zeilen_stand[static_cast<std::size_t>(r)].blinkt = true;
     // The escape code switches the national subset for the rest of the row, drawn or
     // not; a held mosaic in its place keeps the subset.
@@ -232,20 +238,20 @@ template <class B, bool X26>
     if (zeichnen) {
         const int unterstrich = X26 ? m.unterstrich(c, r) : 2;
         const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
-        unterstreichen = unterstrich == 1 && alpha;
+        unterstreichen = wenn(unterstrich == 1 && alpha, pz::unterstreichen_bit);
         const int getrennt = unterstrich == 0 ? 0 : m.getrennt(c, r);  // an underlined mosaic is separated
         const bool steuer_sichtbar = steuerzeichen && code < 0x20;
         if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !rechte_haelfte) {
             code = lauf.gehalten;
-            gehalten = true;
+            gehalten = pz::gehalten_bit;
             esc = false;
         }
-        if (steuer_sichtbar) unterstreichen = false;
+        if (steuer_sichtbar) unterstreichen = 0;
         // A double-width cell has no room in column 39: it is drawn at normal width and
         // its own height, with what it holds.
-        zelle_breit = breit && breit_moeglich(c);
-        glyphe_zeigen = (code >= 0x20 || steuerzeichen) && !rechte_haelfte;
-        trennung = lauf.mosaik && (getrennt == 1 || unterstrich == 1);
+        zelle_breit = wenn(breit && breit_moeglich(c), pz::zelle_breit_bit);
+        glyphe_zeigen = wenn((code >= 0x20 || steuerzeichen) && !rechte_haelfte, pz::glyphe_zeigen_bit);
+        trennung = wenn(lauf.mosaik && (getrennt == 1 || unterstrich == 1), pz::trennung_bit);
         glyphe = code;
         if (g0_nos != -1) {
             if (esc) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
@@ -255,7 +261,7 @@ template <class B, bool X26>
         }
     } else {
         glyphe = code;
-        untere_haelfte = unter_doppelhoch(c, r);
+        untere_haelfte = wenn(unter_doppelhoch(c, r), pz::untere_haelfte_bit);
     }
     if (esc && g0_nos != -1) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
 
@@ -272,21 +278,16 @@ template <class B, bool X26>
     } else if (danach == 0x1F) {
         lauf.halten = false;
     }
-    lauf.breit_schrift = breit;
+    lauf.breit_schrift = breit != 0;
     plan_zelle& p = plan(c, r);
     p.glyphe = glyphe;
     p.national = national_glyphe;
     p.vordergrund = static_cast<std::int8_t>(a.vordergrund);
     p.hintergrund = static_cast<std::int8_t>(a.hintergrund);
-    p.bits = static_cast<std::uint16_t>(
-        (zeichnen ? plan_zelle::zeichnen_bit : 0) | (glyphe_zeigen ? plan_zelle::glyphe_zeigen_bit : 0) |
-        (rechte_haelfte ? plan_zelle::rechte_haelfte_bit : 0) | (breit ? plan_zelle::breit_bit : 0) |
-        (hoch ? plan_zelle::hoch_bit : 0) | (zelle_breit ? plan_zelle::zelle_breit_bit : 0) |
-        (verdeckt ? plan_zelle::verdeckt_bit : 0) | (gehalten ? plan_zelle::gehalten_bit : 0) |
-        (trennung ? plan_zelle::trennung_bit : 0) | (unterstreichen ? plan_zelle::unterstreichen_bit : 0) |
-        (aktiv_darunter ? plan_zelle::aktiv_darunter_bit : 0) | (blink_davor ? plan_zelle::blink_davor_bit : 0) |
-        (untere_haelfte ? plan_zelle::untere_haelfte_bit : 0) | (blinkt ? plan_zelle::blinkt_bit : 0) |
-        lauf.blink_rest << 14);
+    p.bits = static_cast<std::uint16_t>(zeichnen | glyphe_zeigen | rechte_haelfte | breit | hoch | zelle_breit |
+                                        verdeckt | gehalten | trennung | unterstreichen | aktiv_darunter |
+                                        blink_davor | untere_haelfte | wenn(blink > 0, pz::blinkt_bit) |
+                                        lauf.blink_rest << 14);
     besucher.zelle(c, r, p);
 }
 

@@ -57,7 +57,7 @@ uhr_texte uhr_lesen(const uhrzeit& u) {
 void kopf_merken(zeichenebene& e, int spalte, std::string_view text, int vg, int hg) {
     for (const char zeichen : text) {
         if (!zeichenebene::innen(spalte, 0)) return;
-        ebenen_zelle& z = e(spalte++, 0);
+        ebenen_zelle& z = e.kopf_zelle(spalte++);
         z = ebenen_zelle{};
         const auto code = static_cast<std::uint8_t>(zeichen);
         z.satz = code > 0x20 && code < 0x80 ? zeichen_satz::g0 : zeichen_satz::leer;

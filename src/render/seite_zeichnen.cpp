@@ -30,22 +30,6 @@ zeichen_kontext kontext_bauen(zeichenflaeche& bild, zeichenlauf& lauf, zeicheneb
     return k;
 }
 
-// A double-height glyph covers the cell below it, whatever was drawn there before.
-void untere_haelften_merken(zeichenebene& e) {
-    for (int r = 1; r < zeichenebene::zeilen; ++r)
-        for (int c = 0; c < zeichenebene::spalten; ++c) {
-            const ebenen_zelle& oben = e(c, r - 1);
-            const bool hoch = oben.doppelhoch || (oben.rechte_haelfte && c > 0 && e(c - 1, r - 1).doppelhoch);
-            if (!hoch) continue;
-            ebenen_zelle unten;
-            unten.untere_haelfte = true;
-            unten.rechte_haelfte = oben.rechte_haelfte;
-            unten.vordergrund = oben.vordergrund;
-            unten.hintergrund = oben.hintergrund;
-            e(c, r) = unten;
-        }
-}
-
 }  // namespace
 
 void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene, const zeichen_eingabe& e,
@@ -67,6 +51,7 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
 
     zeichen_kontext k = kontext_bauen(bild, lauf, ebene, e, voll);
     if (voll) {
+        ebene.voll_beginnen();
         ebene.g0_familie = familie;
         ebene.g2_familie = e.ansicht.g2_familie;
     }
@@ -87,7 +72,7 @@ void seite_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene
         if (art.drcs_kennung > 12 && !art.objekt_seite && !art.mot_seite && !art.top_seite) drcs_muster_zeigen(bild, e);
     }
     erweiterungszeichen_zeichnen(bild, lauf, ebene, e, voll);
-    if (voll) untere_haelften_merken(ebene);
+    if (voll) ebene.untere_haelften_vormerken();
 }
 
 }  // namespace orvendo::render

@@ -180,10 +180,7 @@ void zelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_z
     }
     if (p.zeichnen()) zelle_malen<X26>(k, unten, p, c, r, vg, hg);
 
-    ebenen_zelle& e = k.ebene(c, r);
-    e = p.text();
-    if (p.zeichnen()) e.vordergrund = static_cast<std::int8_t>(vg);
-    e.hintergrund = static_cast<std::int8_t>(hg);
+    k.ebene.vormerken(c, r, p, vg, hg);
 }
 
 void blinkzelle_zeichnen(zeichen_kontext& k, unterzeile& unten, const compose::plan_zelle& p, int c, int r) {
@@ -265,6 +262,7 @@ struct voll_zeichnen {
         kursiv_setzen(z, false);
         transparenz_setzen(z, false);
         unten.beginnen(r + 1, k.x_ende, unterzeile_noetig<X26>(k, r));
+        k.ebene.zeile_vormerken(r);
     }
     void zelle(int c, int r, const compose::plan_zelle& p) { zelle_zeichnen<X26>(k, unten, p, c, r); }
     void zeile_ende(int) { unten.abschliessen(k.bild); }

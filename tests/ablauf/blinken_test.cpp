@@ -86,12 +86,12 @@ struct nach_dem_tick {
 };
 
 nach_dem_tick festhalten(const programm& p, const fake_oberflaeche& ui) {
-    using zelle = decltype(p.zeichen_ebene.zellen)::value_type;
+    using zelle = render::zeichenebene::zellfeld::value_type;
     static_assert(std::has_unique_object_representations_v<zelle>);
     nach_dem_tick t;
     t.bild = p.bild.pixel;
-    t.zeichen.resize(sizeof p.zeichen_ebene.zellen);
-    std::memcpy(t.zeichen.data(), p.zeichen_ebene.zellen.data(), t.zeichen.size());
+    t.zeichen.resize(sizeof p.zeichen_ebene.zellen());
+    std::memcpy(t.zeichen.data(), p.zeichen_ebene.zellen().data(), t.zeichen.size());
     const auto& a = p.anzeige;
     t.blink_phase = a.blink_phase;
     t.verdeckt = a.verdeckt_anzeiger;

@@ -54,9 +54,9 @@ struct OhneErweiterung : treiber_test {
         auto zelle = [](const compose::plan_zelle& z) {
             return std::tuple(z.glyphe, z.national, z.vordergrund, z.hintergrund, z.bits);
         };
-        for (std::size_t i = 0; i < a.ebene.zellen.size(); ++i) {
+        for (std::size_t i = 0; i < a.ebene.zellen().size(); ++i) {
             SCOPED_TRACE("cell " + std::to_string(i % 40) + ", " + std::to_string(i / 40));
-            EXPECT_EQ(text(a.ebene.zellen[i]), text(b.ebene.zellen[i]));
+            EXPECT_EQ(text(a.ebene.zellen()[i]), text(b.ebene.zellen()[i]));
             EXPECT_EQ(zelle(a.plan.zellen[i]), zelle(b.plan.zellen[i]));
         }
         const compose::aufgeloeste_ebenen &x = a.plan.ebenen, &y = b.plan.ebenen;

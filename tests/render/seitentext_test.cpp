@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -124,6 +125,39 @@ TEST_F(Seitentext, cells_keep_their_kind_and_flags) {
     EXPECT_TRUE(t(2, 6).doppelhoch);
     EXPECT_TRUE(t(2, 7).untere_haelfte);
     EXPECT_FALSE(t(2, 8).untere_haelfte);
+}
+
+// The plane after a page is what the page alone leaves: nothing of the page shown
+// before it (its double-height rows and what they covered, its rows past the new
+// page's last) stays behind.
+TEST_F(Seitentext, a_page_leaves_nothing_of_the_page_before) {
+    struct fall {
+        const char* name;
+        std::function<seitendatei()> vorher, danach;
+    } faelle[] = {
+        {"double height over a page with a row under it",
+         [] {
+             return seitendatei(kopf_fuer(0x100)).zeile(3, "\x0dHOCH\x0e" "breit").zeile(4, "UNTEN").zeile(9, "\x0dX");
+         },
+         [] { return seitendatei(kopf_fuer(0x101)).zeile(4, "vier").zeile(10, "zehn"); }},
+        {"double height in the last row but one, then a page of one row",
+         [] { return seitendatei(kopf_fuer(0x100)).zeile(23, "\x0d\x01ganz unten").zeile(24, "fuss"); },
+         [] { return seitendatei(kopf_fuer(0x101)).zeile(1, "eins"); }},
+        {"plain rows, then double height of its own",
+         [] { return seitendatei(kopf_fuer(0x100)).zeile(2, "ja\x18geheim").zeile(5, "\x17\x7f\x7f"); },
+         [] { return seitendatei(kopf_fuer(0x101)).zeile(2, "\x0dzwei").zeile(3, "drei").zeile(5, "\x0ddrei"); }},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        lesen(f.danach(), level_25);
+        const render::zeichenebene::zellfeld allein = p->zeichen_ebene.zellen();
+        lesen(f.vorher(), level_25);
+        const render::zeichenebene::zellfeld davor = p->zeichen_ebene.zellen();
+        lesen(f.danach(), level_25);
+        const render::zeichenebene::zellfeld danach = p->zeichen_ebene.zellen();
+        EXPECT_NE(std::memcmp(davor.data(), allein.data(), sizeof allein), 0);
+        EXPECT_EQ(std::memcmp(danach.data(), allein.data(), sizeof allein), 0);
+    }
 }
 
 TEST(Sextant, every_pattern_has_its_own_character_in_the_unicode_order) {

@@ -40,19 +40,21 @@ void zeichenebene::zeile_ausschreiben(int r) const {
 
 void zeichenebene::kopf_frei_halten() {
     zeile_ausschreiben(0);
-    if (!untere_offen_) return;
+    if (!untere_offen_ || untere_ab_ > 1) return;
     for (int c = 0; c < spalten; ++c)
         if (zellen_[index(c, 0)].doppelhoch) {
             ausschreiben();
             return;
         }
+    // Row 0 covers nothing below: what the covering would write into row 1 is done.
+    untere_ab_ = 2;
 }
 
 void zeichenebene::ausschreiben() const {
     for (int r = 0; r < zeilen; ++r) zeile_ausschreiben(r);
     if (!untere_offen_) return;
     untere_offen_ = false;
-    for (int r = 1; r < zeilen; ++r)
+    for (int r = untere_ab_; r < zeilen; ++r)
         for (int c = 0; c < spalten; ++c) {
             const ebenen_zelle& oben = zellen_[index(c, r - 1)];
             const bool hoch = oben.doppelhoch || (oben.rechte_haelfte && c > 0 && zellen_[index(c - 1, r - 1)].doppelhoch);

@@ -49,6 +49,7 @@ public:
         zeile_ausschreiben(0);
         offen_ = 0;
         untere_offen_ = false;
+        untere_ab_ = 1;
     }
     // Cell (spalte, zeile) shows plan cell p in colours vg (when it is drawn at all)
     // and hg. The row is opened with zeile_vormerken before its cells.
@@ -59,7 +60,10 @@ public:
         offen_zellen_[index(spalte, zeile)] = p;
     }
     // After the full draw: a double-height glyph covers the cell below it.
-    void untere_haelften_vormerken() { untere_offen_ = true; }
+    void untere_haelften_vormerken() {
+        untere_offen_ = true;
+        untere_ab_ = 1;
+    }
 
     // Rows von..bis back to empty cells.
     void leeren(int von, int bis);
@@ -87,6 +91,9 @@ private:
     mutable std::array<compose::plan_zelle, spalten * zeilen> offen_zellen_{};
     mutable std::uint32_t offen_ = 0;  // rows held as plan cells
     mutable bool untere_offen_ = false;
+    // First row the held covering may still write: 2 once row 0 is known to cover
+    // nothing of row 1.
+    mutable int untere_ab_ = 1;
 };
 
 // Rows von..bis back to empty cells.

@@ -20,43 +20,7 @@ struct seiten_rahmen {
     bool top_tafel = false;      // a TOP page table has been read; row 24 is built from it
 };
 
-// Plane by plane: the resolved ones writable, the composed ones read-only.
-struct zeichenzellen {
-    using i8 = std::int8_t;
-    zeichenzellen(const compose::zellmodell& m, aufgeloeste_ebenen& a)
-        : vordergrund(m.vordergrund), hintergrund(a.hintergrund), vg_stufe1(m.vg_stufe1), hg_stufe1(m.hg_stufe1),
-          vg_wechsel(m.vg_wechsel), hg_wechsel(m.hg_wechsel), verdeckt(m.verdeckt), verdeckt_x26(a.verdeckt_x26),
-          blinken(m.blinken), doppelhoch(m.doppelhoch), doppelbreit(m.doppelbreit), doppelhoch_x26(m.doppelhoch_x26),
-          doppelbreit_x26(a.doppelbreit_x26), getrennt(m.getrennt), unterstrich(a.unterstrich), invers(m.invers),
-          kasten(a.kasten), fett(m.fett), kursiv(m.kursiv), proportional(m.proportional), objekt_art(m.objekt_art),
-          zeichen_rang(m.zeichen_rang), aktiv_zeichen(a.aktiv_zeichen), seiten_zeichen(m.seiten_zeichen),
-          adaptiv_zeichen(m.adaptiv_zeichen), passiv_zeichen(m.passiv_zeichen), zeichen_anfang(a.zeichen_anfang),
-          zeilenfarbe(m.zeilenfarbe), kopf_hintergrund(a.kopf_hintergrund), erweiterung_rang(m.erweiterung_rang) {}
-
-    const compose::ebene<i8>& vordergrund;
-    compose::ebene<i8>& hintergrund;
-    const compose::ebene<i8>&vg_stufe1, &hg_stufe1;
-    const compose::ebene<bool>&vg_wechsel, &hg_wechsel;
-    const compose::ebene<i8>& verdeckt;
-    compose::ebene<i8>& verdeckt_x26;
-    const compose::ebene<i8>&blinken, &doppelhoch, &doppelbreit, &doppelhoch_x26;
-    compose::ebene<i8>& doppelbreit_x26;
-    const compose::ebene<i8>& getrennt;
-    compose::ebene<i8>& unterstrich;
-    const compose::ebene<bool>& invers;
-    compose::ebene<i8>& kasten;
-    const compose::ebene<bool>&fett, &kursiv, &proportional;
-    const compose::ebene<i8>& objekt_art;
-    const compose::ebene<float>& zeichen_rang;
-    compose::ebene<bool>& aktiv_zeichen;
-    const compose::ebene<bool>&seiten_zeichen, &adaptiv_zeichen, &passiv_zeichen;
-    compose::ebene<bool>& zeichen_anfang;
-    const std::array<i8, 25>& zeilenfarbe;
-    int& kopf_hintergrund;
-    const double& erweiterung_rang;
-};
-
-// The same for the character pass, which resolves into its plane: the model and the
+// The planes as the character pass reads them, resolving into its plane: the model and the
 // resolved planes each by one reference, so that a cell's planes are read at fixed
 // offsets from two addresses. Without X26 the planes only enhancement passes write
 // are known to hold their reset values (zellebenen::ohne_erweiterung): the resolution

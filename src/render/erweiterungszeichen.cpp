@@ -261,7 +261,7 @@ void merken(zeichenebene& ebene, const geplantes_zeichen& g) {
 
 void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeichenebene& ebene,
                                   const zeichen_eingabe& e, bool voll) {
-    const aufgeloeste_ebenen& a = e.zellen.plan.ebenen;  // as the character pass resolved them
+    const compose::aufgeloeste_ebenen& a = e.zellen.plan.ebenen;  // as the character pass resolved them
     const compose::plan_eingabe eingabe{
         e.seite,
         e.caches,

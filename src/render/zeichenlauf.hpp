@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "compose/erweiterungsplan.hpp"
-#include "render/zeichenzellen.hpp"
 #include "render/schrift.hpp"
 
 namespace orvendo::render {

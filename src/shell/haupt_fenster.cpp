@@ -56,6 +56,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     p->archiv.programm_ordner = ordner.programm;
     p->bild.schriften.ordner = ordner.schriften;
     demo_archiv = ordner.demo;
+    aufnahmen_ordner = ordner.aufnahmen;
     katalog_pfad = ordner.katalog;
 
     // The controls of the window design.

@@ -51,6 +51,7 @@ struct start_ordner {
     std::filesystem::path schriften;  // the Kestrin fonts
     std::filesystem::path katalog;    // the catalogue file; empty: in the per-user data folder
     std::filesystem::path demo;       // an installed demo archive, for a user without folders of their own
+    std::filesystem::path aufnahmen;  // pages of captures read in; empty: "Aufnahmen" in the per-user data folder
 };
 
 class haupt_fenster : public QMainWindow, public oberflaeche {
@@ -196,6 +197,7 @@ private:
     bool frage_offen = false;  // the quit question is on screen
     bool pfadliste_behalten = false;  // the stored list could not be read: keep it at quit
     std::filesystem::path demo_archiv;  // start_ordner::demo
+    std::filesystem::path aufnahmen_ordner;  // start_ordner::aufnahmen
 
     seitenflaeche* seite;
     seitenliste* Liste;

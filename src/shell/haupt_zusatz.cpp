@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QUrl>
 
 #include "archive/pfade.hpp"
@@ -35,6 +36,7 @@
 #include "render/seitentext.hpp"
 #include "settings/fassaden.hpp"
 #include "ablauf/liste_mausklick.hpp"
+#include "shell/aufnahme_ablage.hpp"
 #include "shell/haupt_fenster.hpp"
 #include "shell/menue_tafel.hpp"
 #include "shell/seitenflaeche.hpp"
@@ -345,12 +347,29 @@ bool haupt_fenster::oeffnen(const QString& pfad_text) {
 }
 
 bool haupt_fenster::aufnahme_einlesen(const QString& datei) {
-    const QString basis = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString basis = QString::fromStdU16String(aufnahmen_ordner.u16string());
+    if (basis.isEmpty()) {
+        const QString daten = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (!daten.isEmpty()) basis = QDir(daten).filePath(QStringLiteral("Aufnahmen"));
+    }
     if (basis.isEmpty()) {
         meldung("Es gibt keinen Ordner für eingelesene Aufnahmen.", "Fehler...", symbol::stopp, knoepfe::ok);
         return false;
     }
-    const QString ziel = QDir(basis).filePath(QStringLiteral("Aufnahmen/") + QFileInfo(datei).completeBaseName());
+    // Each capture its own folder, by name and content: another capture of the same
+    // name never mixes with it, and the same capture once more is not read again.
+    const std::optional<QString> ordner = aufnahme_ordner(basis, datei);
+    if (!ordner) {
+        meldung("Die Aufnahme kann nicht gelesen werden:\n" + datei.toStdString(), "Fehler...", symbol::stopp,
+                knoepfe::ok);
+        return false;
+    }
+    const QString ziel = *ordner;
+    if (schon_eingelesen(ziel)) {
+        const bool offen = oeffnen(ziel);
+        if (offen) statusBar()->showMessage(QStringLiteral("Diese Aufnahme ist schon eingelesen: %1").arg(ziel), 15000);
+        return offen;
+    }
     if (!QDir().mkpath(ziel)) {
         meldung("Der Ordner für die Aufnahme kann nicht angelegt werden:\n" + ziel.toStdString(), "Fehler...",
                 symbol::stopp, knoepfe::ok);
@@ -372,9 +391,12 @@ bool haupt_fenster::aufnahme_einlesen(const QString& datei) {
     fortschritt.setLabelText(QStringLiteral("Tafeln werden geschrieben ..."));
     fortschritt.setValue(92);
     const auto seiten = imp.sammlung().ergebnis();
-    const einlesen::schreib_ergebnis s = einlesen::seiten_schreiben(seiten, als_pfad(ziel), "_ovd", true);
+    // The folder is this capture's alone: nothing in it is another's to replace.
+    const einlesen::schreib_ergebnis s = einlesen::seiten_schreiben(seiten, als_pfad(ziel), "_ovd", false);
     fortschritt.setValue(100);
-    if (!gelesen || s.kode == einlesen::ende_kode::ausgabe || seiten.empty()) {
+    if (!gelesen || s.kode == einlesen::ende_kode::ausgabe || s.kode == einlesen::ende_kode::vorhanden ||
+        seiten.empty()) {
+        QDir().rmdir(ziel);  // only when it stayed empty
         meldung("Die Aufnahme konnte nicht eingelesen werden.\n\n" + (meldungen.empty() ? s.fehler : meldungen),
                 "Fehler...", symbol::stopp, knoepfe::ok);
         return false;

@@ -86,7 +86,7 @@ struct fenster_test : ::testing::Test {
     shell::haupt_fenster& starten() {
         haupt = std::make_unique<shell::haupt_fenster>(
             shell::start_ordner{programm_ordner, std::filesystem::path(ORVENDO_FONTS_DIR),
-                                als_pfad(tmp.filePath(QStringLiteral("daten/katalog.sqlite"))), {}});
+                                als_pfad(tmp.filePath(QStringLiteral("daten/katalog.sqlite"))), {}, {}});
         haupt->starten();
         return *haupt;
     }

@@ -109,20 +109,33 @@ std::optional<std::vector<std::string>> zeilen_lesen(const fs::path& datei) {
     return zeilen;
 }
 
-bool in_den_ordnern(std::string_view zeile, std::string_view pfadliste) {
-    for (const std::string& eintrag : ordner_eintraege(pfadliste)) {
-        const std::string praefix = ordner_praefix(eintrag);
-        if (!zeile.starts_with(praefix)) continue;
-        const std::string_view name = zeile.substr(praefix.size());
+ordner_menge ordner_menge_von(std::string_view pfadliste) {
+    ordner_menge m;
+    for (const std::string& eintrag : ordner_eintraege(pfadliste)) m.praefixe.insert(ordner_praefix(eintrag));
+    return m;
+}
+
+bool in_den_ordnern(std::string_view zeile, const ordner_menge& ordner) {
+    // Every prefix ends in a separator (or is empty, the working folder) and the
+    // name after it holds none, so the folder part of a line is all up to its last
+    // separator: one look-up decides.
 #ifdef _WIN32
-        // a drive letter or a stream name would lead elsewhere as well
-        if (name.find_first_of("/\\:") != std::string_view::npos) continue;
+    const std::size_t trenner = zeile.find_last_of("/\\");
 #else
-        if (name.find('/') != std::string_view::npos) continue;
+    const std::size_t trenner = zeile.rfind('/');
 #endif
-        if (ist_seitendatei_name(name)) return true;
-    }
-    return false;
+    const std::size_t name_ab = trenner == std::string_view::npos ? 0 : trenner + 1;
+    const std::string_view name = zeile.substr(name_ab);
+#ifdef _WIN32
+    // a drive letter or a stream name would lead elsewhere as well
+    if (name.find(':') != std::string_view::npos) return false;
+#endif
+    if (!ist_seitendatei_name(name)) return false;
+    return ordner.praefixe.contains(zeile.substr(0, name_ab));
+}
+
+bool in_den_ordnern(std::string_view zeile, std::string_view pfadliste) {
+    return in_den_ordnern(zeile, ordner_menge_von(pfadliste));
 }
 
 std::optional<std::vector<std::string>> index_lesen(const archiv_tafeln& archiv) {
@@ -131,7 +144,8 @@ std::optional<std::vector<std::string>> index_lesen(const archiv_tafeln& archiv)
     if (auto zeilen = zeilen_lesen(datei)) {
         // The file is a cache that whoever may write its folder can edit: it names
         // only page files the scan could have found, straight inside a listed folder.
-        std::erase_if(*zeilen, [&](const std::string& z) { return !in_den_ordnern(z, archiv.pfadliste); });
+        const ordner_menge ordner = ordner_menge_von(archiv.pfadliste);
+        std::erase_if(*zeilen, [&](const std::string& z) { return !in_den_ordnern(z, ordner); });
         return zeilen;
     }
     if (!archiv.index_kopie.empty()) return archiv.index_kopie;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "archive/archiv.hpp"
@@ -37,9 +38,22 @@ void index_loeschen(archiv_tafeln& archiv);
 // file (a FIFO put in its place is never waited on).
 std::optional<std::vector<std::string>> zeilen_lesen(const std::filesystem::path& datei);
 
+// The folders of a folder list as the prefixes the scan writes before each name,
+// split once: a line is looked up by its own folder part, not tested against
+// every entry of the list.
+struct ordner_menge {
+    struct text_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, text_hash, std::equal_to<>> praefixe;
+};
+ordner_menge ordner_menge_von(std::string_view pfadliste);
+
 // True when `zeile` names a page file straight inside one of the folders of
 // `pfadliste`, written as the scan writes it: the folder entry, then a name
 // without separators that ends in ".htt".
+bool in_den_ordnern(std::string_view zeile, const ordner_menge& ordner);
 bool in_den_ordnern(std::string_view zeile, std::string_view pfadliste);
 
 // The index as the scan and the TOP reader read it back: the lines of the file

@@ -1,6 +1,10 @@
 #pragma once
 // The folder scan and the TOP reader. The display driver calls that end a scan and
 // the refresh sequence around it belong to the control layer (ablauf/).
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "archive/archiv.hpp"
 #include "common/oberflaeche.hpp"
 
@@ -13,5 +17,7 @@ void suchen_und_auflisten(archiv_tafeln& archiv, top_tafeln& top, oberflaeche& u
 
 // The TOP page and title tables from the files of the index.
 void top_lesen(top_tafeln& top, const archiv_tafeln& archiv, oberflaeche& ui);
+// The same from index lines already read (index_lesen); nothing: no index.
+void top_lesen(top_tafeln& top, const std::optional<std::vector<std::string>>& index, oberflaeche& ui);
 
 }  // namespace orvendo::archive

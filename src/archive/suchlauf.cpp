@@ -80,11 +80,9 @@ std::string vier_stellen(int n) {
 void auflisten(archiv_tafeln& a, oberflaeche& ui, const std::vector<std::string>& zeilen) {
     int niedrigste = 0x8FF;
     for (const std::string& zeile : zeilen) {
-        const fs::path datei = pfad_aus_text(zeile);
-        std::error_code ec;
-        if (!fs::is_regular_file(datei, ec)) continue;
         if (a.eintrag_anzahl >= eintraege_max) return;  // the tables are full: stop listing
-        const auto kopf = kopf_lesen(datei);
+        // One open per line: a file that is gone, or no regular file, has no header.
+        const auto kopf = kopf_lesen(pfad_aus_text(zeile));
         if (!kopf) continue;
         const int n = a.eintrag_anzahl;
         const int seite = kopf->seite();
@@ -134,9 +132,10 @@ void suchen_und_auflisten(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui) {
         index_schreiben(a, zeilen);
     }
 
-    top_lesen(top, a, ui);
-
-    if (const auto zeilen = index_lesen(a)) auflisten(a, ui, *zeilen);
+    // Read back once: the TOP reader and the listing take the same lines.
+    const auto zeilen = index_lesen(a);
+    top_lesen(top, zeilen, ui);
+    if (zeilen) auflisten(a, ui, *zeilen);
 }
 
 }  // namespace orvendo::archive

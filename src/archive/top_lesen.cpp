@@ -122,15 +122,17 @@ bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
 
 }  // namespace
 
-void top_lesen(top_tafeln& top, const archiv_tafeln& archiv, oberflaeche& ui) {
+void top_lesen(top_tafeln& top, const std::optional<std::vector<std::string>>& index, oberflaeche& ui) {
     ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
     ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
     top.top_btt_seite = "000";
     top.top_ait_seiten.fill("000");
     for (int i = 0; i < 800; ++i) top.top_titel[static_cast<std::size_t>(i)] = std::to_string(100 + i);
-    if (const auto zeilen = index_lesen(archiv)) lesen(*zeilen, top);
+    if (index) lesen(*index, top);
     ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
     ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
 }
+
+void top_lesen(top_tafeln& top, const archiv_tafeln& archiv, oberflaeche& ui) { top_lesen(top, index_lesen(archiv), ui); }
 
 }  // namespace orvendo::archive

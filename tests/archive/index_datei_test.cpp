@@ -7,6 +7,8 @@
 #endif
 
 #include "archive/index_datei.hpp"
+#include "archive/pfade.hpp"
+#include "archive/refresh.hpp"
 #include "archiv_hilfe.hpp"
 
 namespace orvendo::test {
@@ -118,6 +120,90 @@ TEST_F(archiv_test, IndexLinesOutsideTheListedFoldersAreSkipped) {
     p->archiv.pfadliste = ";";
     EXPECT_TRUE(archive::in_den_ordnern("P10000000000.htt", p->archiv.pfadliste));
     EXPECT_FALSE(archive::in_den_ordnern("unter" + sep + "P10000000000.htt", p->archiv.pfadliste));
+}
+
+}  // namespace
+}  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// The rule as it stood before the folder list was split once: every entry of the
+// list tried as the prefix of the line. The look-up by the line's own folder part
+// must keep every line this kept and drop every line this dropped.
+bool jedes_praefix_versucht(std::string_view zeile, std::string_view pfadliste) {
+    for (const std::string& eintrag : archive::ordner_eintraege(pfadliste)) {
+        const std::string praefix = archive::ordner_praefix(eintrag);
+        if (!zeile.starts_with(praefix)) continue;
+        const std::string_view name = zeile.substr(praefix.size());
+#ifdef _WIN32
+        if (name.find_first_of("/\\:") != std::string_view::npos) continue;
+#else
+        if (name.find('/') != std::string_view::npos) continue;
+#endif
+        if (archive::ist_seitendatei_name(name)) return true;
+    }
+    return false;
+}
+
+// A scan over the demo archive and over two folders where one name is the start
+// of the other's ("archiv" and "archiv2"): the index read back keeps the same
+// lines, and the scan lists the same entries, as trying every prefix did.
+TEST_F(archiv_test, IndexReadByFolderLookUpKeepsTheLinesOfThePrefixRule) {
+    const fs::path demo = fs::path(ORVENDO_SOURCE_DIR) / "RivuvidData";
+    const fs::path kurz = ordner("archiv"), lang = ordner("archiv2");
+    ordner("archiv/2");
+    schreiben(kurz, seite(0x100));
+    schreiben(kurz, seite(0x101));
+    schreiben(lang, seite(0x200));
+    schreiben(lang, seite(0x100));
+    const std::string sep(1, fs::path::preferred_separator);
+    const struct {
+        const char* name;
+        std::string pfadliste;
+        std::size_t eintraege;
+    } faelle[] = {
+        {"demo archive", eintrag(demo), 0},
+        {"both folders", eintrag(kurz) + eintrag(lang), 4},
+        {"the longer name alone", eintrag(lang), 2},
+        {"the shorter name alone", eintrag(kurz), 2},
+        {"the shorter name without its separator", kurz.string() + ";", 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p = std::make_unique<programm>(ui);
+        p->archiv.programm_ordner = wurzel / "programm";
+        p->archiv.pfadliste = f.pfadliste;
+        archive::suchen_und_auflisten(p->archiv, p->top, ui);
+        const auto gelesen = archive::index_lesen(p->archiv);
+        ASSERT_TRUE(gelesen.has_value());
+        if (f.eintraege) {
+            EXPECT_EQ(p->archiv.eintrag_anzahl, static_cast<int>(f.eintraege));
+        } else {
+            EXPECT_GT(p->archiv.eintrag_anzahl, 20);
+        }
+        EXPECT_EQ(static_cast<int>(gelesen->size()), p->archiv.eintrag_anzahl);
+
+        // Lines the index could be edited to hold, in and around the folders.
+        std::vector<std::string> zeilen = *gelesen;
+        for (const fs::path& o : {kurz, lang, demo}) {
+            const std::string text = o.string();
+            zeilen.push_back(text + sep + "P30000000000.htt");
+            zeilen.push_back(text + "2" + sep + "P30000000000.htt");
+            zeilen.push_back(text + sep + "2" + sep + "P30000000000.htt");
+            zeilen.push_back(text + "P30000000000.htt");
+            zeilen.push_back(text.substr(0, text.size() - 1) + sep + "P30000000000.htt");
+            zeilen.push_back(text + sep + "P30000000000.txt");
+            zeilen.push_back(text + sep + ".." + sep + "archiv" + sep + "P30000000000.htt");
+        }
+        zeilen.push_back("P30000000000.htt");
+        const archive::ordner_menge menge = archive::ordner_menge_von(f.pfadliste);
+        for (const std::string& z : zeilen) {
+            SCOPED_TRACE(z);
+            EXPECT_EQ(archive::in_den_ordnern(z, menge), jedes_praefix_versucht(z, f.pfadliste));
+        }
+        for (const std::string& z : *gelesen) EXPECT_TRUE(jedes_praefix_versucht(z, f.pfadliste));
+    }
 }
 
 }  // namespace

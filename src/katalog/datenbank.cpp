@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "archive/index_datei.hpp"
+#include "katalog/dienst.hpp"
 
 namespace orvendo::katalog {
 
@@ -10,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* schema_stand = "2";
+constexpr const char* schema_stand = "3";
+// The layout before services and days: brought forward in place (see nachfuehren).
+constexpr const char* schema_vorher = "2";
 
 // pfad is the file path as the file system spells it (bytes, maybe not UTF-8);
 // quelle the folder of the list it was found under, unterordner the folders
@@ -19,6 +22,9 @@ constexpr const char* schema_stand = "2";
 // (row y on line y - 1). Its rowid, text_id of the page, is the broadcast time
 // times 2^18 plus a running number: the index hands out its matches newest first
 // by itself, so that the newest hits of a common word come without sorting them all.
+// dienst is the service folder of the path (bytes), tag the day YYYYMMDD of the
+// broadcast time (see dienst.hpp); dienst_namen holds the user's names for
+// services: two services given one name are one.
 constexpr const char* schema_sql = R"sql(
 CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, wert TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS seiten(
@@ -34,9 +40,13 @@ CREATE TABLE IF NOT EXISTS seiten(
   titel TEXT NOT NULL,
   inhalt TEXT NOT NULL,
   sendezeit INTEGER NOT NULL,
-  text_id INTEGER NOT NULL UNIQUE
+  text_id INTEGER NOT NULL UNIQUE,
+  dienst TEXT NOT NULL DEFAULT '',
+  tag INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS seiten_nach_seite ON seiten(seite, sendezeit);
+CREATE INDEX IF NOT EXISTS seiten_nach_dienst ON seiten(dienst, tag, seite);
+CREATE TABLE IF NOT EXISTS dienst_namen(dienst TEXT PRIMARY KEY, name TEXT NOT NULL);
 CREATE VIRTUAL TABLE IF NOT EXISTS volltext USING fts5(
   kopf, text, tokenize = 'unicode61 remove_diacritics 2');
 )sql";
@@ -141,7 +151,9 @@ bool datenbank::schema_anlegen() {
         if (fehler_ && ist_beschaedigt(fehler_->kode)) return false;
         fehler_.reset();  // no meta table yet
     }
-    if (!stand.empty() && stand != schema_stand) {
+    const bool vorher = stand == schema_vorher;
+    if (vorher && !nachfuehren()) return false;
+    if (!stand.empty() && stand != schema_stand && !vorher) {
         // Another layout: start afresh in the same file.
         fehler_ = db_fehler{SQLITE_NOTADB, fehler_text(SQLITE_NOTADB)};
         return false;
@@ -154,6 +166,26 @@ bool datenbank::schema_anlegen() {
         neu_angelegt_ = true;
     }
     return true;
+}
+
+bool datenbank::nachfuehren() {
+    // Service and day come from the path and the broadcast time the catalogue
+    // holds already: no page file is read again.
+    if (!ausfuehren("BEGIN IMMEDIATE")) return false;
+    bool gut = ausfuehren("ALTER TABLE seiten ADD COLUMN dienst TEXT NOT NULL DEFAULT ''") &&
+               ausfuehren("ALTER TABLE seiten ADD COLUMN tag INTEGER NOT NULL DEFAULT 0");
+    if (gut) {
+        anweisung alle(*this, "SELECT id, pfad, sendezeit FROM seiten");
+        anweisung setzen(*this, "UPDATE seiten SET dienst = ?2, tag = ?3 WHERE id = ?1");
+        while (gut && alle.zeile()) {
+            const dienst_tag d = dienst_aus_pfad(alle.text(1));
+            gut = setzen.binden(1, alle.ganz(0)).binden(2, std::string_view(d.dienst)).binden(3, alle.ganz(2) / 1000000).fertig();
+        }
+        gut = gut && alle.letzter_kode() == SQLITE_DONE;
+    }
+    gut = gut && ausfuehren("UPDATE meta SET wert = '3' WHERE name = 'schema'") && ausfuehren("COMMIT");
+    if (!gut) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return gut;
 }
 
 bool datenbank::ausfuehren(const char* sql) {

@@ -1,8 +1,9 @@
 #pragma once
 // The catalogue database: one SQLite file with the page table and its full-text
-// index. Opening creates the schema, and a file that is not a catalogue (garbage,
-// another schema version, a damaged file) is replaced by an empty one: the
-// catalogue is a cache of the page folders and can always be built again.
+// index. Opening creates the schema, brings the layout before services forward
+// in place, and a file that is not a catalogue (garbage, another schema version,
+// a damaged file) is replaced by an empty one: the catalogue is a cache of the
+// page folders and can always be built again.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -56,6 +57,7 @@ private:
     bool oeffnen(const std::filesystem::path& datei);
     int warten_ms_;
     bool schema_anlegen();
+    bool nachfuehren();  // an older layout brought forward in place
     sqlite3* db_ = nullptr;
     std::optional<db_fehler> fehler_;
     bool neu_angelegt_ = false;

@@ -15,6 +15,7 @@
 #include "archive/refresh.hpp"
 #include "common/stille_oberflaeche.hpp"
 #include "common/top_tafeln.hpp"
+#include "katalog/dienst.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "katalog/seite_erfassen.hpp"
 #include "katalog/sendezeit.hpp"
@@ -58,10 +59,11 @@ struct schreiber {
     datenbank& db;
     anweisung neu{db,
                   "INSERT INTO seiten(pfad, quelle, unterordner, groesse, dateizeit, seite, unterseite, kopf, titel, "
-                  "inhalt, sendezeit, text_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)"};
+                  "inhalt, sendezeit, text_id, dienst, tag) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)"};
     anweisung aendern{db,
                       "UPDATE seiten SET quelle = ?2, unterordner = ?3, groesse = ?4, dateizeit = ?5, seite = ?6, "
-                      "unterseite = ?7, kopf = ?8, titel = ?9, inhalt = ?10, sendezeit = ?11, text_id = ?12 WHERE id = ?1"};
+                      "unterseite = ?7, kopf = ?8, titel = ?9, inhalt = ?10, sendezeit = ?11, text_id = ?12, dienst = ?13, "
+                      "tag = ?14 WHERE id = ?1"};
     anweisung umziehen{db, "UPDATE seiten SET quelle = ?2, unterordner = ?3 WHERE id = ?1"};
     anweisung text_neu{db, "INSERT INTO volltext(rowid, kopf, text) VALUES(?1, ?2, ?3)"};
     anweisung text_weg{db, "DELETE FROM volltext WHERE rowid = (SELECT text_id FROM seiten WHERE id = ?1)"};
@@ -101,8 +103,12 @@ struct schreiber {
     }
 
     bool eintragen(const gefundene_datei& f, std::int64_t alte_id, const seiten_daten& d) {
-        // the listed folder itself may be the one named by its date
-        const std::int64_t zeit = sendezeit(f.quelle + "/" + f.unterordner, d.kopf, f.dateizeit);
+        // The service and the day from the path; a date folder names the day, else
+        // a date inside a folder name (the listed folder itself may be the one named
+        // by its date), else the file's time.
+        const dienst_tag dt = dienst_aus_pfad(f.pfad);
+        const int datum = dt.tag ? dt.tag : datum_aus_ordner(f.quelle + "/" + f.unterordner);
+        const std::int64_t zeit = sendezeit_am(datum, d.kopf, f.dateizeit);
         if (alte_id && !text_weg.binden(1, alte_id).fertig()) return false;
         const auto text_id = text_id_fuer(zeit);
         if (!text_id) return false;
@@ -119,7 +125,9 @@ struct schreiber {
             .binden(9, std::string_view(d.titel))
             .binden(10, std::string_view(d.inhalt))
             .binden(11, zeit)
-            .binden(12, *text_id);
+            .binden(12, *text_id)
+            .binden(13, std::string_view(dt.dienst))
+            .binden(14, zeit / 1000000);
         if (!a.fertig()) return false;
         return text_neu.binden(1, *text_id).binden(2, std::string_view(d.kopf)).binden(3, volltext_zeilen(d)).fertig();
     }

@@ -95,7 +95,10 @@ std::int64_t dateizeit_als_stempel(std::int64_t dateizeit_ns) {
 }
 
 std::int64_t sendezeit(std::string_view ordner, std::string_view kopf, std::int64_t dateizeit) {
-    const int datum = datum_aus_ordner(ordner);
+    return sendezeit_am(datum_aus_ordner(ordner), kopf, dateizeit);
+}
+
+std::int64_t sendezeit_am(int datum, std::string_view kopf, std::int64_t dateizeit) {
     if (datum == 0) return dateizeit_als_stempel(dateizeit);
     const int uhr = uhrzeit_aus_kopf(kopf);
     return static_cast<std::int64_t>(datum) * 1000000 + (uhr < 0 ? 0 : uhr);

@@ -18,6 +18,9 @@ int uhrzeit_aus_kopf(std::string_view kopf);
 // dateizeit: last write of the file as YYYYMMDDhhmmss (local time).
 std::int64_t sendezeit(std::string_view ordner, std::string_view kopf, std::int64_t dateizeit);
 
+// The same with the date already known (YYYYMMDD; 0: none, the file time stands in).
+std::int64_t sendezeit_am(int datum, std::string_view kopf, std::int64_t dateizeit);
+
 // A file time of the file clock (nanoseconds) as YYYYMMDDhhmmss, local time.
 std::int64_t dateizeit_als_stempel(std::int64_t dateizeit_ns);
 

@@ -3,14 +3,18 @@
 #include <map>
 #include <optional>
 
+#include "katalog/dienste.hpp"
+
 namespace orvendo::katalog {
 
 namespace {
 
 constexpr char marke_an = '\x01', marke_aus = '\x02';
 
-constexpr const char* seiten_spalten =
-    "s.id, s.pfad, s.quelle, s.unterordner, s.seite, s.unterseite, s.kopf, s.titel, s.inhalt, s.sendezeit";
+const std::string seiten_spalten =
+    std::string("s.id, s.pfad, s.quelle, s.unterordner, s.seite, s.unterseite, s.kopf, s.titel, s.inhalt, s.sendezeit, ") +
+    dienst_name_sql + ", s.tag";
+constexpr int spalten_anzahl = 12;
 
 katalog_seite seite_lesen(const anweisung& a) {
     katalog_seite s;
@@ -24,6 +28,8 @@ katalog_seite seite_lesen(const anweisung& a) {
     s.titel = a.text(7);
     s.inhalt = a.text(8);
     s.sendezeit = a.ganz(9);
+    s.dienst = a.text(10);
+    s.tag = static_cast<int>(a.ganz(11));
     return s;
 }
 
@@ -95,8 +101,8 @@ std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::st
     a.binden(1, std::string_view(ausdruck)).binden(2, hoechstens == alle_treffer ? -1 : static_cast<std::int64_t>(hoechstens));
     while (a.zeile()) {
         treffer t{seite_lesen(a), {}};
-        zeilen_zerlegen(a.text(10), 0, t.zeilen);
-        zeilen_zerlegen(a.text(11), 1, t.zeilen);
+        zeilen_zerlegen(a.text(spalten_anzahl), 0, t.zeilen);
+        zeilen_zerlegen(a.text(spalten_anzahl + 1), 1, t.zeilen);
         ergebnis.push_back(std::move(t));
     }
     return ergebnis;
@@ -108,12 +114,16 @@ std::vector<treffer_zeile> treffer_in_seite(datenbank& db, std::int64_t id, std:
     return markierte_zeilen(db, id, std::get<std::string>(uebersetzt));
 }
 
-std::vector<katalog_seite> geschichte(datenbank& db, int seite) {
+std::vector<katalog_seite> geschichte(datenbank& db, int seite) { return geschichte(db, seite, std::nullopt); }
+
+std::vector<katalog_seite> geschichte(datenbank& db, int seite, const std::optional<std::string>& dienst) {
     std::vector<katalog_seite> fassungen;
-    const std::string sql = std::string("SELECT ") + seiten_spalten +
-                            " FROM seiten s WHERE s.seite = ?1 ORDER BY s.sendezeit, s.unterseite, s.pfad";
+    const std::string sql = std::string("SELECT ") + seiten_spalten + " FROM seiten s WHERE s.seite = ?1" +
+                            (dienst ? std::string(" AND ") + dienst_name_sql + " = ?2" : std::string()) +
+                            " ORDER BY s.sendezeit, s.unterseite, s.pfad";
     anweisung a(db, sql.c_str());
     a.binden(1, static_cast<std::int64_t>(seite));
+    if (dienst) a.binden(2, std::string_view(*dienst));
     while (a.zeile()) fassungen.push_back(seite_lesen(a));
     return fassungen;
 }

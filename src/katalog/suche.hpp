@@ -26,6 +26,8 @@ struct katalog_seite {
     int seite = 0, unterseite = 0;
     std::string kopf, titel, inhalt;
     std::int64_t sendezeit = 0;  // YYYYMMDDhhmmss
+    std::string dienst;          // the service's name (see dienste.hpp)
+    int tag = 0;                 // YYYYMMDD
 };
 
 struct treffer {
@@ -43,8 +45,10 @@ inline constexpr std::size_t alle_treffer = 0;
 std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::string_view anfrage, reihenfolge r,
                                                           std::size_t hoechstens);
 
-// Every catalogued file of a page number, oldest broadcast first.
+// Every catalogued file of a page number, oldest broadcast first; with dienst,
+// only those of that service (by its name).
 std::vector<katalog_seite> geschichte(datenbank& db, int seite);
+std::vector<katalog_seite> geschichte(datenbank& db, int seite, const std::optional<std::string>& dienst);
 
 // The catalogue entry of one file, when it is catalogued.
 std::optional<katalog_seite> seite_von_pfad(datenbank& db, std::string_view pfad);

@@ -93,6 +93,30 @@ TEST_F(werkzeug_test, UpdateSearchAndHistoryAsScriptsReadThem) {
     EXPECT_NE(zeilen[0].substr(zeilen[0].rfind('\t')), zeilen[1].substr(zeilen[1].rfind('\t')));
 }
 
+TEST_F(werkzeug_test, ServicesListTheirDaysAndPageCountsAndKeepTheUsersNames) {
+    seite(archiv / "zdf" / "1997-03-18", 0x100, 0, "17:30:00", "Übersicht");
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    lauf l = aufrufen("services " + q(db));
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus, "ard\t1997-03-17\t1\nard\t1997-03-18\t1\nzdf\t1997-03-18\t2\n");
+
+    l = aufrufen("services " + q(db) + " --rename zdf 'Das Erste'");
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus, "Das Erste\t1997-03-18\t2\nard\t1997-03-17\t1\nard\t1997-03-18\t1\n");  // byte order
+    // a name given twice merges; the name outlives an update
+    ASSERT_EQ(aufrufen("services " + q(db) + " --rename ard 'Das Erste'").code, 0);
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    l = aufrufen("services " + q(db));
+    EXPECT_EQ(l.aus, "Das Erste\t1997-03-17\t1\nDas Erste\t1997-03-18\t3\n");
+    // nothing was written into the page folders
+    for (const auto& e : fs::recursive_directory_iterator(archiv))
+        if (e.is_regular_file()) EXPECT_EQ(e.path().extension(), ".htt") << e.path();
+
+    EXPECT_EQ(aufrufen("services " + q(db) + " --rename fehlt neu").code, 1);
+    EXPECT_EQ(aufrufen("services " + q(db) + " --rename ard").code, 2);
+    EXPECT_EQ(aufrufen("services " + q(wurzel / "fehlt.sqlite")).code, 3);
+}
+
 TEST_F(werkzeug_test, ExitCodes) {
     ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
     struct fall {

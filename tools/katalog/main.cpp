@@ -2,6 +2,7 @@
 //   orvendo-catalog update DB FOLDER...   bring DB up to date for these folders
 //   orvendo-catalog search DB QUERY       one line per row with a hit, newest first
 //   orvendo-catalog history DB PAGE       one line per version of a page, oldest first
+//   orvendo-catalog services DB           one line per service and day with its page count
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "archive/pfade.hpp"
 #include "common/befehlszeile.hpp"
+#include "katalog/dienste.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "katalog/pflege.hpp"
 #include "katalog/suche.hpp"
@@ -25,6 +27,7 @@ constexpr const char* hilfe =
     "Aufruf: orvendo-catalog update KATALOG ORDNER...\n"
     "        orvendo-catalog search KATALOG SUCHE\n"
     "        orvendo-catalog history KATALOG SEITE\n"
+    "        orvendo-catalog services KATALOG [--rename NAME NEUER_NAME]\n"
     "\n"
     "update   bringt den Katalog für diese Ordner (mit Unterordnern) auf den Stand der\n"
     "         Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind.\n"
@@ -33,6 +36,11 @@ constexpr const char* hilfe =
     "         ohne Rücksicht auf Groß- und Kleinschreibung und Akzente gesucht.\n"
     "history  eine Zeile je Fassung der Seite (drei Hex-Ziffern, z. B. 1F0): Pfad,\n"
     "         Unterseite, Datum und Uhrzeit der Kopfzeile, Inhaltsprüfsumme; älteste zuerst.\n"
+    "services eine Zeile je Sender und Tag: Sender, Datum (JJJJ-MM-TT), Anzahl der Seiten.\n"
+    "         Der Sender ist der Ordner über den Datumsordnern (1994-02-18, 19940218,\n"
+    "         1994/02/18 ...), ohne Datumsordner der Ordner der Datei. --rename gibt einem\n"
+    "         Sender einen Namen (nur im Katalog); ein schon vergebener Name legt zwei\n"
+    "         Sender zusammen, ein leerer nimmt die Namen der Ordner zurück.\n"
     "\n"
     "Rückgabewerte: 0 erledigt bzw. gefunden; 1 nichts gefunden; 2 Aufruf oder Suche\n"
     "fehlerhaft; 3 der Katalog kann nicht gelesen oder geschrieben werden.\n";
@@ -128,6 +136,36 @@ int history(const fs::path& datei, const std::string& seite_text) {
     return fassungen.empty() ? nichts_gefunden : ok;
 }
 
+std::string tag_text(int tag) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", tag / 10000, tag / 100 % 100, tag % 100);
+    return text;
+}
+
+int services(const fs::path& datei, const std::vector<std::string>& args) {
+    if (!katalog_vorhanden(datei)) return katalog_fehler;
+    datenbank db(datei);
+    if (args.size() == 6) {
+        if (!dienst_umbenennen(db, args[4], args[5])) {
+            if (db.fehler()) {
+                std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
+                return katalog_fehler;
+            }
+            std::cerr << "orvendo-catalog: kein Sender " << args[4] << " im Katalog\n";
+            return nichts_gefunden;
+        }
+    }
+    const auto alle = dienste(db);
+    if (db.fehler()) {
+        std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
+        return katalog_fehler;
+    }
+    for (const dienst_eintrag& d : alle)
+        for (const tag_seiten& t : d.tage)
+            std::cout << feld(anzeige_text(d.name)) << '\t' << tag_text(t.tag) << '\t' << t.seiten << '\n';
+    return alle.empty() ? nichts_gefunden : ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,7 +176,8 @@ int main(int argc, char** argv) {
         std::cout << hilfe;
         return ok;
     }
-    const bool passt = (befehl == "update" && n >= 4) || ((befehl == "search" || befehl == "history") && n == 4);
+    const bool passt = (befehl == "update" && n >= 4) || ((befehl == "search" || befehl == "history") && n == 4) ||
+                       (befehl == "services" && (n == 3 || (n == 6 && args[3] == "--rename")));
     if (!passt) {
         std::cerr << hilfe;
         return aufruf_fehler;
@@ -146,5 +185,6 @@ int main(int argc, char** argv) {
     const fs::path datei = orvendo::pfad_aus_text(args[2]);
     if (befehl == "update") return update(datei, args);
     if (befehl == "search") return search(datei, args[3]);
+    if (befehl == "services") return services(datei, args);
     return history(datei, args[3]);
 }

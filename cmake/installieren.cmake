@@ -6,8 +6,13 @@ include(GNUInstallDirs)
 set(ORVENDO_APP_ID de.orvendo.Orvendo)
 set(ORVENDO_DATEN ${CMAKE_INSTALL_DATADIR}/orvendo)
 set(linux ${PROJECT_SOURCE_DIR}/packaging/linux)
+set(debian ${PROJECT_SOURCE_DIR}/packaging/debian)
+# The homepage stands once, in the AppStream data; the package takes it from there.
+file(STRINGS ${linux}/${ORVENDO_APP_ID}.metainfo.xml ORVENDO_HOMEPAGE
+  REGEX "<url type=\"homepage\">")
+string(REGEX REPLACE ".*<url type=\"homepage\">([^<]*)<.*" "\\1" ORVENDO_HOMEPAGE "${ORVENDO_HOMEPAGE}")
 
-foreach(programm orvendo orvendo-render orvendo-import orvendo-catalog)
+foreach(programm orvendo orvendo-render orvendo-import orvendo-dump orvendo-catalog)
   if(TARGET ${programm})
     install(TARGETS ${programm} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -18,6 +23,18 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/RivuvidData/ DESTINATION ${ORVENDO_DATEN
   FILES_MATCHING PATTERN "*.htt")
 
 if(UNIX AND NOT APPLE)
+  # Debian's copyright file (machine-readable) and the changelog, compressed as
+  # Debian wants it: gzip -9 without name and time stamp, so that it builds the same.
+  configure_file(${debian}/copyright ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
+  configure_file(${debian}/changelog ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+  find_program(ORVENDO_GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+    COMMAND ${ORVENDO_GZIP} -9nf -k ${CMAKE_BINARY_DIR}/debian/changelog
+    DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog)
+  add_custom_target(orvendo_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
   install(FILES ${linux}/${ORVENDO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${linux}/${ORVENDO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
   install(FILES ${linux}/${ORVENDO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -32,10 +49,14 @@ endif()
 # cpack -G DEB in the build folder: orvendo_<version>_<arch>.deb
 set(CPACK_PACKAGE_NAME orvendo)
 set(CPACK_PACKAGE_VENDOR "Orvendo")
-set(CPACK_PACKAGE_CONTACT "Orvendo <orvendo@localhost>")
+set(CPACK_PACKAGE_CONTACT "${ORVENDO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVENDO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORVENDO_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for archives of stored teletext pages")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Orvendo lists the teletext pages stored in folders of page files (*.htt) and shows the chosen page as a television would, at presentation levels 1.0 to 3.5.")
+set(CPACK_PACKAGE_DESCRIPTION "Orvendo lists the teletext pages stored in folders of page files (*.htt)
+and shows the chosen page as a television would, at presentation levels 1.0 to
+3.5. Captures in the t42, TS and TTI formats are read in through the importer,
+and tools render, dump and catalogue pages from the command line.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -45,4 +66,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The German button texts of Qt's own dialogs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
+# Files and folders of the package as Debian wants them (0644 and 0755), whatever the
+# umask of the build.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

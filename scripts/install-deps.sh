@@ -12,7 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   libsqlite3-dev
   libzvbi-dev
-  desktop-file-utils appstream shared-mime-info dpkg-dev
+  desktop-file-utils appstream shared-mime-info dpkg-dev lintian
+  xvfb openbox xdotool imagemagick
   g++-mingw-w64-x86-64-posix wine wine64
 )
 

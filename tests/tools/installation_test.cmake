@@ -14,7 +14,8 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(erwartet
-  bin/orvendo bin/orvendo-render bin/orvendo-import
+  bin/orvendo bin/orvendo-render bin/orvendo-import bin/orvendo-dump
+  share/doc/orvendo/copyright share/doc/orvendo/changelog.gz
   share/orvendo/fonts/KestrinLatinG0G1-9.bdf share/orvendo/fonts/KestrinNOSS_breit-18.bdf
   share/orvendo/fonts/LICENSE share/orvendo/RivuvidData/P10000000000.htt
   share/applications/${id}.desktop share/mime/packages/${id}.xml share/metainfo/${id}.metainfo.xml
@@ -51,6 +52,37 @@ if(mime_db)
   execute_process(COMMAND ${mime_db} ${prefix}/share/mime RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR NOT EXISTS ${prefix}/share/mime/application/x-orvendo-htt.xml)
     message(FATAL_ERROR "the page file type does not register")
+  endif()
+  # Every type the launcher entry offers is known: ours registered, the others
+  # (transport streams) shared-mime-info's own.
+  file(STRINGS ${prefix}/share/applications/${id}.desktop typen REGEX "^MimeType=")
+  string(REGEX REPLACE "^MimeType=" "" typen "${typen}")
+  string(REPLACE "\\;" ";" typen "${typen}")
+  string(REGEX REPLACE ";$" "" typen "${typen}")
+  list(LENGTH typen anzahl)
+  if(anzahl LESS 4)
+    message(FATAL_ERROR "the launcher entry offers only ${typen}: page files and the t42, TS and TTI captures belong there")
+  endif()
+  foreach(typ ${typen})
+    if(NOT EXISTS ${prefix}/share/mime/${typ}.xml AND NOT EXISTS /usr/share/mime/${typ}.xml)
+      message(FATAL_ERROR "the launcher entry offers the unknown file type ${typ}")
+    endif()
+  endforeach()
+endif()
+
+# The Debian copyright file is machine-readable, names the licence of the program and
+# of the fonts, and lost no placeholder on the way.
+file(READ ${prefix}/share/doc/orvendo/copyright copyright)
+foreach(zeile "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+              "Files: [*]\nCopyright: [^\n]+\nLicense: GPL-3[.]0[+]" "Files: fonts/[*]" "License: CC0-1.0")
+  if(NOT copyright MATCHES "${zeile}")
+    message(FATAL_ERROR "the copyright file lacks ${zeile}:\n${copyright}")
+  endif()
+endforeach()
+if(copyright MATCHES "@")
+  string(REGEX MATCH "[^\n]*@[^\n]*" zeile "${copyright}")
+  if(NOT zeile MATCHES "<[^@ ]+@[^@ ]+>")
+    message(FATAL_ERROR "a placeholder left in the copyright file: ${zeile}")
   endif()
 endif()
 

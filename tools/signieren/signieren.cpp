@@ -1,15 +1,15 @@
-// orvendo_signieren: the maker's side of the update service.
-//   orvendo_signieren schluessel GEHEIM        new key pair; the secret key goes to the file
+// orvendo-signieren: the maker's side of the update service.
+//   orvendo-signieren schluessel GEHEIM        new key pair; the secret key goes to the file
 //                                              GEHEIM, the public key (the program's setting)
 //                                              is printed
-//   orvendo_signieren manifest GEHEIM DATEI VERSION [PLATTFORM]
+//   orvendo-signieren manifest GEHEIM DATEI VERSION [PLATTFORM]
 //                                              writes the manifest DATEI.manifest (version,
 //                                              platform, file name, size, SHA-256) and its
 //                                              signature DATEI.manifest.sig: what the program
 //                                              fetches beside the program file DATEI. The
 //                                              platform is this build's unless given.
-//   orvendo_signieren signieren GEHEIM DATEI   writes the detached signature DATEI.sig
-//   orvendo_signieren pruefen OEFFENTLICH DATEI  checks DATEI against DATEI.manifest and its
+//   orvendo-signieren signieren GEHEIM DATEI   writes the detached signature DATEI.sig
+//   orvendo-signieren pruefen OEFFENTLICH DATEI  checks DATEI against DATEI.manifest and its
 //                                              signature as the program does (against
 //                                              DATEI.sig when there is no manifest)
 // Keys are hexadecimal text; signatures are the 64 raw bytes the program fetches.
@@ -141,7 +141,7 @@ int ausfuehren(int argc, char** argv) {
         std::cout << "ok\n";
         return 0;
     }
-    std::cerr << "usage: orvendo_signieren schluessel GEHEIM | manifest GEHEIM DATEI VERSION [PLATTFORM] |\n"
+    std::cerr << "usage: orvendo-signieren schluessel GEHEIM | manifest GEHEIM DATEI VERSION [PLATTFORM] |\n"
                  "                         signieren GEHEIM DATEI | pruefen OEFFENTLICH DATEI\n";
     return 2;
 }

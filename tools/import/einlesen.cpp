@@ -240,6 +240,7 @@ void importeur::zaehler_addieren(const strom_zaehler& z) {
     bilanz_.strom.ohne_seite += z.ohne_seite;
     bilanz_.strom.dienstdaten += z.dienstdaten;
     bilanz_.strom.kopien += z.kopien;
+    bilanz_.strom.dienst.addieren(z.dienst);
 }
 
 bool importeur::daten_lesen(std::span<const std::uint8_t> daten, eingabe_art art, const std::string& name) {

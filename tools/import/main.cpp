@@ -43,6 +43,9 @@ constexpr const char* hilfe =
     "                  hh:nn.ss, %%#, %H ...) nicht in die eigenen (%kk, %a, %h ...)\n"
     "                  umsetzen, sondern die Kopfzeile wie gelesen schreiben\n"
     "  --tag XXXX      vier Zeichen für die Stellen 7-10 der Dateinamen (Vorgabe _ovd)\n"
+    "  --per-service   in AUSGABEORDNER/SENDER/JJJJ-MM-TT schreiben: Sender (Statusanzeige,\n"
+    "                  sonst NI-Kennung) und Tag aus den Dienstpaketen 8/30 Format 1; ohne\n"
+    "                  Datum in AUSGABEORDNER/SENDER, ohne 8/30 in AUSGABEORDNER\n"
     "  --overwrite     vorhandene Dateien überschreiben\n"
     "  --quiet         keine Fortschrittsanzeige\n"
     "  --help          diese Hilfe\n"
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> argumente = orvendo::argumente_utf8(argc, argv);
     const int anzahl = static_cast<int>(argumente.size());
     einlese_optionen opt;
-    bool ueberschreiben = false, leise = false;
+    bool ueberschreiben = false, leise = false, je_dienst = false;
     std::string kennung = "_ovd";
     std::vector<std::string> namen;
     for (int i = 1; i < anzahl; ++i) {
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
             return ende_kode::ok;
         } else if (a == "--vote") {
             opt.abstimmen = true;
+        } else if (a == "--per-service") {
+            je_dienst = true;
         } else if (a == "--overwrite") {
             ueberschreiben = true;
         } else if (a == "--quiet") {
@@ -140,7 +145,7 @@ int main(int argc, char** argv) {
         std::cerr << "orvendo-import: Eingabe und Ausgabeordner fehlen\n" << hilfe;
         return ende_kode::aufruf;
     }
-    const fs::path ordner = pfad_aus_text(namen.back());
+    fs::path ordner = pfad_aus_text(namen.back());
     namen.pop_back();
 
     // Inputs: files as named, folders searched for the known extensions.
@@ -191,6 +196,23 @@ int main(int argc, char** argv) {
     }
     if (zeile_offen) std::cerr << "\r" << std::string(78, ' ') << "\r";
 
+    if (je_dienst) {
+        std::error_code ec;
+        const dienst_zaehler& d = imp.bilanz().strom.dienst;
+        const std::string sender = dienst_ordner(d);
+        if (sender.empty()) {
+            melden("kein Dienstpaket 8/30 Format 1 gelesen; die Seiten kommen in " + text_aus_pfad(ordner));
+        } else if (fs::is_directory(ordner, ec)) {
+            fs::path ziel = ordner / pfad_aus_text(sender);
+            if (d.tag) {
+                char tag[16];
+                std::snprintf(tag, sizeof tag, "%04d-%02d-%02d", d.tag / 10000, d.tag / 100 % 100, d.tag % 100);
+                ziel /= tag;
+            }
+            fs::create_directories(ziel, ec);
+            if (!ec) ordner = ziel;  // else the writer names the failure of the folder given
+        }
+    }
     const auto seiten = imp.sammlung().ergebnis();
     const schreib_ergebnis s = seiten_schreiben(seiten, ordner, kennung, ueberschreiben);
     if (s.kode == ende_kode::ausgabe) {

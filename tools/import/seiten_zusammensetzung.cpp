@@ -29,6 +29,8 @@ void seiten_zusammensetzung::paket_empfangen(const paket& p, double zeit) {
     magazin_zustand& m = magazine_[a.magazin - 1];
     if (a.zeile >= 30) {
         ++zaehler_.dienstdaten;
+        if (a.magazin == 8 && a.zeile == 30)
+            if (const auto d = dienst_paket_lesen(p)) zaehler_.dienst.aufnehmen(*d);
         return;
     }
     const gepruefter_paket g = paket_pruefen(p, a);

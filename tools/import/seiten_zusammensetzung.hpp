@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "dienst_paket.hpp"
 #include "seiten_kopie.hpp"
 
 namespace orvendo::einlesen {
@@ -19,6 +20,7 @@ struct strom_zaehler {
     long ohne_seite = 0;         // page packets of a magazine without an open page
     long dienstdaten = 0;        // rows 30 and 31 (service and independent data)
     long kopien = 0;             // page transmissions completed
+    dienst_zaehler dienst;       // what the packets 8/30 format 1 said
 };
 
 class seiten_zusammensetzung {

@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   xvfb openbox xdotool imagemagick
   g++-mingw-w64-x86-64-posix wine wine64
+  chromium
 )
 
 missing=()

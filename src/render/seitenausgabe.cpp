@@ -96,7 +96,10 @@ std::error_code seite_ausgeben(zeichenflaeche& bild, const zeichenebene& ebene, 
         case ausgabe_art::text:
             return text_datei_schreiben(w.ziel, als_text(seitentext_lesen(ebene), o));
         case ausgabe_art::html:
-            return text_datei_schreiben(w.ziel, als_html(seitentext_lesen(ebene), anzeige.palette, o, w.titel));
+            // The border takes the colour the picture has at its left edge beside the
+            // header row: the screen colour, which side panels leave out there.
+            return text_datei_schreiben(w.ziel, als_html(seitentext_lesen(ebene), anzeige.palette, o, w.titel,
+                                                         pixel_lesen(bild, seite_x0, seite_y0)));
         case ausgabe_art::png:
         case ausgabe_art::bmp:
         case ausgabe_art::ppm: {

@@ -108,12 +108,15 @@ void rechts_kuerzen(std::string& s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
 }
 
-std::string farbe_css(const std::array<farbe, palette_groesse>& palette, int index) {
-    const farbe f = palette[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
+std::string farbe_css(farbe f) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<unsigned>(f & 0xFF),
                   static_cast<unsigned>((f >> 8) & 0xFF), static_cast<unsigned>((f >> 16) & 0xFF));
     return text;
+}
+
+std::string farbe_css(const std::array<farbe, palette_groesse>& palette, int index) {
+    return farbe_css(palette[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))]);
 }
 
 void html_zeichen(std::string& s, char32_t c) {
@@ -204,71 +207,84 @@ std::string als_suchtext(const seitentext& t) {
 }
 
 std::string als_html(const seitentext& t, const std::array<farbe, palette_groesse>& palette,
-                     const text_optionen& o, const std::string& titel) {
+                     const text_optionen& o, const std::string& titel, farbe rand) {
     std::array<bool, 64> muster_da{};
     for (const text_zelle& z : t.zellen)
         if (z.art == text_art::mosaik && sichtbar(z, o)) muster_da[z.muster] = true;
 
+    // A cell is --b wide and 1.25 times that high, as the 8 x 10 pixels of a cell
+    // on screen, and the page has the 8 columns of the screen's border on either
+    // side: the page keeps the picture's proportions in whatever monospace font the
+    // browser takes. The glyphs keep theirs; the letter spacing fills the cell.
+    // Rows are blocks of inline blocks with no white space between any of them: in
+    // preformatted text a line break between two rows would be a line of its own.
     std::string s =
         "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     for (const char c : titel) html_zeichen(s, static_cast<unsigned char>(c) < 0x80 ? static_cast<char32_t>(c) : U'?');
     s += "</title>\n<style>\n"
          "body{background:#202020;margin:1em}\n"
-         ".seite{display:inline-block;font-family:monospace;font-size:20px;line-height:25px;white-space:pre;"
-         "unicode-bidi:bidi-override;direction:ltr;background:#000}\n"
-         ".z{height:25px}\n"
-         ".c{display:inline-block;width:1ch;height:25px;vertical-align:top}\n"
-         ".w{width:2ch}\n"
+         ".seite{display:inline-block;font-family:monospace;font-size:20px;--b:1.5ch;--h:calc(var(--b)*1.25);"
+         "line-height:var(--h);white-space:pre;unicode-bidi:bidi-override;direction:ltr;"
+         "padding:0 calc(var(--b)*8);background:" + farbe_css(rand) + "}\n"
+         // Cells of whole pixels where the browser can round: mosaics of neighbouring
+         // cells then meet without a hairline between them.
+         "@supports (width:round(1.5ch,1px)){.seite{--b:round(1.5ch,1px)}}\n"
+         ".z{display:block;height:var(--h)}\n"
+         ".c,.r{display:inline-block;height:var(--h);vertical-align:top}\n"
+         ".c{width:var(--b);text-align:center}\n"
+         // A run of plain cells: each glyph followed by the rest of its cell, half of
+         // that before the first one so that the glyphs stand in the middle.
+         ".r{letter-spacing:calc(var(--b) - 1ch);padding-left:calc((var(--b) - 1ch)/2);"
+         "margin-right:calc((1ch - var(--b))/2)}\n"
+         ".w{width:calc(var(--b)*2)}\n"
          ".h{transform:scaleY(2);transform-origin:top;position:relative}\n"
-         ".w>span{display:inline-block;transform:scaleX(2);transform-origin:left}\n"
-         ".m{color:transparent;background-repeat:no-repeat;background-size:50% 33.4%}\n"
+         ".w>span{display:inline-block;width:var(--b);transform:scaleX(2);transform-origin:left}\n"
+         // The blocks overlap a little: laid edge to edge, rounding leaves hairlines.
+         ".m{color:transparent;background-repeat:no-repeat;background-size:51% 34.5%}\n"
          // Separated mosaics: smaller blocks, so the background shows between them.
          ".g{background-size:40% 26%}\n";
     for (int m = 1; m < 64; ++m)
         if (muster_da[static_cast<std::size_t>(m)]) s += mosaik_regel(m);
-    s += "</style>\n</head>\n<body>\n<div class=\"seite\">\n";
+    s += "</style>\n</head>\n<body>\n<div class=\"seite\">";
 
     for (int r = 0; r < seitentext::zeilen; ++r) {
         s += "<div class=\"z\">";
+        // Every row is 40 cells: a double-width cell takes the right half beside it
+        // (none at the last column), any other right half is a blank of its own.
+        auto breit_an = [&](int spalte) {
+            return spalte + 1 < seitentext::spalten && t(spalte + 1, r).rechte_haelfte;
+        };
         int c = 0;
         while (c < seitentext::spalten) {
             const text_zelle& z = t(c, r);
-            if (z.rechte_haelfte) {
-                ++c;
-                continue;
-            }
-            const bool zeigen = sichtbar(z, o);
+            const bool zeigen = sichtbar(z, o) && !z.rechte_haelfte;
             const std::string vg = farbe_css(palette, z.vordergrund), hg = farbe_css(palette, z.hintergrund);
             const bool mosaik = zeigen && z.art == text_art::mosaik;
-            const bool einzeln = mosaik || (zeigen && (z.doppelhoch || z.doppelbreit));
-            if (einzeln) {
+            const bool breit = zeigen && z.doppelbreit && breit_an(c);
+            if (mosaik || (zeigen && (z.doppelhoch || breit))) {
                 s += "<span class=\"c";
-                if (z.doppelbreit) s += " w";
+                if (breit) s += " w";
                 if (z.doppelhoch) s += " h";
                 if (mosaik)
                     s += std::string(" m m") + std::to_string(z.muster) + (z.getrennt ? " g" : "") +
                          "\" aria-hidden=\"true\" style=\"--f:" + vg;
                 else s += "\" style=\"color:" + vg;
                 s += ";background-color:" + hg + "\">";
-                if (z.doppelbreit && !mosaik) s += "<span>";
+                if (breit && !mosaik) s += "<span>";
                 html_zeichen(s, z.zeichen);
                 if (z.marke != 0 && !mosaik) utf8_anhaengen(s, z.marke);
-                if (z.doppelbreit && !mosaik) s += "</span>";
+                if (breit && !mosaik) s += "</span>";
                 s += "</span>";
-                ++c;
+                c += breit ? 2 : 1;
                 continue;
             }
             // A run of cells of plain size in one colour pair.
-            s += "<span style=\"color:" + vg + ";background-color:" + hg + "\">";
+            s += "<span class=\"r\" style=\"color:" + vg + ";background-color:" + hg + "\">";
             while (c < seitentext::spalten) {
                 const text_zelle& n = t(c, r);
-                if (n.rechte_haelfte) {
-                    ++c;
-                    continue;
-                }
-                const bool n_zeigen = sichtbar(n, o);
+                const bool n_zeigen = sichtbar(n, o) && !n.rechte_haelfte;
                 if (n.vordergrund != z.vordergrund || n.hintergrund != z.hintergrund ||
-                    (n_zeigen && (n.art == text_art::mosaik || n.doppelhoch || n.doppelbreit)))
+                    (n_zeigen && (n.art == text_art::mosaik || n.doppelhoch || (n.doppelbreit && breit_an(c)))))
                     break;
                 if (n_zeigen) {
                     html_zeichen(s, n.zeichen);
@@ -280,7 +296,7 @@ std::string als_html(const seitentext& t, const std::array<farbe, palette_groess
             }
             s += "</span>";
         }
-        s += "</div>\n";
+        s += "</div>";
     }
     s += "</div>\n</body>\n</html>\n";
     return s;

@@ -65,9 +65,11 @@ struct text_optionen {
 std::string als_text(const seitentext& t, const text_optionen& o = {});
 
 // The page as one HTML file with its colours and mosaics: the text can be selected
-// and read aloud, the mosaics are drawn and hidden from screen readers.
+// and read aloud, the mosaics are drawn and hidden from screen readers. The page
+// stands in a border of the screen's width in the colour rand (0x00BBGGRR), so
+// that it has the proportions of the picture.
 std::string als_html(const seitentext& t, const std::array<farbe, palette_groesse>& palette,
-                     const text_optionen& o = {}, const std::string& titel = "");
+                     const text_optionen& o = {}, const std::string& titel = "", farbe rand = 0);
 
 // The words of the page for searching: text only (mosaics, DRCS and unmappable
 // cells become spaces), concealed text included, runs of spaces folded into one,

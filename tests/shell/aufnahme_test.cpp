@@ -42,10 +42,10 @@ struct aufnahme : fenster_test {
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         return datei;
     }
-    // Every file below the data folder, relative to it, with its bytes.
-    std::map<QString, QByteArray> alles_unter_daten() const {
+    // Every file below a folder, relative to the data folder, with its bytes.
+    std::map<QString, QByteArray> alles_unter(const QString& wurzel) const {
         std::map<QString, QByteArray> r;
-        QDirIterator it(daten, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(wurzel, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString d = it.next();
             QFile f(d);
@@ -97,7 +97,7 @@ TEST_F(aufnahme, gleiche_namen_bekommen_je_einen_ordner_und_dieselbe_aufnahme_wi
 
     ASSERT_TRUE(haupt->oeffnen(a));
     EXPECT_EQ(zeile1(), "Aufnahme A");
-    const auto nach_a = alles_unter_daten();
+    const auto nach_a = alles_unter(aufnahmen);
     ASSERT_EQ(ordner_der_aufnahmen().size(), 1u);
 
     ASSERT_TRUE(haupt->oeffnen(b));
@@ -107,7 +107,7 @@ TEST_F(aufnahme, gleiche_namen_bekommen_je_einen_ordner_und_dieselbe_aufnahme_wi
     EXPECT_EQ(ordner_der_aufnahmen().size(), 3u);
     // b and c came beside a: a's pages are there as they were, and b's page is no
     // subpage in a's folder.
-    const auto nach_c = alles_unter_daten();
+    const auto nach_c = alles_unter(aufnahmen);
     for (const auto& [datei, bytes] : nach_a) {
         SCOPED_TRACE(datei.toStdString());
         ASSERT_EQ(nach_c.count(datei), 1u);
@@ -125,7 +125,7 @@ TEST_F(aufnahme, gleiche_namen_bekommen_je_einen_ordner_und_dieselbe_aufnahme_wi
         SCOPED_TRACE(wieder.toStdString());
         ASSERT_TRUE(haupt->oeffnen(wieder));
         EXPECT_EQ(zeile1(), "Aufnahme A");
-        EXPECT_EQ(alles_unter_daten(), nach_c);
+        EXPECT_EQ(alles_unter(aufnahmen), nach_c);
         EXPECT_TRUE(haupt->statusBar()->currentMessage().contains(QStringLiteral("schon eingelesen")));
     }
     EXPECT_TRUE(probe.meldungen.empty());
@@ -143,7 +143,7 @@ TEST_F(aufnahme, ausgedachte_namen_schreiben_nur_in_einen_eigenen_ordner) {
         EXPECT_EQ(zeile1(), "Ausgedacht");
         // Every page file lies exactly one folder below the captures' folder, none
         // beside the catalogue and none in the captures' folder itself.
-        for (const auto& [rel, bytes] : alles_unter_daten()) {
+        for (const auto& [rel, bytes] : alles_unter(daten)) {
             if (!rel.endsWith(QLatin1String(".htt"))) continue;
             const QStringList teile = rel.split(QLatin1Char('/'));
             ASSERT_EQ(teile.size(), 3) << rel.toStdString();

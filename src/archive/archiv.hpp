@@ -50,6 +50,10 @@ struct archiv_tafeln {
     std::filesystem::path index_datei;
     std::vector<std::string> index_kopie;
     bool nur_kopie = false;
+    // The index of this run alone: kept in memory only, no file written, read or
+    // deleted, so that runs over other archives at the same time cannot mix in
+    // their pages (the command-line tools).
+    bool nur_im_speicher = false;
 };
 
 using orvendo::top_tafeln;  // defined below the page decoder, which reads it too

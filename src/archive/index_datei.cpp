@@ -48,6 +48,11 @@ bool schreiben_nach(const fs::path& datei, const std::vector<std::string>& zeile
 
 void index_schreiben(archiv_tafeln& archiv, const std::vector<std::string>& zeilen) {
     archiv.index_kopie = zeilen;
+    if (archiv.nur_im_speicher) {
+        archiv.index_datei.clear();
+        archiv.nur_kopie = true;
+        return;
+    }
     archiv.nur_kopie = false;
     archiv.index_datei = im_programm_ordner(archiv);
     if (schreiben_nach(archiv.index_datei, zeilen)) return;
@@ -63,6 +68,11 @@ void index_schreiben(archiv_tafeln& archiv, const std::vector<std::string>& zeil
 }
 
 void index_loeschen(archiv_tafeln& archiv) {
+    if (archiv.nur_im_speicher) {  // no file of this run's anywhere; another's stays
+        archiv.index_kopie.clear();
+        archiv.nur_kopie = false;
+        return;
+    }
     std::error_code ec;
     fs::remove(im_programm_ordner(archiv), ec);
     if (const fs::path ordner = benutzer_ordner(); !ordner.empty()) fs::remove(ordner / index_name, ec);
@@ -140,6 +150,7 @@ bool in_den_ordnern(std::string_view zeile, std::string_view pfadliste) {
 
 std::optional<std::vector<std::string>> index_lesen(const archiv_tafeln& archiv) {
     if (archiv.nur_kopie) return archiv.index_kopie;
+    if (archiv.nur_im_speicher) return std::nullopt;  // nothing written yet, or forgotten
     const fs::path datei = archiv.index_datei.empty() ? im_programm_ordner(archiv) : archiv.index_datei;
     if (auto zeilen = zeilen_lesen(datei)) {
         // The file is a cache that whoever may write its folder can edit: it names

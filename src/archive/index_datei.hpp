@@ -26,10 +26,11 @@ std::filesystem::path benutzer_ordner();
 // Writes the new index in the place of the old one, in the program folder or else
 // in the per-user folder; records where it went and keeps the copy. The file is
 // written under a fresh name and renamed into place: when writing fails, the old
-// index stays as it was.
+// index stays as it was. With nur_im_speicher only the copy is kept.
 void index_schreiben(archiv_tafeln& archiv, const std::vector<std::string>& zeilen);
 
-// Deletes the index file in both places and forgets the copy.
+// Deletes the index file in both places and forgets the copy (only the copy with
+// nur_im_speicher).
 void index_loeschen(archiv_tafeln& archiv);
 
 // The lines of a text file, each ended at LF with a CR before it dropped. A last

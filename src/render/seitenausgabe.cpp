@@ -91,7 +91,7 @@ std::error_code text_datei_schreiben(const fs::path& ziel, std::string_view inha
 
 std::error_code seite_ausgeben(zeichenflaeche& bild, const zeichenebene& ebene, const anzeige_zustand& anzeige,
                                const etikett& lbl1, const ausgabe_wunsch& w) {
-    const text_optionen o{.verdecktes_zeigen = !anzeige.verdecken};
+    const text_optionen o{.verdecktes_zeigen = !anzeige.verdecken, .getrennte_sextanten = w.getrennte_sextanten};
     switch (w.art) {
         case ausgabe_art::text:
             return text_datei_schreiben(w.ziel, als_text(seitentext_lesen(ebene), o));

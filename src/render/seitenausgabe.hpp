@@ -48,6 +48,7 @@ struct ausgabe_wunsch {
     ausgabe_art art = ausgabe_art::unbekannt;
     int zoom = 1;
     std::string titel;            // HTML title
+    bool getrennte_sextanten = true;  // text: separated mosaics as separated sextants, else as contiguous ones
     bild_schreiber png, bmp, ppm;  // the picture writers at hand; an empty one refuses its kind
 };
 // The picture comes from the framebuffer, text and HTML from the character plane.

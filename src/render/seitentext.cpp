@@ -34,6 +34,34 @@ void zeichen_setzen(text_zelle& t, char32_t c) {
     }
 }
 
+// The G3 set, 0x20-0x7F. Columns 2-3 and 6-7 are the smooth mosaics: the block
+// diagonals between points of the sixel grid run in the set's own order through
+// U+1FB3C-U+1FB67, except the four corner-to-corner triangles, which Unicode had
+// before (U+25E2-U+25E5); then the quarter and three-quarter triangles, the eighth
+// bars, the halftone and the full block. Columns 4-5 are the line drawing: light
+// lines with the broad bar as heavy ones, the arcs as the light diagonals of
+// U+1FBA0-U+1FBA7, discs, ring and arrows; 0x5F is blank.
+constexpr std::array<char32_t, 96> g3_tabelle{
+    // 0x20
+    U'🬼', U'🬽', U'🬾', U'🬿', U'🭀', U'◣', U'🭁', U'🭂',
+    U'🭃', U'🭄', U'🭅', U'🭆', U'🭨', U'🭩', U'🭰', U'▒',
+    // 0x30
+    U'🭇', U'🭈', U'🭉', U'🭊', U'🭋', U'◢', U'🭌', U'🭍',
+    U'🭎', U'🭏', U'🭐', U'🭑', U'🭪', U'🭫', U'🭵', U'█',
+    // 0x40
+    U'┷', U'┯', U'┝', U'┥', U'🮤', U'🮥', U'🮦', U'🮧',
+    U'🮠', U'🮡', U'🮢', U'🮣', U'┿', U'•', U'●', U'○',
+    // 0x50
+    U'│', U'─', U'┌', U'┐', U'└', U'┘', U'├', U'┤',
+    U'┬', U'┴', U'┼', U'⭢', U'⭠', U'⭡', U'⭣', U' ',
+    // 0x60
+    U'🭒', U'🭓', U'🭔', U'🭕', U'🭖', U'◥', U'🭗', U'🭘',
+    U'🭙', U'🭚', U'🭛', U'🭜', U'🭬', U'🭭', U'🭱', U'🭲',
+    // 0x70
+    U'🭝', U'🭞', U'🭟', U'🭠', U'🭡', U'◤', U'🭢', U'🭣',
+    U'🭤', U'🭥', U'🭦', U'🭧', U'🭮', U'🭯', U'🭳', U'🭴',
+};
+
 void unabbildbar(text_zelle& t, text_art art) {
     t.art = art;
     t.zeichen = ersatz;
@@ -82,7 +110,16 @@ text_zelle zelle_lesen(const ebenen_zelle& e, const zeichenebene& ebene) {
                 zeichen_setzen(t, aus_satz(satz_suchen(g2_saetze, familie), e.code));
             break;
         }
-        case zeichen_satz::g3:
+        case zeichen_satz::g3: {
+            const char32_t c = g3_zeichen(e.code);
+            if (c == ersatz) {
+                unabbildbar(t, text_art::unabbildbar);
+            } else if (c != U' ') {
+                t.art = text_art::grafik;
+                t.zeichen = c;
+            }
+            break;
+        }
         case zeichen_satz::steuerzeichen:
             unabbildbar(t, text_art::unabbildbar);
             break;
@@ -99,7 +136,11 @@ bool sichtbar(const text_zelle& z, const text_optionen& o) {
     return z.art != text_art::leer && !z.untere_haelfte && (o.verdecktes_zeigen || !z.verdeckt);
 }
 
-void zelle_anhaengen(std::string& s, const text_zelle& z) {
+void zelle_anhaengen(std::string& s, const text_zelle& z, const text_optionen& o) {
+    if (z.art == text_art::mosaik && z.getrennt && o.getrennte_sextanten) {
+        utf8_anhaengen(s, getrennter_sextant(z.muster));
+        return;
+    }
     utf8_anhaengen(s, z.zeichen);
     if (z.marke != 0) utf8_anhaengen(s, z.marke);
 }
@@ -159,6 +200,16 @@ char32_t sextant(std::uint8_t muster) {
     return static_cast<char32_t>(0x1FB00 + index);
 }
 
+char32_t getrennter_sextant(std::uint8_t muster) {
+    muster &= 0x3F;
+    return muster == 0 ? U' ' : static_cast<char32_t>(0x1CE50 + muster);
+}
+
+char32_t g3_zeichen(int code) {
+    if (code < 0x20 || code > 0x7F) return ersatz;
+    return g3_tabelle[static_cast<std::size_t>(code - 0x20)];
+}
+
 seitentext seitentext_lesen(const zeichenebene& ebene) {
     seitentext t;
     for (int r = 0; r < seitentext::zeilen; ++r)
@@ -174,7 +225,7 @@ std::string als_text(const seitentext& t, const text_optionen& o) {
             const text_zelle& z = t(c, r);
             if (z.rechte_haelfte) continue;
             if (sichtbar(z, o))
-                zelle_anhaengen(zeile, z);
+                zelle_anhaengen(zeile, z, o);
             else
                 zeile += ' ';
         }
@@ -193,7 +244,7 @@ std::string als_suchtext(const seitentext& t) {
             const text_zelle& z = t(c, r);
             if (z.rechte_haelfte) continue;
             if (z.art == text_art::text && !z.untere_haelfte) {
-                zelle_anhaengen(zeile, z);
+                zelle_anhaengen(zeile, z, {});
             } else if (!zeile.empty() && zeile.back() != ' ') {
                 zeile += ' ';
             }

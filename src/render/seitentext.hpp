@@ -18,8 +18,9 @@ namespace orvendo::render {
 
 enum class text_art : std::uint8_t {
     leer,         // background only
-    text,         // a character with a Unicode form (letters, digits, signs, G2, G3 drawings)
+    text,         // a character with a Unicode form (letters, digits, signs, G2)
     mosaik,       // a G1 block mosaic; muster holds its six cells
+    grafik,       // a G3 smooth mosaic or line drawing with a Unicode form: written, never searched
     drcs,         // a downloaded character: no Unicode form
     unabbildbar,  // a glyph without a Unicode form (visible control codes, gaps in a set)
 };
@@ -53,13 +54,26 @@ seitentext seitentext_lesen(const zeichenebene& ebene);
 // (U+1FB00-U+1FB3B), with the half and full blocks and the space where Unicode
 // already had them.
 char32_t sextant(std::uint8_t muster);
+// A separated block mosaic: the separated sextants of the Symbols for Legacy
+// Computing Supplement (Unicode 16, U+1CE51-U+1CE8F, no gaps); the space for none.
+char32_t getrennter_sextant(std::uint8_t muster);
+
+// A G3 character (0x20-0x7F): the smooth mosaics as the block diagonals, triangles
+// and eighth bars of Symbols for Legacy Computing, the line drawing as box drawing
+// (U+2500, with the light diagonals of U+1FBA0), discs and arrows; U+FFFD outside
+// the set.
+char32_t g3_zeichen(int code);
 
 struct text_optionen {
     bool verdecktes_zeigen = true;  // as on screen: concealed text shown unless hidden
+    // Separated mosaics as separated sextants (Unicode 16); false writes them as
+    // contiguous ones, for fonts without the newer characters.
+    bool getrennte_sextanten = true;
 };
 
 // 25 lines of UTF-8, each ended by "\n", trailing spaces dropped. Mosaics as
-// sextants (separated ones as contiguous), DRCS and unmappable cells as U+FFFD,
+// sextants, separated ones as separated sextants unless asked otherwise, G3
+// characters by their Unicode forms, DRCS and unmappable cells as U+FFFD,
 // double-height text once (its lower row is blank), the right half of a
 // double-width character left out.
 std::string als_text(const seitentext& t, const text_optionen& o = {});

@@ -113,7 +113,9 @@ public:
     bool oeffnen(const QString& pfad);
     // The page on screen to a file; the kind by extension; zoom 0 takes the screen's.
     // False, after a message, when it could not be written.
-    bool seite_exportieren(const QString& datei, int zoom);
+    // getrennte_sextanten: text export writes separated mosaics as the separated
+    // sextants of Unicode 16, else as contiguous ones (for fonts without them).
+    bool seite_exportieren(const QString& datei, int zoom, bool getrennte_sextanten = true);
     void seite_kopieren();            // the page as text and as picture
     void liste_kopieren(bool pfad);   // the chosen entry's label, or its file path
     // The remembered state: applied once the first refresh has run, stored at quit.

@@ -229,8 +229,9 @@ void haupt_fenster::darstellung_folgen() {
 
 // ---- saving and copying
 
-bool haupt_fenster::seite_exportieren(const QString& datei, int zoom) {
+bool haupt_fenster::seite_exportieren(const QString& datei, int zoom, bool getrennte_sextanten) {
     render::ausgabe_wunsch w;
+    w.getrennte_sextanten = getrennte_sextanten;
     w.ziel = als_pfad(datei);
     w.art = render::ausgabe_art_von(w.ziel);
     // The page as large as on screen: the whole device pixels of one page pixel.
@@ -255,6 +256,8 @@ void haupt_fenster::seite_speichern_unter() {
     const QString bildschirm = QStringLiteral("PNG-Bild in Bildschirmgröße (*.png)");
     const QString einfach = QStringLiteral("PNG-Bild 1:1 (*.png)");
     const QString text = QStringLiteral("Text UTF-8 (*.txt)");
+    // Separated mosaics as contiguous sextants, for fonts without the Unicode 16 ones.
+    const QString text_zusammen = QStringLiteral("Text UTF-8, getrennte Mosaike zusammenhängend (*.txt)");
     const QString html = QStringLiteral("HTML-Seite (*.html)");
     // A place of the user's, never the page folders.
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -266,15 +269,17 @@ void haupt_fenster::seite_speichern_unter() {
     const bool gehalten = p->anzeige.unterseite_halten;
     p->anzeige.unterseite_halten = true;
     QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Tafel speichern unter"), QDir(ordner).filePath(name),
-                                                 QStringList{bildschirm, einfach, text, html}.join(QStringLiteral(";;")),
+                                                 QStringList{bildschirm, einfach, text, text_zusammen, html}.join(QStringLiteral(";;")),
                                                  &gewaehlt);
     p->anzeige.unterseite_halten = gehalten;
     unterseite_zeigen();
     liste_fokus();
     if (datei.isEmpty()) return;
-    const QString endung = gewaehlt == text ? QStringLiteral(".txt") : gewaehlt == html ? QStringLiteral(".html") : QStringLiteral(".png");
+    const QString endung = gewaehlt == text || gewaehlt == text_zusammen ? QStringLiteral(".txt")
+                           : gewaehlt == html                            ? QStringLiteral(".html")
+                                                                         : QStringLiteral(".png");
     if (render::ausgabe_art_von(als_pfad(datei)) == render::ausgabe_art::unbekannt) datei += endung;
-    seite_exportieren(datei, gewaehlt == einfach ? 1 : 0);
+    seite_exportieren(datei, gewaehlt == einfach ? 1 : 0, gewaehlt != text_zusammen);
 }
 
 void haupt_fenster::seite_kopieren() {

@@ -58,6 +58,30 @@ TEST_F(archiv_test, TheCopyInMemoryServesWhenTheIndexFileIsGone) {
     EXPECT_FALSE(archive::index_lesen(p->archiv).has_value());
 }
 
+// A run of its own (the command-line tools) keeps its index in memory: it writes
+// no file, reads none that another run left where its index would go, and
+// deleting its index leaves the other run's file alone.
+TEST_F(archiv_test, AnIndexInMemoryOnlyTouchesNoFile) {
+    const std::vector<std::string> fremd = {"fremd/P10000000000.htt"};
+    archive::index_schreiben(p->archiv, fremd);  // another run's index, where ours would go
+    ASSERT_EQ(archive::zeilen_lesen(index_pfad()), fremd);
+
+    archive::archiv_tafeln eigen;
+    eigen.programm_ordner = p->archiv.programm_ordner;
+    eigen.pfadliste = p->archiv.pfadliste;
+    eigen.nur_im_speicher = true;
+    EXPECT_FALSE(archive::index_lesen(eigen).has_value()) << "the file of another run is not ours";
+    const std::vector<std::string> unser = {"a/P20000000000.htt"};
+    archive::index_schreiben(eigen, unser);
+    EXPECT_TRUE(eigen.index_datei.empty());
+    EXPECT_EQ(archive::index_lesen(eigen), unser);
+    EXPECT_EQ(archive::zeilen_lesen(index_pfad()), fremd) << "the other run's file is left as it was";
+
+    archive::index_loeschen(eigen);
+    EXPECT_FALSE(archive::index_lesen(eigen).has_value());
+    EXPECT_EQ(archive::zeilen_lesen(index_pfad()), fremd);
+}
+
 #ifndef _WIN32
 // Writing the new index fails half way (a file size limit that holds for root
 // too, and no per-user folder to fall back on): the index file of the last scan

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +69,7 @@ TEST_F(Seitentext, rows_as_utf8_text) {
         {"Cyrillic page", [] { return mit_bezeichnung(0x24).zeile(3, "abc"); }, level_25, true, {{3, "абц"}}},
         {"contiguous and separated mosaics, blast-through capital",
          [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "\x17\x7f\x21\x60 \x35\x1a\x7f\x6aZ"); }, level_10, true,
-         {{3, " █\U0001FB00\U0001FB1E ▌ █▐Z"}}},
+         {{3, " █\U0001FB00\U0001FB1E ▌ \U0001CE8F\U0001CE7AZ"}}},
         {"held mosaic stands in for a control code",
          [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "\x17\x1e\x7f\x11\x7f"); }, level_10, true,
          {{3, "  ██\xe2\x96\x88"}}},
@@ -81,14 +83,14 @@ TEST_F(Seitentext, rows_as_utf8_text) {
          level_10, true, {{3, "ja geheim offen"}}},
         {"concealed text hidden", [] { return seitendatei(kopf_fuer(0x100)).zeile(3, "ja\x18geheim\x07offen"); },
          level_10, false, {{3, "ja        offen"}}},
-        {"diacritical mark, G2 and DRCS characters placed by triplets",
+        {"diacritical mark, G2, DRCS and G3 characters placed by triplets",
          [] {
              return seitendatei(kopf_fuer(0x100))
                  .zeile(5, "..........")
                  .x26(0, {ap(1, 5), tripel(1, 0x18, 'a'), tripel(2, 0x0F, 0x23), tripel(3, 0x0F, 0x56),
                           tripel(4, 0x0D, 0x41), tripel(5, 0x12, 'e'), tripel(6, 0x0B, 0x30)});
          },
-         level_25, true, {{5, ".a\u0308£€\uFFFDe\u0301\uFFFD..."}}},
+         level_25, true, {{5, ".a\u0308£€\uFFFDe\u0301\U0001FB47..."}}},
         {"header row: page number and the header text",
          [] {
              auto k = kopf_fuer(0x123);
@@ -173,6 +175,117 @@ TEST(Sextant, every_pattern_has_its_own_character_in_the_unicode_order) {
     for (int m = 0; m < 64; ++m) gesehen.push_back(render::sextant(static_cast<std::uint8_t>(m)));
     std::sort(gesehen.begin(), gesehen.end());
     EXPECT_EQ(std::adjacent_find(gesehen.begin(), gesehen.end()), gesehen.end());
+}
+
+// Separated mosaics have their own characters since Unicode 16: separated
+// sextant n at U+1CE50 + n, every pattern without gaps (the half and full blocks
+// too). The option writes them contiguous for fonts that lack them.
+TEST_F(Seitentext, separated_mosaics_as_separated_sextants_unless_asked_for_contiguous) {
+    // Row 3: contiguous full block, then separated: sixel 1, the left half, the
+    // right half, the full block; then contiguous again.
+    const auto t = zeigen_und_lesen(
+        seitendatei(kopf_fuer(0x100)).zeile(3, "\x17\x7f\x1a\x21\x35\x6a\x7f\x19\x35"), level_10);
+    struct fall {
+        bool getrennte_sextanten;
+        std::string zeile;
+    } const faelle[] = {
+        {true, " █ \U0001CE51\U0001CE65\U0001CE7A\U0001CE8F ▌"},
+        {false, " █ \U0001FB00▌▐█ ▌"},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.getrennte_sextanten);
+        const auto zeilen = zeilen_von(render::als_text(t, {.getrennte_sextanten = f.getrennte_sextanten}));
+        EXPECT_EQ(zeilen[3], f.zeile);
+    }
+    // The search text has no mosaics either way.
+    EXPECT_EQ(render::als_suchtext(t), "100");
+}
+
+TEST(Sextant, separated_ones_follow_the_pattern_without_gaps) {
+    EXPECT_EQ(render::getrennter_sextant(0), U' ');
+    EXPECT_EQ(render::getrennter_sextant(1), U'\U0001CE51');   // separated sextant-1
+    EXPECT_EQ(render::getrennter_sextant(21), U'\U0001CE65');  // -135, the left half
+    EXPECT_EQ(render::getrennter_sextant(62), U'\U0001CE8E');  // -23456
+    EXPECT_EQ(render::getrennter_sextant(63), U'\U0001CE8F');  // -123456
+    EXPECT_EQ(render::getrennter_sextant(0x40 | 3), U'\U0001CE53') << "only six bits count";
+}
+
+// G3 (placed by X/26 triplets from level 1.5): the smooth mosaics are the block
+// diagonals, triangles and eighth bars of Symbols for Legacy Computing, the line
+// drawing the box drawing characters; in text, never in the search text.
+TEST_F(Seitentext, g3_characters_as_legacy_computing_and_box_drawing) {
+    struct fall {
+        int code;
+        char32_t zeichen;
+        const char* was;
+    } const faelle[] = {
+        {0x20, U'\U0001FB3C', "lower left block diagonal lower middle left to lower centre"},
+        {0x25, U'\u25E3', "lower left triangle, corner to corner: older than the block"},
+        {0x2B, U'\U0001FB46', "lower right block diagonal lower middle left to upper middle right"},
+        {0x2C, U'\U0001FB68', "three-quarter block without the left triangle"},
+        {0x2E, U'\U0001FB70', "vertical one eighth block-2"},
+        {0x2F, U'\u2592', "halftone"},
+        {0x35, U'\u25E2', "lower right triangle"},
+        {0x3B, U'\U0001FB51', "lower left block diagonal upper middle left to lower middle right"},
+        {0x3E, U'\U0001FB75', "vertical one eighth block-7"},
+        {0x3F, U'\u2588', "full block"},
+        {0x40, U'\u2537', "broad bar with a line up: heavy horizontal, light up"},
+        {0x44, U'\U0001FBA4', "arc bulging left: light diagonal upper centre to middle left to lower centre"},
+        {0x48, U'\U0001FBA0', "quarter arc upper centre to middle left"},
+        {0x4C, U'\u253F', "broad bar crossed by a line"},
+        {0x4E, U'\u25CF', "large disc"},
+        {0x4F, U'\u25CB', "ring"},
+        {0x50, U'\u2502', "vertical line"},
+        {0x52, U'\u250C', "down and right"},
+        {0x5A, U'\u253C', "cross"},
+        {0x5B, U'\u2B62', "arrow to the right"},
+        {0x5E, U'\u2B63', "arrow down"},
+        {0x60, U'\U0001FB52', "upper right block diagonal lower middle left to lower centre"},
+        {0x65, U'\u25E5', "upper right triangle"},
+        {0x6C, U'\U0001FB6C', "left triangular quarter block"},
+        {0x6E, U'\U0001FB71', "vertical one eighth block-3"},
+        {0x6F, U'\U0001FB72', "vertical one eighth block-4"},
+        {0x75, U'\u25E4', "upper left triangle"},
+        {0x7B, U'\U0001FB67', "upper right block diagonal upper middle left to lower middle right"},
+        {0x7D, U'\U0001FB6F', "lower triangular quarter block"},
+        {0x7E, U'\U0001FB73', "vertical one eighth block-5"},
+        {0x7F, U'\U0001FB74', "vertical one eighth block-6"},
+    };
+    std::vector<int> triplets{ap(0, 5)};
+    int spalte = 0;
+    for (const fall& f : faelle) triplets.push_back(tripel(spalte++, 0x0B, f.code));
+    seitendatei d(kopf_fuer(0x100));
+    d.zeile(5, "Wort");
+    for (std::size_t i = 0; i < triplets.size(); i += 13)
+        d.tripel_paket(26, static_cast<int>(i / 13),
+                       std::span<const int>(triplets).subspan(i, std::min<std::size_t>(13, triplets.size() - i)));
+    const auto t = zeigen_und_lesen(d);
+    std::string zeile;
+    spalte = 0;
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(t(spalte, 5).art, render::text_art::grafik);
+        EXPECT_EQ(static_cast<std::uint32_t>(t(spalte, 5).zeichen), static_cast<std::uint32_t>(f.zeichen));
+        render::utf8_anhaengen(zeile, f.zeichen);
+        ++spalte;
+    }
+    EXPECT_EQ(zeilen_von(render::als_text(t))[5], zeile);
+    EXPECT_EQ(render::als_suchtext(t), "100") << "G3 drawings are no words";
+}
+
+TEST(G3, every_code_of_the_set_has_a_character_of_its_own) {
+    std::vector<char32_t> gesehen;
+    for (int code = 0x20; code < 0x80; ++code) {
+        SCOPED_TRACE(code);
+        const char32_t c = render::g3_zeichen(code);
+        EXPECT_NE(c, U'\uFFFD');
+        if (code != 0x5F) gesehen.push_back(c);
+    }
+    EXPECT_EQ(render::g3_zeichen(0x5F), U' ') << "the blank of the line drawing";
+    std::sort(gesehen.begin(), gesehen.end());
+    EXPECT_EQ(std::adjacent_find(gesehen.begin(), gesehen.end()), gesehen.end());
+    EXPECT_EQ(std::count(gesehen.begin(), gesehen.end(), U' '), 0);
+    for (int code : {-1, 0x00, 0x1F, 0x80, 0xFF}) EXPECT_EQ(render::g3_zeichen(code), U'\uFFFD') << code;
 }
 
 TEST_F(Seitentext, search_text_leaves_mosaics_and_blank_lines_out) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <process.h>
@@ -125,6 +127,60 @@ TEST_F(Render, RefusesAFileTheDriverRejects) {
         EXPECT_NE(e.status, 0);
         EXPECT_NE(e.meldung.find(datei.filename().string()), std::string::npos) << e.meldung;
         EXPECT_FALSE(fs::exists(bild));
+    }
+}
+
+// Each run with --archive keeps the index of its own archive: two renders of
+// different archives at once draw each with its own magazine data. Each archive
+// has page 300 with M/29 (a default row colour of its own for magazine 3), page
+// 301 to draw, and enough other pages that the scans overlap in time.
+TEST_F(Render, ConcurrentRendersOfTwoArchivesKeepTheirOwnIndex) {
+    struct archiv {
+        fs::path ordner, bild_allein;
+        int zeilenfarbe;
+    };
+    std::vector<archiv> archive = {{ordner / "a", ordner / "a_allein.ppm", 1}, {ordner / "b", ordner / "b_allein.ppm", 4}};
+    for (const archiv& a : archive) {
+        fs::create_directories(a.ordner);
+        darstellung m29;
+        m29.zeilenfarbe = a.zeilenfarbe;
+        kopf k;
+        k.seitennummer = 0x300;
+        datei_schreiben(a.ordner / dateiname(0x300, 0, 0), seitendatei(k).m29(0, darstellung_tripel(m29)));
+        k.seitennummer = 0x301;
+        datei_schreiben(a.ordner / dateiname(0x301, 0, 0), seitendatei(k).zeile(3, "Seite"));
+        for (int n = 0; n < 300; ++n) {
+            k.seitennummer = 0x400 + (n / 100) * 0x100 + (n / 10 % 10) * 0x10 + n % 10;
+            datei_schreiben(a.ordner / dateiname(k.seitennummer, 0, 0), seitendatei(k).zeile(1, "fuell"));
+        }
+    }
+    const std::string fest = "--level 2.5 --time 2024-03-09T21:45:30 --fonts " + argument(ORVENDO_FONTS_DIR);
+    const auto lesen = [](const fs::path& datei) {
+        std::ifstream ein(datei, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    };
+    const auto zeichnen = [&](const archiv& a, const fs::path& bild) {
+        return ausfuehren(a.ordner / dateiname(0x301, 0, 0), bild, fest + " --archive " + argument(a.ordner)).status;
+    };
+    for (const archiv& a : archive) ASSERT_EQ(zeichnen(a, a.bild_allein), 0);
+    const std::string allein_a = lesen(archive[0].bild_allein), allein_b = lesen(archive[1].bild_allein);
+    ASSERT_GT(allein_a.size(), 448u * 250u * 3u);
+    ASSERT_EQ(ausfuehren(archive[0].ordner / dateiname(0x301, 0, 0), ordner / "ohne.ppm", fest).status, 0);
+    // compared as booleans: a failure should not print two pictures
+    EXPECT_TRUE(allein_a != lesen(ordner / "ohne.ppm")) << "the magazine data of page 300 reaches page 301";
+    EXPECT_TRUE(allein_a != allein_b);
+
+    for (int runde = 0; runde < 6; ++runde) {
+        SCOPED_TRACE(runde);
+        int status[2] = {-1, -1};
+        const fs::path bilder[2] = {ordner / "a_zugleich.ppm", ordner / "b_zugleich.ppm"};
+        std::thread zweiter([&] { status[1] = zeichnen(archive[1], bilder[1]); });
+        status[0] = zeichnen(archive[0], bilder[0]);
+        zweiter.join();
+        EXPECT_EQ(status[0], 0);
+        EXPECT_EQ(status[1], 0);
+        EXPECT_TRUE(lesen(bilder[0]) == allein_a);
+        EXPECT_TRUE(lesen(bilder[1]) == allein_b);
     }
 }
 

@@ -1,6 +1,6 @@
 // orvendo-render FILE -o PAGE.png|.bmp|.ppm|.txt|.html [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
 //                [--reveal|--conceal] [--steuerzeichen] [--zoom N] [--archive FOLDER]
-//                [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS]
+//                [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS] [--separated-as-contiguous]
 // Shows one page file through the display driver, as a click in the page list
 // would, and writes the page area (x 184-631, y 0-249) as a picture, scaled by N with
 // nearest neighbour, or its text as UTF-8 or HTML. The name's extension picks the
@@ -25,7 +25,6 @@
 #include "bild_schreiben.hpp"
 #include "common/befehlszeile.hpp"
 #include "common/daten_ordner.hpp"
-#include "common/eigener_ordner.hpp"
 #include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #ifdef ORVENDO_MIT_PNG
@@ -48,6 +47,7 @@ struct optionen {
     int phase = -1;
     int verdecken = -1;  // -1: the program's default
     bool steuerzeichen = false;
+    bool getrennte_sextanten = true;
     std::optional<uhrzeit> zeit;  // the system clock when not given
     int zoom = 1;
 };
@@ -61,14 +61,19 @@ constexpr bool mit_png = false;
 void hilfe_zeigen(std::FILE* aus) {
     std::fputs("usage: orvendo-render FILE -o PICTURE [--level 1.0|1.5|2.5|3.5] [--phase 0-5]\n"
                "                      [--reveal|--conceal] [--steuerzeichen] [--zoom N]\n"
-               "                      [--archive FOLDER] [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS]\n",
+               "                      [--archive FOLDER] [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS]\n"
+               "                      [--separated-as-contiguous]\n",
                aus);
     std::fputs(mit_png ? "PICTURE ends in .png, .bmp or .ppm; that picks the format.\n"
                        : "PICTURE ends in .bmp or .ppm (uncompressed, the same pixels); this build has\n"
                          "no PNG output, it was made without libpng.\n",
                aus);
-    std::fputs("With .txt the page is written as UTF-8 text (mosaics as Unicode sextants), with\n"
-               ".html as one HTML file with its colours and mosaics.\n",
+    std::fputs("With .txt the page is written as UTF-8 text, with .html as one HTML file with its\n"
+               "colours and mosaics. In the text, block mosaics are Unicode sextants (U+1FB00),\n"
+               "separated ones separated sextants (U+1CE51-U+1CE8F, Unicode 16); G3 smooth\n"
+               "mosaics and line drawing are Symbols for Legacy Computing and box drawing.\n"
+               "--separated-as-contiguous writes separated mosaics as contiguous sextants, for\n"
+               "fonts without the Unicode 16 characters.\n",
                aus);
 }
 
@@ -131,6 +136,8 @@ bool lesen(const std::vector<std::string>& argumente, optionen& o) {
             if (!o.zeit) return false;
         } else if (a == "--steuerzeichen") {
             o.steuerzeichen = true;
+        } else if (a == "--separated-as-contiguous") {
+            o.getrennte_sextanten = false;
         } else if (a == "--zoom") {
             if (!zahl(wert(), o.zoom, 1, 16)) return false;
         } else if (a == "--archive") {
@@ -188,16 +195,10 @@ int main(int argc, char** argv) {
     if (o.zeit) p->uhr = [z = *o.zeit] { return z; };
 
     if (!o.archiv.empty()) {
-        // The page index of the scan goes to a folder of the user's own, neither
-        // beside the pages nor in the shared temporary folder.
-        const auto eigen = common::eigener_ordner();
-        if (!eigen) {
-            std::fputs("orvendo-render: no folder of your own for the page index\n", stderr);
-            return 1;
-        }
-        const fs::path index = *eigen / "render";
-        fs::create_directories(index, f);
-        p->archiv.programm_ordner = index;
+        // The page index of the scan stays in memory: no file beside the pages or
+        // in a shared folder, and renders of other archives at the same time keep
+        // their own.
+        p->archiv.nur_im_speicher = true;
         p->archiv.pfadliste = text_aus_pfad(fs::absolute(o.archiv, f) / "") + ";";
         ablauf::auffrischen(*p);
     }
@@ -229,6 +230,7 @@ int main(int argc, char** argv) {
     w.art = render::ausgabe_art_von(o.ausgabe);
     w.zoom = o.zoom;
     w.titel = "Tafel " + p->seite.kopf.tafel_nummer;
+    w.getrennte_sextanten = o.getrennte_sextanten;
 #ifdef ORVENDO_MIT_PNG
     w.png = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::png_schreiben(d, b.breite, b.hoehe, b.pixel); };
 #endif

@@ -184,8 +184,7 @@ bool seite_dekodieren(programm& p, const std::string& pfad) {
     seite_leeren(p);
     const bool gelesen = static_cast<bool>(lesen(p, pfad));
     zeichensatz_festlegen(p, zeichensatz_ableiten(p.seite.bez, std::clamp(p.anzeige.ttx_level, level_10, level_35)));
-    schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
-                           std::clamp(p.anzeige.ttx_level, level_10, level_35));
+    seite_abschliessen(p.seite, p.caches, std::clamp(p.anzeige.ttx_level, level_10, level_35));
     return gelesen;
 }
 
@@ -316,8 +315,7 @@ void liste_mausklick(programm& p, const modus m) {
     }
 
     // Composition and drawing; the refresh pre-pass stops before them.
-    schluss_klassifizieren(p.seite.art, p.seite.werte, p.caches, p.seite.kopf.seitennummer,
-                           std::clamp(p.anzeige.ttx_level, level_10, level_35));
+    seite_abschliessen(p.seite, p.caches, std::clamp(p.anzeige.ttx_level, level_10, level_35));
     // Flash redraws compose too, and need the object data as much as a full draw.
     if (m != modus::vorladen) {
         compose::objektseite_dekodieren(p.seite);

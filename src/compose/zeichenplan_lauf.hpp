@@ -66,11 +66,11 @@ struct pass {
     // A Double Height or Double Size code makes the next row the lower half of its
     // row, also when no character follows the code (one in column 39, or one
     // cancelled by Normal Size at once): the row below is not drawn and shows the
-    // backgrounds the cells of this row fill it with. Row 23 marks nothing, so row 24
-    // keeps its own background.
+    // backgrounds the cells of this row fill it with. Rows 23 and 24 have no double
+    // height (doppelhoch_wirkt).
     void doppelhoch_code(int r) {
         letzte_doppelhoch_zeile = r;
-        if (r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
+        plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
     }
 
     bool unter_doppelhoch(int c, int r) const {
@@ -114,7 +114,7 @@ void pass<B, X26>::stille_zeile(int r) {
             breit = a.doppelbreit == 1 && level != level_10;
             hoch = a.doppelhoch == 1;
             if (hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
-            if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(r);
+            if (doppelhoch_wirkt(a.zeichen, r)) doppelhoch_code(r);
         }
         const std::uint8_t danach = gespeichert[c];
         if (danach <= 0x07 || (danach >= 0x10 && danach <= 0x17)) zustand.verdeckt = false;
@@ -202,14 +202,14 @@ template <class B, bool X26>
         breit = wenn(a.doppelbreit == 1 && level != level_10, pz::breit_bit);
         hoch = wenn(a.doppelhoch == 1, pz::hoch_bit);
         if (hoch && r < 23) plan.zeile_belegt[static_cast<std::size_t>(r + 1)] = true;
-        if (a.zeichen == 0x0D || a.zeichen == 0x0F) doppelhoch_code(r);
+        if (doppelhoch_wirkt(a.zeichen, r)) doppelhoch_code(r);
         lauf.letzte_breit = breit != 0;
         lauf.letzte_hoch = hoch != 0;
         if (code == 0x1E) lauf.halten = true;
     }
 
-    // Pages whose number is not decimal keep all 8 bits of their bytes: the code
-    // shown comes from the stored byte, so parity goes before the mosaic mapping.
+    // Tables and DRCS pages with non-decimal numbers keep all 8 bits of their bytes:
+    // the code shown comes from the stored byte, before the mosaic mapping.
     if (hex_seite) code = sonderseite_code(code, r, c, art);
 
     if (!roh) {
@@ -368,15 +368,19 @@ void zeichen_laufen(std::bool_constant<X26>, const zellmodell& zellen, zeichenpl
         }
     }
 
-    // Rows 1..24 no row of the page is drawn in keep their cells' backgrounds, with
-    // the transparent colour and black resolved as the cell resolution would.
+    // Rows 1..24 no row of the page is drawn in (rows not transmitted among them)
+    // keep their cells' backgrounds, resolved in the order of the cell resolution:
+    // black gives way to the background base, then a transparent colour to the row
+    // colour, so that the default row colour and the full screen colour cover every
+    // row of the page.
     const bool schwarzersatz = seite.werte.schwarzersatz != 0;
     for (int r = 1; r <= 24; ++r) {
         if (plan.zeile_belegt[static_cast<std::size_t>(r)]) continue;
+        const int zeilenfarbe = zellen.zeilenfarbe[static_cast<std::size_t>(r)];
         for (int c = 0; c < 40; ++c) {
             int h = eb.hintergrund(c, r);
-            if (h == farbe_transparent) h = zellen.zeilenfarbe[static_cast<std::size_t>(r)];
             if (h == 0 && !schwarzersatz) h = seite.werte.hg_basis;
+            h = farbe_ueber_kasten(h, zeilenfarbe, false, false);
             eb.hintergrund(c, r) = static_cast<std::int8_t>(h);
         }
     }

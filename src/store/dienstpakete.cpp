@@ -167,4 +167,11 @@ void schluss_klassifizieren(seiten_art& art, seiten_werte& werte, const dauerspe
     if (art.drcs_kennung > 12) werte.panel_spalten = 0;  // DRCS pages are shown without a left panel
 }
 
+void seite_abschliessen(seitenspeicher& s, const dauerspeicher& caches, int level) {
+    schluss_klassifizieren(s.art, s.werte, caches, s.kopf.seitennummer, level);
+    if (!s.art.hex_seite || zeilen_wie_gelesen(s.art)) return;
+    for (int y = 0; y <= 24; ++y)
+        for (int c = 0; c < 40; ++c) s.zeilen[static_cast<std::size_t>(y)][static_cast<std::size_t>(c)] &= 0x7F;
+}
+
 }  // namespace orvendo::store

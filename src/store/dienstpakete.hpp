@@ -34,4 +34,11 @@ bool x28_klassifizieren(seiten_art& art, int tripel1);
 void schluss_klassifizieren(seiten_art& art, seiten_werte& werte, const dauerspeicher& caches, int seitennummer,
                             int level);
 
+// After the last record: the page's function settled (schluss_klassifizieren), and
+// the rows of a page shown as text decoded as 7-bit characters with odd parity,
+// whatever its number. Rows are read before the function is known, so a page with a
+// non-decimal number keeps all 8 bits until here. The row cache keeps them as read:
+// other pages take DRCS patterns and object data from it.
+void seite_abschliessen(seitenspeicher& s, const dauerspeicher& caches, int level);
+
 }  // namespace orvendo::store

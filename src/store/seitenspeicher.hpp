@@ -42,6 +42,13 @@ struct seiten_art {
 };
 inline constexpr int drcs_seite_kennung = 9876;
 
+// Pages whose function codes their rows otherwise than as text: object definition
+// pages (Hamming 24/18 triplets), MOT and TOP tables (Hamming 8/4) and DRCS pages
+// (pattern bytes under bit 6). Their rows keep the bytes as read.
+constexpr bool zeilen_wie_gelesen(const seiten_art& art) {
+    return art.objekt_seite || art.mot_seite || art.top_seite || art.drcs_kennung > 12;
+}
+
 // Character set designation of the page.
 struct bezeichnung {
     int g0_code = kein_eintrag;

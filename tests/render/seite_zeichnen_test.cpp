@@ -242,12 +242,86 @@ TEST_F(Zeichnen, double_height_near_the_bottom) {
     EXPECT_EQ(zelle_lesen(*p, 1, 23).code, 0) << "covered by row 22";
     EXPECT_EQ(zelle_lesen(*p, 1, 24).code, 'u');
     EXPECT_EQ(zelle_lesen(*p, 1, 24).vg, pal(1));
+}
 
-    // Row 23 does not mark row 24, so the background pass paints over its lower half.
-    lesen(seitendatei(kopf_fuer(0x100)).zeile(23, "\x0d" "tief").zeile(24, "weg"), level_15);
-    EXPECT_EQ(zelle_lesen(*p, 1, 23).code, 't');
-    EXPECT_EQ(pixel(1, 23, 7, 19), pal(0));
-    EXPECT_EQ(zelle_lesen(*p, 0, 24).code, 0);
+// Spacing attributes whose parity bit is set (alpha yellow 0x83, mosaic blue 0x94,
+// New Background 0x9D as sent) act on a page with a hex number as on any text page.
+TEST_F(Zeichnen, a_text_page_with_a_hex_number_shows_its_colours_and_mosaics) {
+    for (const int seite : {0x100, 0x24C, 0x2A0}) {
+        SCOPED_TRACE(seite);
+        lesen(seitendatei(kopf_fuer(seite)).zeile(3, "\x03" "A\x14\x7F\x1D\x7F"), level_25);
+        const auto a = zelle_lesen(*p, 1, 3);
+        EXPECT_EQ(a.code, 'A');
+        EXPECT_EQ(a.vg, pal(3));
+        EXPECT_EQ(p->zellen.plan(3, 3).glyphe, 0xBF) << "a full block mosaic";
+        EXPECT_EQ(zelle_lesen(*p, 3, 3).vg, pal(4));
+        EXPECT_EQ(zelle_lesen(*p, 5, 3).hg, pal(4)) << "New Background";
+    }
+}
+
+// The default row colour shows through the transparent background of every row,
+// also of rows the page does not send (here all but 3 and 5), in full draws and flash
+// redraws alike. The background CLUT is CLUT 1, so black is its transparent entry 0.
+TEST_F(Zeichnen, the_default_row_colour_covers_rows_not_sent) {
+    struct fall {
+        const char* name;
+        int zeilenfarbe;  // 5-bit colour number
+        int zeigt;        // palette index shown
+    } faelle[] = {
+        {"grey row colour", 15, 27},
+        {"transparent row colour: the stand-in for transparency", 8, farbe_aussen},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        bauer::darstellung x;
+        x.umbelegung = 1;
+        x.zeilenfarbe = f.zeilenfarbe;
+        seitendatei d(kopf_fuer(0x100));
+        d.x28(0, bauer::darstellung_tripel(x)).zeile(3, "\x08" "blinkt").zeile(5, "steht");
+        p->anzeige.ttx_level = level_25;
+        const int e = eintrag(d);
+        zeigen(e, 1);
+        for (int tick = 0; tick < 2; ++tick) {
+            SCOPED_TRACE(tick == 0 ? "full draw" : "flash redraw");
+            for (const int r : {1, 2, 4, 6, 12, 24}) {
+                SCOPED_TRACE(r);
+                EXPECT_EQ(pixel(0, r, 3, 5), pal(f.zeigt));
+                EXPECT_EQ(pixel(39, r, 3, 5), pal(f.zeigt));
+            }
+            EXPECT_EQ(pixel(20, 5, 3, 5), pal(f.zeigt)) << "a row sent";
+            zeigen(e, 3);
+        }
+    }
+}
+
+// Double Height and Double Size have no effect in rows 23 and 24: the code cell is a
+// space, row 23 keeps its height and row 24 is shown as sent.
+TEST_F(Zeichnen, double_height_and_size_are_ignored_in_rows_23_and_24) {
+    struct fall {
+        const char* name;
+        int zeile;
+        char code;
+    } faelle[] = {
+        {"double height in row 23", 23, 0x0d}, {"double size in row 23", 23, 0x0f},
+        {"double height in row 24", 24, 0x0d}, {"double size in row 24", 24, 0x0f},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string groesse(1, f.code), leer(1, ' ');
+        seitendatei d(kopf_fuer(0x100));
+        d.zeile(23, (f.zeile == 23 ? groesse : leer) + "\x01tief");
+        d.zeile(24, (f.zeile == 24 ? groesse : leer) + "\x02unten");
+        lesen(d, level_35);
+        const int r = f.zeile;
+        EXPECT_EQ(zelle_lesen(*p, 2, 23).code, 't');
+        EXPECT_EQ(zelle_lesen(*p, 2, 24).code, 'u');
+        EXPECT_EQ(zelle_lesen(*p, 2, 24).vg, pal(2)) << "row 24 as sent";
+        EXPECT_EQ(zelle_lesen(*p, 0, r).code, ' ') << "the size code is a space";
+        EXPECT_FALSE(p->zellen.plan(2, r).hoch());
+        EXPECT_FALSE(p->zellen.plan(2, r).breit());
+        // Row 23's glyphs keep to their row: row 24 shows its own 'u' in green.
+        EXPECT_EQ(zelle_lesen(*p, 2, 24).hg, pal(0));
+    }
 }
 
 // Broadcasters often leave text in the row under a double-height row; it is covered,

@@ -59,19 +59,36 @@ TEST_F(DateiLesen, RoundTripOfABuiltPage) {
     EXPECT_EQ(p->caches.zeilen_cache.lesen(0x123, 3, 23, 0), 'U');
 }
 
-TEST_F(DateiLesen, BitSevenOfRowBytesStaysOnlyOnNonDecimalPages) {
+// A row byte with bit 7 set: pages shown as text read it as a 7-bit character with
+// odd parity, whatever their number; pages whose function codes their rows otherwise
+// keep it as read. The row cache keeps every byte as read.
+TEST_F(DateiLesen, BitSevenOfRowBytesStaysOnlyWhereThePageFunctionDecodesThemOtherwise) {
     struct fall {
         const char* name;
         int seite;
+        int funktion;  // X/28/0 page function, -1 none
         int erwartet;
-    } faelle[] = {{"decimal page 100", 0x100, 0x41}, {"service page 1F0", 0x1F0, 0xC1}};
+    } faelle[] = {
+        {"decimal page 100", 0x100, -1, 0x41},
+        {"text page with a hex number, 2A0", 0x2A0, -1, 0x41},
+        {"text page with a hex number and a page function", 0x24C, 0, 0x41},
+        {"TOP table 1F0", 0x1F0, -1, 0xC1},
+        {"magazine organisation table 2FE", 0x2FE, -1, 0xC1},
+        {"object page by its page function", 0x2A1, 2, 0xC1},
+        {"DRCS page by its page function", 0x2A2, 4, 0xC1},
+    };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         seitendatei d(kopf_fuer(f.seite));
+        if (f.funktion >= 0) {
+            bauer::darstellung x;
+            x.seitenfunktion = f.funktion;
+            d.x28(0, bauer::darstellung_tripel(x));
+        }
         d.zeile(5, "\xC1");
         lesen(d);
         EXPECT_EQ(p->seite.zeilen[5][0], f.erwartet);
-        EXPECT_EQ(p->caches.zeilen_cache.lesen(f.seite, 1, 5, 0), f.erwartet);
+        EXPECT_EQ(p->caches.zeilen_cache.lesen(f.seite, 1, 5, 0), f.seite == 0x100 ? 0x41 : 0xC1);
     }
 }
 

@@ -1,6 +1,7 @@
 // orvendo-catalog as a script uses it: output lines and exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -110,11 +111,38 @@ TEST_F(werkzeug_test, ServicesListTheirDaysAndPageCountsAndKeepTheUsersNames) {
     EXPECT_EQ(l.aus, "Das Erste\t1997-03-17\t1\nDas Erste\t1997-03-18\t3\n");
     // nothing was written into the page folders
     for (const auto& e : fs::recursive_directory_iterator(archiv))
-        if (e.is_regular_file()) EXPECT_EQ(e.path().extension(), ".htt") << e.path();
+        if (e.is_regular_file()) {
+            EXPECT_EQ(e.path().extension(), ".htt") << e.path();
+        }
 
     EXPECT_EQ(aufrufen("services " + q(db) + " --rename fehlt neu").code, 1);
     EXPECT_EQ(aufrufen("services " + q(db) + " --rename ard").code, 2);
     EXPECT_EQ(aufrufen("services " + q(wurzel / "fehlt.sqlite")).code, 3);
+}
+
+TEST_F(werkzeug_test, DiffPrintsTheDifferingCellsAndSaysByItsExitCodeWhetherAny) {
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    const fs::path montag = archiv / "ard" / "1997-03-17" / orvendo::bauer::dateiname(0x150, 1, 0);
+    const fs::path ard = archiv / "ard" / "1997-03-18" / orvendo::bauer::dateiname(0x150, 1, 0);
+    const fs::path zdf = archiv / "zdf" / "1997-03-18" / orvendo::bauer::dateiname(0x150, 1, 0);
+    // "Wetter am Montag" against "Wetter am Dienstag", row 4 from column 10
+    lauf l = aufrufen("diff " + q(db) + " " + q(montag) + " " + q(ard));
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.aus.substr(0, l.aus.find('\n') + 1), "4\t10\tM 7/0\tD 7/0\n");
+    EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 8);  // "Montag  " against "Dienstag"
+    // the same rows under another header clock: equal, unless the header counts
+    l = aufrufen("diff " + q(db) + " " + q(ard) + " " + q(zdf));
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus, "");
+    l = aufrufen("diff " + q(db) + " " + q(ard) + " " + q(zdf) + " --header");
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.aus, "0\t16\t6 7/0\t7 7/0\n0\t18\t0 7/0\t3 7/0\n");  // 16:00:00 against 17:30:00
+
+    EXPECT_EQ(aufrufen("diff " + q(db) + " " + q(ard)).code, 2);
+    EXPECT_EQ(aufrufen("diff " + q(db) + " " + q(ard) + " " + q(zdf) + " " + q(montag)).code, 2);
+    EXPECT_EQ(aufrufen("diff " + q(db) + " " + q(ard) + " " + q(wurzel / "fehlt.htt")).code, 3);
+    EXPECT_EQ(aufrufen("diff " + q(db) + " " + q(archiv) + " " + q(ard)).code, 3);  // a folder is no page file
+    EXPECT_EQ(aufrufen("diff " + q(wurzel / "fehlt.sqlite") + " " + q(ard) + " " + q(zdf)).code, 3);
 }
 
 TEST_F(werkzeug_test, ExitCodes) {

@@ -3,8 +3,10 @@
 //   orvendo-catalog search DB QUERY       one line per row with a hit, newest first
 //   orvendo-catalog history DB PAGE       one line per version of a page, oldest first
 //   orvendo-catalog services DB           one line per service and day with its page count
+//   orvendo-catalog diff DB FILE1 FILE2   the cells in which two versions of a page differ
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "archive/pfade.hpp"
 #include "common/befehlszeile.hpp"
 #include "katalog/dienste.hpp"
+#include "katalog/fassungsvergleich.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "katalog/pflege.hpp"
 #include "katalog/suche.hpp"
@@ -28,6 +31,7 @@ constexpr const char* hilfe =
     "        orvendo-catalog search KATALOG SUCHE\n"
     "        orvendo-catalog history KATALOG SEITE\n"
     "        orvendo-catalog services KATALOG [--rename NAME NEUER_NAME]\n"
+    "        orvendo-catalog diff KATALOG DATEI1 DATEI2 [--header]\n"
     "\n"
     "update   bringt den Katalog für diese Ordner (mit Unterordnern) auf den Stand der\n"
     "         Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind.\n"
@@ -41,6 +45,10 @@ constexpr const char* hilfe =
     "         1994/02/18 ...), ohne Datumsordner der Ordner der Datei. --rename gibt einem\n"
     "         Sender einen Namen (nur im Katalog); ein schon vergebener Name legt zwei\n"
     "         Sender zusammen, ein leerer nimmt die Namen der Ordner zurück.\n"
+    "diff     eine Zeile je Zelle, in der sich die zwei Seiten unterscheiden: Zeile, Spalte,\n"
+    "         alt, neu (Zeichen, Vorder-/Hintergrundfarbe, Größe, Blinken, Verdecken);\n"
+    "         Spalten 40-71 sind die Seitenleisten. Die Kopfzeile (Zeile 0, mit der Uhr)\n"
+    "         zählt nur mit --header. Rückgabe 0 gleich, 1 verschieden.\n"
     "\n"
     "Rückgabewerte: 0 erledigt bzw. gefunden; 1 nichts gefunden; 2 Aufruf oder Suche\n"
     "fehlerhaft; 3 der Katalog kann nicht gelesen oder geschrieben werden.\n";
@@ -166,6 +174,43 @@ int services(const fs::path& datei, const std::vector<std::string>& args) {
     return alle.empty() ? nichts_gefunden : ok;
 }
 
+int diff(const fs::path& datei, const std::vector<std::string>& args) {
+    if (!katalog_vorhanden(datei)) return katalog_fehler;
+    {
+        datenbank db(datei);
+        if (db.fehler()) {
+            std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
+            return katalog_fehler;
+        }
+    }
+    vergleich_optionen o;
+    std::vector<std::string> dateien;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        if (args[i] == "--header") o.kopfzeile = true;
+        else dateien.push_back(args[i]);
+    }
+    if (dateien.size() != 2) {
+        std::cerr << hilfe;
+        return aufruf_fehler;
+    }
+    bild_leser leser((orvendo::eigene_programm_datei().parent_path() / "fonts").string());
+    seitenbild bilder[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path pfad = orvendo::pfad_aus_text(dateien[static_cast<std::size_t>(i)]);
+        std::error_code ec;
+        std::ifstream probe(pfad, std::ios::binary);
+        if (!fs::is_regular_file(pfad, ec) || !probe) {
+            std::cerr << "orvendo-catalog: " << dateien[static_cast<std::size_t>(i)] << " kann nicht gelesen werden\n";
+            return katalog_fehler;
+        }
+        bilder[i] = leser.lesen(orvendo::text_aus_pfad(pfad));
+    }
+    const auto unterschiede = vergleichen(bilder[0], bilder[1], o);
+    for (const zellunterschied& u : unterschiede)
+        std::cout << u.zeile << '\t' << u.spalte << '\t' << feld(u.alt_text) << '\t' << feld(u.neu_text) << '\n';
+    return unterschiede.empty() ? ok : nichts_gefunden;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,7 +222,8 @@ int main(int argc, char** argv) {
         return ok;
     }
     const bool passt = (befehl == "update" && n >= 4) || ((befehl == "search" || befehl == "history") && n == 4) ||
-                       (befehl == "services" && (n == 3 || (n == 6 && args[3] == "--rename")));
+                       (befehl == "services" && (n == 3 || (n == 6 && args[3] == "--rename"))) ||
+                       (befehl == "diff" && (n == 5 || n == 6));
     if (!passt) {
         std::cerr << hilfe;
         return aufruf_fehler;
@@ -186,5 +232,6 @@ int main(int argc, char** argv) {
     if (befehl == "update") return update(datei, args);
     if (befehl == "search") return search(datei, args[3]);
     if (befehl == "services") return services(datei, args);
+    if (befehl == "diff") return diff(datei, args);
     return history(datei, args[3]);
 }

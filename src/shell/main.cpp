@@ -5,14 +5,62 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
+#ifdef _WIN32
+#include <QMessageBox>
+#endif
 
 #include "common/version.hpp"
 #include "settings/update_einstellungen.hpp"
 #include "shell/einzelinstanz.hpp"
+#include "shell/fenster_aufruf.hpp"
 #include "shell/haupt_fenster.hpp"
 
+namespace {
+
+using namespace orvendo::shell;
+
+// Help, version, a usage error: said and done, without the window. A window program
+// on Windows has no console to write to, so there it is a message box.
+int auskunft_geben(int argc, char** argv, const QString& text, bool fehler) {
+#ifdef _WIN32
+    QApplication app(argc, argv);
+    if (fehler)
+        QMessageBox::warning(nullptr, QStringLiteral("Orvendo"), text.trimmed());
+    else
+        QMessageBox::information(nullptr, QStringLiteral("Orvendo"), text.trimmed());
+#else
+    (void)argc;
+    (void)argv;
+    std::fputs(text.toUtf8().constData(), fehler ? stderr : stdout);
+#endif
+    return fehler ? 2 : 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    using namespace orvendo::shell;
+    // orvendo [--ordner] [PATH]: a page file, a folder or a capture file to open in this
+    // run. Read first with a plain application object, which needs no display.
+    fenster_aufruf aufruf;
+    QString ordner;
+    {
+        QCoreApplication kern(argc, argv);
+        aufruf = fenster_aufruf_lesen(kern.arguments());
+        ordner = QCoreApplication::applicationDirPath();
+    }
+    switch (aufruf.was) {
+    case fenster_aufruf::art::hilfe: return auskunft_geben(argc, argv, fenster_hilfe(), false);
+    case fenster_aufruf::art::version: return auskunft_geben(argc, argv, fenster_version(), false);
+    case fenster_aufruf::art::fehler: return auskunft_geben(argc, argv, fenster_aufruf_fehler(aufruf.meldung), true);
+    case fenster_aufruf::art::ordner:
+        // Where this program takes its files from and keeps the user's: for the
+        // install check and for anyone who wonders.
+        std::printf("Schriften: %s\nDemo: %s\nIndex: %s\n", schriften_finden(ordner).string().c_str(),
+                    demo_finden(ordner).string().c_str(), index_ordner_finden(ordner).string().c_str());
+        return 0;
+    case fenster_aufruf::art::starten: break;
+    }
+
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Orvendo"));
     app.setApplicationVersion(QString::fromStdString(std::string(orvendo::programm_version)));
@@ -23,28 +71,11 @@ int main(int argc, char** argv) {
     if (qt_texte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qt_texte);
 
-    // orvendo [PATH]: a page file, a folder or a capture file to open in this run.
-    QString oeffnen;
-    const QStringList argumente = app.arguments();
-    for (int i = 1; i < argumente.size(); ++i)
-        if (!argumente[i].startsWith(QLatin1Char('-'))) {
-            oeffnen = QFileInfo(argumente[i]).absoluteFilePath();
-            break;
-        }
-
-    const QString ordner = QCoreApplication::applicationDirPath();
-    if (app.arguments().contains(QStringLiteral("--ordner"))) {
-        // Where this program takes its files from and keeps the user's: for the
-        // install check and for anyone who wonders.
-        std::printf("Schriften: %s\nDemo: %s\nIndex: %s\n", schriften_finden(ordner).string().c_str(),
-                    demo_finden(ordner).string().c_str(), index_ordner_finden(ordner).string().c_str());
-        return 0;
-    }
-
+    const QString& oeffnen = aufruf.pfad;
     einzelinstanz instanz(instanz_name());
     if (zweiten_start_abweisen(instanz, oeffnen)) return 0;
 
-    haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}, demo_finden(ordner), {}});
+    haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}, demo_finden(ordner)});
     haupt.update_pruefung = orvendo::settings::nach_updates_suchen;
     QObject::connect(&instanz, &einzelinstanz::geweckt, &haupt, &haupt_fenster::zeigen);
     QObject::connect(&instanz, &einzelinstanz::pfad_erhalten, &haupt, [&haupt](const QString& pfad) { haupt.oeffnen(pfad); });

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/befehlszeile.hpp"
 #include "ablauf/programm.hpp"
 #include "common/stille_oberflaeche.hpp"
 #include "store/bezeichnung.hpp"
@@ -15,6 +14,7 @@
 #include "store/hamming.hpp"
 #include "store/info_zeile.hpp"
 #include "ablauf/liste_mausklick.hpp"
+#include "befehl.hpp"
 
 namespace {
 
@@ -95,23 +95,42 @@ void seite_zeigen(programm& p, const std::string& datei) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> argumente = argumente_utf8(argc, argv);
+    CLI::App app{"Zeigt als Text, was Orvendo aus Seitendateien liest: Kopfdaten, Seitenart, Links,\n"
+                 "Bezeichnung, Informationszeile, die Zeilen mit benannten Steuerzeichen und die\n"
+                 "Tripel jedes Erweiterungspakets."};
+    werkzeug::befehl_einrichten(app, "orvendo-dump");
+    app.footer("Rückgabewerte: 0 alle Dateien gelesen; 1 eine Datei fehlt oder ist kürzer als ein\n"
+               "Datensatz (der Rest ist gezeigt); 2 Aufruf fehlerhaft.");
+    // "--level 1.0" (1.5, 2.5, 3.5) decodes the files after it at that level: each
+    // change notes how many files came before it.
+    const char* stufen[] = {"1.0", "1.5", "2.5", "3.5"};
+    std::vector<std::string> dateien;
+    std::vector<std::pair<std::size_t, int>> stufenwechsel;
+    CLI::Option* dateien_option = nullptr;
+    app.add_option_function<std::string>(
+           "--level",
+           [&](const std::string& stufe) {
+               for (int l = 0; l < 4; ++l)
+                   if (stufe == stufen[l]) stufenwechsel.emplace_back(dateien_option->count(), l);
+           },
+           "Darstellungsstufe für die folgenden Dateien (Vorgabe 3.5)")
+        ->type_name("STUFE")
+        ->check(CLI::IsMember({"1.0", "1.5", "2.5", "3.5"}))
+        ->trigger_on_parse();
+    dateien_option = app.add_option("DATEI", dateien, "Seitendateien (.htt)")->type_name("");
+    if (const auto ende = werkzeug::befehl_lesen(app, argc, argv)) return *ende;
+    if (dateien.empty()) return werkzeug::aufruf_fehler(app, "keine DATEI genannt");
+
     stille_oberflaeche ui;
     auto p = std::make_unique<programm>(ui);
     store::magazine_zuruecksetzen(p->caches.magazine);
     p->anzeige.ttx_level = level_35;
-    int fehler = 0, dateien = 0;
-    for (std::size_t i = 1; i < argumente.size(); ++i) {
-        const std::string& datei = argumente[i];
-        // "--level 1.0" (1.5, 2.5, 3.5) decodes the files after it at that level.
-        if (datei == "--level" && i + 1 < argumente.size()) {
-            const std::string& stufe = argumente[++i];
-            const char* stufen[] = {"1.0", "1.5", "2.5", "3.5"};
-            for (int l = 0; l < 4; ++l)
-                if (stufe == stufen[l]) p->anzeige.ttx_level = l;
-            continue;
-        }
-        ++dateien;
+    int fehler = 0;
+    std::size_t wechsel = 0;
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        const std::string& datei = dateien[i];
+        for (; wechsel < stufenwechsel.size() && stufenwechsel[wechsel].first <= i; ++wechsel)
+            p->anzeige.ttx_level = stufenwechsel[wechsel].second;
         std::printf("== %s\n", datei.c_str());
         if (!store::datei_existiert(datei)) {
             ++fehler;
@@ -126,9 +145,5 @@ int main(int argc, char** argv) {
         seite_zeigen(*p, datei);
         std::printf("\n");
     }
-    if (dateien == 0) {
-        std::fprintf(stderr, "Aufruf: orvendo-dump [--level 1.0|1.5|2.5|3.5] DATEI...\n");
-        return 2;
-    }
-    return fehler == 0 ? 0 : 1;
+    return fehler == 0 ? werkzeug::ende::ok : werkzeug::ende::nichts;
 }

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     einzelinstanz instanz(instanz_name());
     if (zweiten_start_abweisen(instanz, oeffnen)) return 0;
 
-    haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}, demo_finden(ordner)});
+    haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}, demo_finden(ordner), {}});
     haupt.update_pruefung = orvendo::settings::nach_updates_suchen;
     QObject::connect(&instanz, &einzelinstanz::geweckt, &haupt, &haupt_fenster::zeigen);
     QObject::connect(&instanz, &einzelinstanz::pfad_erhalten, &haupt, [&haupt](const QString& pfad) { haupt.oeffnen(pfad); });

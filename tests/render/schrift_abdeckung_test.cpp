@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "render/schrift.hpp"
@@ -118,6 +120,97 @@ TEST(schrift_abdeckung, schnitte_sind_verdopplungen) {
                 }
         }
     }
+}
+
+// A dot of the full stop and the colon is solid, as teletext character generators
+// draw it: two by two cell pixels with every pixel of its box set (a cross of
+// five pixels is not a dot), doubled with the cut; the full stop and the colon's
+// lower dot end on the baseline (cell row 7), the colon's dots stand one above the
+// other. The semicolon's dot is the colon's upper one.
+struct punkt_flaeche {
+    int links, rechts, oben, unten;  // inclusive
+    int anzahl;                      // pixels set
+};
+
+// The areas of set pixels touching at an edge or a corner, top to bottom.
+std::vector<punkt_flaeche> flaechen(const schrift& s, int code) {
+    std::vector<punkt_flaeche> ergebnis;
+    std::vector<bool> gesehen(static_cast<std::size_t>(s.breite * s.hoehe));
+    for (int y0 = 0; y0 < s.hoehe; ++y0)
+        for (int x0 = 0; x0 < s.breite; ++x0) {
+            if (!punkt(s, code, x0, y0) || gesehen[static_cast<std::size_t>(y0 * s.breite + x0)]) continue;
+            punkt_flaeche f{x0, x0, y0, y0, 0};
+            std::vector<std::pair<int, int>> offen{{x0, y0}};
+            gesehen[static_cast<std::size_t>(y0 * s.breite + x0)] = true;
+            while (!offen.empty()) {
+                const auto [x, y] = offen.back();
+                offen.pop_back();
+                ++f.anzahl;
+                f.links = std::min(f.links, x), f.rechts = std::max(f.rechts, x);
+                f.oben = std::min(f.oben, y), f.unten = std::max(f.unten, y);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= s.breite || ny >= s.hoehe) continue;
+                        const auto i = static_cast<std::size_t>(ny * s.breite + nx);
+                        if (gesehen[i] || !punkt(s, code, nx, ny)) continue;
+                        gesehen[i] = true;
+                        offen.emplace_back(nx, ny);
+                    }
+            }
+            ergebnis.push_back(f);
+        }
+    std::sort(ergebnis.begin(), ergebnis.end(), [](const punkt_flaeche& a, const punkt_flaeche& b) { return a.oben < b.oben; });
+    return ergebnis;
+}
+
+TEST(schrift_abdeckung, punkt_und_doppelpunkt_sind_volle_punkte) {
+    struct fall {
+        const char* schrift;
+        int punkt, doppelpunkt, semikolon;  // codes; -1 where the set has none
+    };
+    std::vector<fall> faelle;
+    for (const char* f : {"KestrinLatinG0G1", "KestrinCyrillic1G0G1", "KestrinCyrillic2G0G1", "KestrinCyrillic3G0G1",
+                          "KestrinGreekG0G1", "KestrinHebrewG0G1", "KestrinLatinDiac"})
+        faelle.push_back({f, 0x2E, 0x3A, 0x3B});
+    faelle.push_back({"KestrinArabicG0G1", 0x2E, 0x3A, -1});
+    faelle.push_back({"KestrinGreekG2", -1, 0x28, -1});
+    for (const fall& f : faelle)
+        for (int groesse : {9, 18})
+            for (bool breit : {false, true}) {
+                const std::string name = std::string(f.schrift) + (breit ? " breit" : "");
+                SCOPED_TRACE(name + " " + std::to_string(groesse));
+                const auto s = laden(name, groesse);
+                ASSERT_TRUE(s.has_value());
+                const int sx = breit ? 2 : 1, sy = groesse == 18 ? 2 : 1;
+                auto voller_punkt = [&](const punkt_flaeche& p) {
+                    EXPECT_EQ(p.rechts - p.links + 1, 2 * sx);
+                    EXPECT_EQ(p.unten - p.oben + 1, 2 * sy);
+                    EXPECT_EQ(p.anzahl, 4 * sx * sy) << "every pixel of the dot's box is set";
+                };
+                const int grundlinie = 8 * sy - 1;
+                if (f.punkt >= 0) {
+                    SCOPED_TRACE("full stop");
+                    const auto p = flaechen(*s, f.punkt);
+                    ASSERT_EQ(p.size(), 1u);
+                    voller_punkt(p[0]);
+                    EXPECT_EQ(p[0].unten, grundlinie);
+                }
+                SCOPED_TRACE("colon");
+                const auto d = flaechen(*s, f.doppelpunkt);
+                ASSERT_EQ(d.size(), 2u);
+                for (const auto& p : d) voller_punkt(p);
+                EXPECT_EQ(d[1].unten, grundlinie);
+                EXPECT_EQ(d[0].links, d[1].links);
+                EXPECT_LT(d[0].unten + 1, d[1].oben) << "apart";
+                if (f.semikolon >= 0) {
+                    const auto sk = flaechen(*s, f.semikolon);
+                    ASSERT_EQ(sk.size(), 2u);
+                    EXPECT_EQ(std::tie(sk[0].links, sk[0].rechts, sk[0].oben, sk[0].unten, sk[0].anzahl),
+                              std::tie(d[0].links, d[0].rechts, d[0].oben, d[0].unten, d[0].anzahl))
+                        << "the semicolon's dot";
+                }
+            }
 }
 
 // The Latin G0G1 font carries the German characters at the national option

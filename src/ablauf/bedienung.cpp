@@ -41,7 +41,13 @@ std::string unterseiten_anzeige(const programm& p) { return navigation::untersei
 
 void klevel_Click(programm& p) { zeigen(p, navigation::klevel_Click(p.anzeige, p.ui)); }
 
-void level_menue(programm& p, int befehl) { zeigen(p, navigation::level_menue(p.anzeige, p.ui, befehl)); }
+void level_menue(programm& p, int befehl) {
+    // The level menu redraws from the rotation counter, which a key (even the Alt
+    // that opened the menu) has set to 0: the subpage on screen is the one to draw.
+    if (p.anzeige.aktueller_eintrag == p.anzeige.angezeigter_eintrag)
+        p.anzeige.unterseite_zaehler = p.anzeige.gezeigte_unterseite;
+    zeigen(p, navigation::level_menue(p.anzeige, p.ui, befehl));
+}
 
 void verdecken_umschalten(programm& p) { zeigen(p, navigation::verdecken_umschalten(p.anzeige, p.ui)); }
 

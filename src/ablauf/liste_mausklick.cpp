@@ -296,7 +296,10 @@ void liste_mausklick(programm& p, const modus m) {
         return;
     }
     top_zeile_bauen(p.seite, p.top, p.anzeige);
-    if (m != modus::vorladen) a.angezeigte_datei = gefunden.pfad;
+    if (m != modus::vorladen) {
+        a.angezeigte_datei = gefunden.pfad;
+        a.gezeigte_unterseite = unterseite_nummer(p.seite.kopf);
+    }
 
     // A new entry on screen: erase the page canvas when the page asks for it.
     if (m != modus::vorladen && eintrag != a.dekodierter_eintrag) {

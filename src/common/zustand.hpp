@@ -44,6 +44,9 @@ struct anzeige_zustand {
     int rotation_takte = 0;
     bool unterseite_halten = false;  // the rotation stands still on the subpage on screen
     std::string angezeigte_datei;    // the subpage file last read for the screen
+    // Its subpage number. The counter above is the rotation's: any key sets it to 0
+    // while this subpage stays on screen.
+    int gezeigte_unterseite = 0;
 
     // The watch's refresh keeps the page on screen instead of going to page 100.
     bool seite_behalten = false;

@@ -120,7 +120,7 @@ std::optional<modus> unterseite_schritt(anzeige_zustand& z, eingabe_zustand& e, 
 std::string unterseiten_anzeige(const anzeige_zustand& a, const tasten_tafeln& t) {
     const int hoechste = hoechste_unterseite(t);
     if (hoechste <= 1 || a.angezeigter_eintrag == kein_eintrag) return "";
-    return std::to_string(a.unterseite_zaehler) + "/" + std::to_string(hoechste);
+    return std::to_string(a.gezeigte_unterseite) + "/" + std::to_string(hoechste);
 }
 
 std::optional<modus> Liste_KeyDown(anzeige_zustand& z, eingabe_zustand& eingabe, oberflaeche& ui, const tasten_tafeln& t,

@@ -437,7 +437,8 @@ settings::ansicht_zustand haupt_fenster::zustand_jetzt() const {
     settings::ansicht_zustand z;
     const std::string& t = p->seite.kopf.tafel_nummer;
     if (p->anzeige.angezeigter_eintrag != kein_eintrag && !t.empty()) z.seite = QString::fromStdString(t).toInt(nullptr, 16);
-    z.unterseite = p->anzeige.unterseite_zaehler;
+    // The subpage on screen: the rotation counter is 0 after any key, Ctrl of Ctrl+Q too.
+    z.unterseite = p->anzeige.gezeigte_unterseite;
     z.level = p->anzeige.ttx_level;
     z.verdecken = p->anzeige.verdecken;
     z.steuerzeichen = p->anzeige.steuerzeichen;

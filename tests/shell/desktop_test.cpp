@@ -14,6 +14,8 @@
 #include <QUrl>
 
 #include "fenster_hilfe.hpp"
+#include "render/seitentext.hpp"
+#include <QGroupBox>
 #include "settings/ansicht_zustand.hpp"
 
 namespace orvendo::test {
@@ -35,6 +37,11 @@ struct desktop : fenster_test {
         bauer::datei_schreiben(anderes / bauer::dateiname(0x444, 0, 0), bauer::seitendatei(k).zeile(1, "Anderswo"));
     }
     std::string auf_schirm() const { return haupt->prog().seite.kopf.tafel_nummer; }
+    std::string zeile(int r) const {
+        std::string text = render::als_text(render::seitentext_lesen(haupt->prog().zeichen_ebene));
+        for (int i = 0; i < r; ++i) text.erase(0, text.find('\n') + 1);
+        return text.substr(0, text.find('\n'));
+    }
     QString q(const std::filesystem::path& p) const { return QString::fromStdU16String(p.u16string()); }
     std::string lies(const QString& datei) {
         QFile f(datei);
@@ -128,6 +135,49 @@ TEST_F(desktop, the_view_state_comes_back_after_a_restart) {
     EXPECT_TRUE(haupt->findChild<QAction*>(QStringLiteral("aktion_fernsehformat"))->isChecked());
     EXPECT_TRUE(haupt->findChild<QAction*>(QStringLiteral("menue_3725"))->isChecked());
     EXPECT_FALSE(haupt->findChild<QAction*>(QStringLiteral("aktion_fuellen"))->isChecked());
+}
+
+// Any key sets the rotation counter to 0, also the Ctrl of Ctrl+Q and the Alt that
+// opens a menu: what is stored, shown and drawn again is the subpage on screen.
+TEST_F(desktop, ctrl_q_stores_the_subpage_on_screen) {
+    starten();
+    haupt->oeffnen(q(archiv / bauer::dateiname(0x150, 1, 0)));
+    auto* liste = haupt->findChild<QTreeWidget*>(QStringLiteral("Liste"));
+    QTest::keyClick(liste, Qt::Key_Right);
+    QTest::keyClick(liste, Qt::Key_Right);
+    ASSERT_EQ(zeile(1), "Unterseite 3");
+    probe.antworten.push_back(antwort::ja);
+    // Ctrl goes down on the list, then its shortcut quits.
+    QTest::keyPress(liste, Qt::Key_Control);
+    QAction* ende = haupt->findChild<QAction*>(QStringLiteral("menue_1"));
+    ASSERT_EQ(ende->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ende->trigger();
+    ASSERT_EQ(probe.meldungen.size(), 1u) << "Ctrl+Q asks before it quits";
+    haupt.reset();
+
+    starten();
+    EXPECT_EQ(auf_schirm(), "150");
+    EXPECT_EQ(zeile(1), "Unterseite 3");
+    EXPECT_EQ(haupt->findChild<QLabel*>(QStringLiteral("unterseiten_anzeige"))->text(), QStringLiteral("3/3"));
+}
+
+TEST_F(desktop, a_level_change_keeps_the_subpage_and_its_indicators) {
+    starten();
+    haupt->oeffnen(q(archiv / bauer::dateiname(0x150, 2, 0)));
+    auto* liste = haupt->findChild<QTreeWidget*>(QStringLiteral("Liste"));
+    for (const Qt::Key taste : {Qt::Key_Alt, Qt::Key_Control}) {
+        SCOPED_TRACE(taste == Qt::Key_Alt ? "after Alt" : "after Ctrl");
+        QTest::keyClick(liste, taste);
+        haupt->findChild<QAction*>(QString::fromLatin1(taste == Qt::Key_Alt ? "menue_3710" : "menue_3725"))->trigger();
+        EXPECT_EQ(zeile(1), "Unterseite 2");
+        EXPECT_EQ(haupt->prog().anzeige.dekodierter_eintrag, haupt->prog().anzeige.angezeigter_eintrag)
+            << "drawn anew at the level chosen";
+        EXPECT_EQ(haupt->findChild<QLabel*>(QStringLiteral("unterseiten_anzeige"))->text(), QStringLiteral("2/3"));
+        // The information line in full, not only the page number it starts with.
+        const QString info = haupt->findChild<QGroupBox*>(QStringLiteral("frSettings"))->title();
+        EXPECT_TRUE(info.startsWith(QStringLiteral(" Tafel 150"))) << info.toStdString();
+        EXPECT_GT(info.size(), QStringLiteral(" Tafel 150").size()) << info.toStdString();
+    }
 }
 
 TEST_F(desktop, a_page_that_is_gone_falls_back_to_page_100) {

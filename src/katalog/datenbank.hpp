@@ -1,9 +1,10 @@
 #pragma once
 // The catalogue database: one SQLite file with the page table and its full-text
-// index. Opening creates the schema, brings the layout before services forward
-// in place, and a file that is not a catalogue (garbage, another schema version,
-// a damaged file) is replaced by an empty one: the catalogue is a cache of the
-// page folders and can always be built again.
+// index (and the services of the pages). The file carries Orvendo's mark (the SQLite application id) and the
+// layout it was written in (the user version). The catalogue is a cache of the
+// page folders: a damaged one or one of another layout is built anew, but only
+// when it carries the mark. Any other file at that place (a text, another
+// program's database, an empty file) is left exactly as it is and refused.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,20 +24,39 @@ std::filesystem::path katalog_datei();
 // How long a writer waits for another program that holds the file.
 inline constexpr int warte_ms = 5000;
 
+// Orvendo's mark in the file header ("ORVK"), and the layout of the tables. Raise
+// the layout by one with every change of the tables or the tokenizer, and add the
+// step from the one before to datenbank::nachfuehren; a catalogue of a layout
+// without such a step is built anew. (Layouts 1 to 3 stood in a table meta,
+// before the mark.)
+inline constexpr std::uint32_t orvendo_kennung = 0x4F52564B;
+inline constexpr int schema_stand = 4;
+
+// Searching and the history only read: the file is opened read-only, and none is
+// created. The upkeep writes, creates a missing catalogue and rebuilds its own.
+enum class zugriff { lesen, schreiben };
+
 // A failure a person may have to act on (read-only file, full disk, held by
-// another program); text is a German message for the user.
+// another program, not a catalogue); text is a German message for the user.
 struct db_fehler {
     int kode = 0;  // SQLite result code
     std::string text;
+    bool fremd = false;  // the file is not Orvendo's catalogue and was left alone
 };
+
+// What the first bytes of a file say about it, before SQLite touches it (reading
+// a database may roll back another program's journal).
+enum class datei_art { fehlt, leer, fremd, ohne_kennung, katalog };
+datei_art datei_pruefen(const std::filesystem::path& datei);
 
 class anweisung;
 
 class datenbank {
 public:
-    // Opens (and if need be creates or rebuilds) the catalogue at datei; ":memory:"
-    // gives one in memory. Check fehler() afterwards.
-    explicit datenbank(const std::filesystem::path& datei, int warten_ms = warte_ms);
+    // Opens the catalogue at datei; for writing it is created when missing and
+    // rebuilt when damaged or of another layout. ":memory:" gives one in memory.
+    // Check fehler() afterwards.
+    explicit datenbank(const std::filesystem::path& datei, zugriff art = zugriff::schreiben, int warten_ms = warte_ms);
     ~datenbank();
     datenbank(const datenbank&) = delete;
     datenbank& operator=(const datenbank&) = delete;
@@ -54,10 +74,14 @@ public:
     void fehler_vergessen() { fehler_.reset(); }
 
 private:
-    bool oeffnen(const std::filesystem::path& datei);
+    bool oeffnen(const std::filesystem::path& datei, bool anlegen);
+    bool verbinden(const std::filesystem::path& datei, int flags);
+    void fremd_melden(const std::filesystem::path& datei);
     int warten_ms_;
+    zugriff art_;
     bool schema_anlegen();
-    bool nachfuehren();  // an older layout brought forward in place
+    bool marke_pruefen();
+    bool nachfuehren(int von);  // an older layout brought forward in place
     sqlite3* db_ = nullptr;
     std::optional<db_fehler> fehler_;
     bool neu_angelegt_ = false;
@@ -109,8 +133,9 @@ private:
     bool begonnen_ = false;
 };
 
-// Removes the catalogue file with its journal files (to build it anew).
-void katalog_entfernen(const std::filesystem::path& datei);
+// Removes the catalogue file with its journal files (to build it anew); a file
+// without Orvendo's mark stays. False when it stayed.
+bool katalog_entfernen(const std::filesystem::path& datei);
 
 // True for the result codes of a file that is no (longer a) sound database.
 bool ist_beschaedigt(int kode);

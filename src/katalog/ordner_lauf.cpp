@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "archive/pfade.hpp"
+#include "katalog/ausgabe.hpp"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -59,10 +60,30 @@ std::int64_t zeit_ns(fs::file_time_type t) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
+// True when ziel (a canonical path) is wurzel or lies below it.
+bool liegt_in(const fs::path& ziel, const fs::path& wurzel) {
+    auto z = ziel.begin();
+    for (auto w = wurzel.begin(); w != wurzel.end(); ++w, ++z) {
+        if (w->empty()) continue;  // the empty last part of a path with a trailing separator
+        if (z == ziel.end() || *z != *w) return false;
+    }
+    return true;
+}
+
 struct laeufer {
     lauf_ergebnis& ergebnis;
     std::set<ordner_kennung> gesehen;
     const std::atomic<bool>* abbrechen;
+    std::vector<fs::path> wurzeln;  // the listed folders, canonical
+
+    bool innerhalb(const fs::path& link) const {
+        std::error_code ec;
+        const fs::path ziel = fs::canonical(link, ec);
+        if (ec) return false;
+        for (const fs::path& w : wurzeln)
+            if (liegt_in(ziel, w)) return true;
+        return false;
+    }
 
     bool abgebrochen() const { return abbrechen && abbrechen->load(std::memory_order_relaxed); }
 
@@ -91,6 +112,10 @@ struct laeufer {
             const fs::file_status st = e.status(ec_art);  // follows links
             if (ec_art) continue;                          // a dangling link or gone
             if (fs::is_directory(st)) {
+                if (e.is_symlink(ec_art) && !innerhalb(e.path())) {
+                    ++ergebnis.links_uebersprungen;
+                    continue;
+                }
                 unterordner.emplace_back(e.path(), unter.empty() ? name : unter + "/" + name);
                 continue;
             }
@@ -118,10 +143,20 @@ struct laeufer {
 
 lauf_ergebnis ordner_laufen(const std::vector<std::string>& quellen, const std::atomic<bool>* abbrechen) {
     lauf_ergebnis ergebnis;
-    laeufer l{ergebnis, {}, abbrechen};
+    laeufer l{ergebnis, {}, abbrechen, {}};
+    auto wurzel_von = [](const std::string& quelle) { return quelle.empty() ? fs::path(".") : aus_bytes(quelle); };
     for (const std::string& quelle : quellen) {
-        fs::path wurzel = aus_bytes(quelle);
-        if (quelle.empty()) wurzel = ".";
+        std::error_code ec;
+        const fs::path echt = fs::canonical(wurzel_von(quelle), ec);
+        if (!ec) l.wurzeln.push_back(echt);
+    }
+    for (const std::string& quelle : quellen) {
+        const fs::path wurzel = wurzel_von(quelle);
+        std::error_code ec;
+        if (!fs::is_directory(wurzel, ec)) {
+            ergebnis.fehlend.push_back(quelle);
+            continue;
+        }
         l.ordner(wurzel, quelle, "");
         if (l.abgebrochen()) break;
     }
@@ -140,39 +175,14 @@ std::string quelle_von(const fs::path& ordner) {
 std::string anzeige_text(std::string_view bytes) {
     std::string aus;
     aus.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        int folge = 0;
-        std::uint32_t wert = 0;
-        if (b < 0x80) {
-            aus += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        if (b >= 0xC2 && b <= 0xDF) folge = 1, wert = b & 0x1F;
-        else if (b >= 0xE0 && b <= 0xEF) folge = 2, wert = b & 0x0F;
-        else if (b >= 0xF0 && b <= 0xF4) folge = 3, wert = b & 0x07;
-        bool gut = folge > 0;
-        for (int k = 1; gut && k <= folge; ++k) {
-            if (i + static_cast<std::size_t>(k) >= bytes.size()) {
-                gut = false;
-                break;
-            }
-            const auto f = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-            if ((f & 0xC0) != 0x80) gut = false;
-            wert = (wert << 6) | (f & 0x3F);
-        }
-        // overlong forms, surrogates and values past U+10FFFF are no UTF-8 either
-        if (gut && ((folge == 2 && (wert < 0x800 || (wert >= 0xD800 && wert <= 0xDFFF))) ||
-                    (folge == 3 && (wert < 0x10000 || wert > 0x10FFFF))))
-            gut = false;
-        if (gut) {
-            aus.append(bytes.substr(i, static_cast<std::size_t>(folge) + 1));
-            i += static_cast<std::size_t>(folge) + 1;
-        } else {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = utf8_folge(bytes, i);
+        if (n == 0) {
             aus += "\xEF\xBF\xBD";
             ++i;
+        } else {
+            aus.append(bytes.substr(i, n));
+            i += n;
         }
     }
     return aus;

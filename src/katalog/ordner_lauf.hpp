@@ -1,9 +1,11 @@
 #pragma once
 // The recursive walk over the page folders of the catalogue. Archives keep one
 // folder per service and capture date, so every folder below a listed one counts.
-// Links to folders are followed once (a link back up would never end), names are
-// kept as the file system spells them (bytes, not always UTF-8), and a folder that
-// vanishes or cannot be read does not end the walk.
+// A link to a folder is followed only when its target lies inside one of the
+// listed folders, and then once (a link back up would never end): a link to "/"
+// inside an archive must not walk the whole machine. Names are kept as the file
+// system spells them (bytes, not always UTF-8), and a folder that vanishes or
+// cannot be read does not end the walk.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +28,10 @@ struct lauf_ergebnis {
     // Folders that exist but could not be read: what the catalogue holds of them
     // stays, since nothing is known about their files.
     std::vector<std::string> unlesbar;
+    // Listed folders that are not there (an unplugged disk, a renamed folder):
+    // their entries stay too.
+    std::vector<std::string> fehlend;
+    std::size_t links_uebersprungen = 0;  // links to folders outside the listed ones
 };
 
 // Walks every folder of quellen (each a folder path, with or without trailing

@@ -48,9 +48,17 @@ std::string volltext_zeilen(const seiten_daten& d) {
     return t;
 }
 
+bool ist_trenner(char c) {
+#ifdef _WIN32
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
 bool unter_einem(const std::string& pfad, const std::vector<std::string>& ordner) {
     for (const std::string& o : ordner)
-        if (pfad.size() > o.size() && pfad.compare(0, o.size(), o) == 0 && (o.ends_with('/') || pfad[o.size()] == '/'))
+        if (pfad.size() > o.size() && pfad.compare(0, o.size(), o) == 0 && (o.ends_with('/') || ist_trenner(pfad[o.size()])))
             return true;
     return false;
 }
@@ -209,6 +217,9 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
         e.abgebrochen = true;
         return e;
     }
+    e.fehlende_ordner = lauf.fehlend;
+    e.unlesbare_ordner = lauf.unlesbar;
+    e.links_uebersprungen = lauf.links_uebersprungen;
 
     std::unordered_map<std::string, bekannt> alt;
     {
@@ -244,6 +255,7 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
         if (b.gesehen) continue;
         if (!auftrag.nur_diese_quellen && !quellen.contains(b.quelle)) continue;  // another folder's entry
         if (unter_einem(pfad, lauf.unlesbar)) continue;  // unknown: the folder could not be read
+        if (unter_einem(pfad, lauf.fehlend)) continue;   // unknown: the folder is not there
         weg.push_back(b.id);
     }
     e.zaehlung.entfernt = weg.size();
@@ -327,8 +339,9 @@ pflege_ergebnis katalog_pflegen(const std::filesystem::path& datei, const pflege
             e = katalog_pflegen(db, auftrag);
         }
         if (!e.beschaedigt) return e;
-        // Damaged while in use: it holds nothing the folders cannot give again.
-        katalog_entfernen(datei);
+        // Damaged while in use: it holds nothing the folders cannot give again
+        // (when it still carries Orvendo's mark).
+        if (!katalog_entfernen(datei)) return e;
     }
     return e;
 }

@@ -28,6 +28,10 @@ struct pflege_fortschritt {
 
 struct pflege_ergebnis {
     pflege_zaehlung zaehlung;
+    // Listed folders that are missing, and folders that could not be read: the
+    // catalogue keeps their entries.
+    std::vector<std::string> fehlende_ordner, unlesbare_ordner;
+    std::size_t links_uebersprungen = 0;  // links to folders outside the listed ones, not followed
     std::optional<db_fehler> fehler;  // the run stopped early; what was written stays
     bool beschaedigt = false;         // the file turned out damaged: build it anew
     bool abgebrochen = false;

@@ -83,14 +83,23 @@ void haupt_fenster::katalog_bauen() {
         katalog_balken->show();
         status_katalog->setText(QStringLiteral("Katalog: Seitendateien werden gelesen"));
     });
-    connect(katalog_, &katalog_dienst::fertig, this, [this](const QString& meldung, qlonglong seiten) {
+    connect(katalog_, &katalog_dienst::fertig, this,
+            [this](const QString& meldung, qlonglong seiten, const QString& ordner) {
         katalog_balken->hide();
         const QString anzahl = QLocale(QLocale::German).toString(seiten);
-        status_katalog->setText(meldung.isEmpty() ? QStringLiteral("Katalog: %1 Seitendateien").arg(anzahl)
-                                                  : QStringLiteral("Katalog: %1 Seitendateien (unvollständig)").arg(anzahl));
-        status_katalog->setToolTip(meldung.isEmpty() ? QString::fromStdString(orvendo::text_aus_pfad(katalog_pfad))
-                                                     : meldung);
-        if (!meldung.isEmpty()) statusBar()->showMessage(meldung, 15000);
+        QString text = meldung.isEmpty() ? QStringLiteral("Katalog: %1 Seitendateien").arg(anzahl)
+                                         : QStringLiteral("Katalog: %1 Seitendateien (unvollständig)").arg(anzahl);
+        QString hinweis = meldung;
+        if (!ordner.isEmpty()) {
+            // an unplugged disk: what the catalogue knows of it stays until it is back
+            text += QStringLiteral("; Ordner fehlt, Einträge bleiben");
+            const QString fehlt = QStringLiteral("Nicht da oder nicht lesbar: %1. Seine Einträge bleiben im Katalog.").arg(ordner);
+            hinweis = hinweis.isEmpty() ? fehlt : hinweis + QLatin1Char('\n') + fehlt;
+        }
+        status_katalog->setText(text);
+        status_katalog->setToolTip(hinweis.isEmpty() ? QString::fromStdString(orvendo::text_aus_pfad(katalog_pfad))
+                                                     : hinweis);
+        if (!hinweis.isEmpty()) statusBar()->showMessage(hinweis, 15000);
     });
 
     // The menu "Katalog" goes before the help menu "?".
@@ -155,7 +164,7 @@ void haupt_fenster::verlauf_oeffnen() {
 void haupt_fenster::fassung_wechseln(int schritt) {
     const std::string datei = gezeigte_datei();
     if (datei.empty()) return;
-    katalog::datenbank db(katalog_pfad);
+    katalog::datenbank db(katalog_pfad, katalog::zugriff::lesen);
     const auto fassungen = katalog::geschichte(db, p->seite.kopf.seitennummer);
     const auto nachbar = nachbar_fassung(fassungen, datei, schritt);
     if (!nachbar) {

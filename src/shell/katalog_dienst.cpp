@@ -1,5 +1,8 @@
 #include "shell/katalog_dienst.hpp"
 
+#include <QStringList>
+
+#include "katalog/ordner_lauf.hpp"
 #include "katalog/pflege.hpp"
 #include "katalog/suche.hpp"
 
@@ -47,10 +50,13 @@ void katalog_dienst::arbeiten(std::vector<std::string> quellen) {
         if (abbrechen_) return;
         qlonglong seiten = 0;
         {
-            katalog::datenbank db(datei_);
+            katalog::datenbank db(datei_, katalog::zugriff::lesen);
             seiten = katalog::seiten_anzahl(db);
         }
-        emit fertig(e.fehler ? QString::fromStdString(e.fehler->text) : QString(), seiten);
+        QStringList ordner;
+        for (const auto* liste : {&e.fehlende_ordner, &e.unlesbare_ordner})
+            for (const std::string& o : *liste) ordner << QString::fromStdString(katalog::anzeige_text(o));
+        emit fertig(e.fehler ? QString::fromStdString(e.fehler->text) : QString(), seiten, ordner.join(QStringLiteral(", ")));
         std::lock_guard<std::mutex> l(sperre_);
         if (!wartend_) {
             laeuft_ = false;

@@ -28,8 +28,10 @@ public:
 
 signals:
     void fortschritt(qulonglong erledigt, qulonglong zu_lesen);
-    // meldung is empty when all went well; seiten is the number of catalogued files.
-    void fertig(QString meldung, qlonglong seiten);
+    // meldung is empty when all went well; seiten is the number of catalogued files;
+    // ordner names the listed folders that were missing or unreadable (their
+    // entries stay), empty when there were none.
+    void fertig(QString meldung, qlonglong seiten, QString ordner);
 
 private:
     void arbeiten(std::vector<std::string> quellen);

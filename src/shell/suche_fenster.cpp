@@ -70,7 +70,7 @@ void suche_fenster::suchen() {
     treffer_.clear();
     offen_ = -1;
     anfrage_ = feld->text();
-    katalog::datenbank db(katalog);
+    katalog::datenbank db(katalog, katalog::zugriff::lesen);
     const auto r = ordnung->currentIndex() == 1 ? katalog::reihenfolge::nach_seite : katalog::reihenfolge::neueste_zuerst;
     auto ergebnis = katalog::suchen(db, anfrage_.toStdString(), r, treffer_hoechstens);
     if (const auto* f = std::get_if<katalog::anfrage_fehler>(&ergebnis)) {

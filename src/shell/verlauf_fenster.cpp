@@ -36,7 +36,7 @@ verlauf_fenster::verlauf_fenster(std::filesystem::path katalog_datei, QWidget* e
 
 void verlauf_fenster::zeige_seite(int seite, const std::string& pfad) {
     versionen->clear();
-    katalog::datenbank db(katalog);
+    katalog::datenbank db(katalog, katalog::zugriff::lesen);
     fassungen = katalog::geschichte(db, seite);
     const auto gruppen = katalog::gleiche_gruppieren(fassungen);
     kopf->setText(fassungen.empty()

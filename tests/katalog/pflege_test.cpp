@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "katalog/suche.hpp"
@@ -111,7 +114,7 @@ TEST_F(pflege_test, OnlyNewAndChangedFilesAreReadAndRemovedOnesLeave) {
     EXPECT_EQ(std::get<2>(jetzt[c2.string()]), 0x1F0);
 }
 
-TEST_F(pflege_test, FoldersOutsideTheRunKeepTheirEntriesAndAMissingFolderLosesItsOwn) {
+TEST_F(pflege_test, FoldersOutsideTheRunKeepTheirEntries) {
     const fs::path zweit = wurzel / "zweit";
     page(archiv, 0x100, 1, "Eins");
     page(zweit, 0x200, 1, "Zwei");
@@ -119,17 +122,36 @@ TEST_F(pflege_test, FoldersOutsideTheRunKeepTheirEntriesAndAMissingFolderLosesIt
     // a run over one folder leaves the other's entries alone
     erwarte_zaehlung(pflegen({archiv.string()}), 0, 0, 0, 1);
     EXPECT_EQ(bestand().size(), 2u);
-    // the folder is gone: so are its files
-    fs::remove_all(zweit);
-    erwarte_zaehlung(pflegen({archiv.string(), zweit.string()}), 0, 0, 1, 1);
-    EXPECT_EQ(bestand().size(), 1u);
     // the window keeps the catalogue to its folder list
-    page(zweit, 0x200, 1, "Zwei");
-    erwarte_zaehlung(pflegen({archiv.string(), zweit.string()}), 1, 0, 0, 1);
     pflege_auftrag nur;
     nur.quellen = {zweit.string()};
     nur.nur_diese_quellen = true;
     erwarte_zaehlung(katalog_pflegen(katalog, nur), 0, 0, 1, 1);
+}
+
+TEST_F(pflege_test, AMissingFolderKeepsItsEntriesUntilItIsThereWithoutThem) {
+    const fs::path zweit = wurzel / "zweit";
+    page(archiv, 0x100, 1, "Eins");
+    page(zweit / "1997-03-17", 0x200, 1, "Zwei");
+    erwarte_zaehlung(pflegen({archiv.string(), zweit.string()}), 2, 0, 0, 0);
+    const fs::path weg = wurzel / "weg";
+    fs::rename(zweit, weg);  // unplugged or renamed
+    for (const bool nur_diese : {false, true}) {
+        SCOPED_TRACE(nur_diese ? "window" : "command line");
+        pflege_auftrag a;
+        a.quellen = {archiv.string(), zweit.string()};
+        a.nur_diese_quellen = nur_diese;
+        const pflege_ergebnis e = katalog_pflegen(katalog, a);
+        erwarte_zaehlung(e, 0, 0, 0, 1);
+        EXPECT_EQ(e.fehlende_ordner, std::vector<std::string>{zweit.string()});
+        EXPECT_EQ(bestand().size(), 2u);
+    }
+    // the folder is there again, but its files are not: now they leave
+    fs::create_directories(zweit);
+    const pflege_ergebnis e = pflegen({archiv.string(), zweit.string()});
+    erwarte_zaehlung(e, 0, 0, 1, 1);
+    EXPECT_TRUE(e.fehlende_ordner.empty());
+    EXPECT_EQ(bestand().size(), 1u);
 }
 
 #ifndef _WIN32
@@ -140,6 +162,25 @@ TEST_F(pflege_test, LinkLoopsAndSecondWaysInAreWalkedOnce) {
     fs::create_symlink(archiv / "fehlt", archiv / "tot.htt");                 // dangling
     const pflege_ergebnis e = pflegen();
     erwarte_zaehlung(e, 1, 0, 0, 0);
+}
+
+TEST_F(pflege_test, AFolderLinkIsFollowedOnlyIntoAListedFolder) {
+    const fs::path draussen = wurzel / "draussen", zweit = wurzel / "zweit";
+    page(archiv / "ard", 0x100, 1, "Drinnen");
+    page(draussen, 0x200, 1, "Draussen");
+    page(zweit / "zdf", 0x300, 1, "Zweiter Ordner");
+    fs::create_directory_symlink(draussen, archiv / "nach_draussen");  // out of the archive
+    fs::create_directory_symlink("/", archiv / "wurzel");              // the whole machine
+    fs::create_directory_symlink(zweit / "zdf", archiv / "zu_zweit");  // into another listed folder
+    fs::create_directory_symlink(archiv / "ard", zweit / "zu_ard");    // and back
+    const pflege_ergebnis e = pflegen({archiv.string(), zweit.string()});
+    EXPECT_EQ(e.links_uebersprungen, 2u);
+    const auto jetzt = bestand();
+    std::vector<int> seiten;
+    for (const auto& [pfad, eintrag] : jetzt) seiten.push_back(std::get<2>(eintrag));
+    std::sort(seiten.begin(), seiten.end());
+    // each page once: a folder reached by a second way is walked once
+    EXPECT_EQ(seiten, (std::vector<int>{0x100, 0x300}));
 }
 
 TEST_F(pflege_test, NamesThatAreNoUtf8AreCataloguedAsTheyAre) {
@@ -160,7 +201,9 @@ TEST_F(pflege_test, AnUnreadableFolderKeepsWhatTheCatalogueKnowsOfIt) {
     page(archiv, 0x200, 1, "Draussen");
     erwarte_zaehlung(pflegen(), 2, 0, 0, 0);
     fs::permissions(gesperrt, fs::perms::none);
-    erwarte_zaehlung(pflegen(), 0, 0, 0, 1);
+    const pflege_ergebnis e = pflegen();
+    erwarte_zaehlung(e, 0, 0, 0, 1);
+    EXPECT_EQ(e.unlesbare_ordner, std::vector<std::string>{gesperrt.string()});
     EXPECT_EQ(bestand().size(), 2u);
 }
 #endif
@@ -204,27 +247,69 @@ TEST_F(pflege_test, PageFilesOfAnyContentAreTakenAsRead) {
     erwarte_zaehlung(pflegen(), 0, 0, 0, 4);
 }
 
-TEST_F(pflege_test, AGarbageOrForeignDatabaseFileIsRebuilt) {
+TEST_F(pflege_test, OnlyAFileWithOrvendosMarkIsRebuilt) {
     page(archiv, 0x100, 1, "Eins");
     fs::create_directories(katalog.parent_path());
-    struct fall {
+    auto roh_schreiben = [&](const std::string& bytes) {
+        std::ofstream(katalog, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    auto roh_lesen = [&] {
+        std::ifstream ein(katalog, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    };
+    struct fremd_fall {
         const char* name;
         std::string inhalt;
     };
-    const fall faelle[] = {
+    const fremd_fall fremde[] = {
         {"garbage", std::string(5000, 'x')},
+        {"empty", std::string()},
         {"cut SQLite header", std::string("SQLite format 3\0\x10\0", 19) + std::string(100, '\0')},
     };
-    for (const fall& f : faelle) {
+    for (const fremd_fall& f : fremde) {
         SCOPED_TRACE(f.name);
-        std::ofstream(katalog, std::ios::binary | std::ios::trunc) << f.inhalt;
-        erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
-        erwarte_zaehlung(pflegen(), 0, 0, 0, 1);
+        roh_schreiben(f.inhalt);
+        const pflege_ergebnis e = pflegen();
+        ASSERT_TRUE(e.fehler.has_value());
+        EXPECT_TRUE(e.fehler->fremd);
+        EXPECT_EQ(roh_lesen(), f.inhalt);
+        datenbank leser(katalog, zugriff::lesen);
+        EXPECT_TRUE(leser.fehler().has_value() && leser.fehler()->fremd);
     }
-    // another layout of an older program: same
+
+    // Orvendo's own: of another layout, damaged past its header, or written before
+    // the mark existed. Each is built anew.
+    fs::remove(katalog);
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
     {
         datenbank db(katalog);
-        ASSERT_TRUE(db.ausfuehren("UPDATE meta SET wert = '0' WHERE name = 'schema'"));
+        ASSERT_TRUE(db.ausfuehren("PRAGMA user_version = 1"));
+    }
+    {
+        datenbank leser(katalog, zugriff::lesen);  // a reader only reports it
+        ASSERT_TRUE(leser.fehler().has_value());
+        EXPECT_FALSE(leser.fehler()->fremd);
+    }
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
+
+    std::string bytes = roh_lesen();
+    ASSERT_GT(bytes.size(), 4096u);
+    bytes.replace(4096, bytes.size() - 4096, std::string(bytes.size() - 4096, '\x5a'));
+    roh_schreiben(bytes);
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
+    erwarte_zaehlung(pflegen(), 0, 0, 0, 1);
+
+    fs::remove(katalog);
+    {
+        sqlite3* alt = nullptr;
+        ASSERT_EQ(sqlite3_open(katalog.string().c_str(), &alt), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(alt,
+                               "CREATE TABLE meta(name TEXT PRIMARY KEY, wert TEXT NOT NULL);"
+                               "INSERT INTO meta VALUES('schema', '2'); CREATE TABLE seiten(pfad BLOB);"
+                               "CREATE VIRTUAL TABLE volltext USING fts5(kopf, text);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(alt);
     }
     erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
 }
@@ -236,7 +321,7 @@ TEST_F(pflege_test, AWriterWaitsForAnotherAndGivesUpWithAMessage) {
     datenbank andere(katalog);
     ASSERT_TRUE(andere.ausfuehren("BEGIN IMMEDIATE"));
     {
-        datenbank db(katalog, 50);
+        datenbank db(katalog, zugriff::schreiben, 50);
         pflege_auftrag a;
         a.quellen = {archiv.string()};
         const pflege_ergebnis e = katalog_pflegen(db, a);

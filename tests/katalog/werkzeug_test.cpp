@@ -1,13 +1,18 @@
 // orvendo-catalog as a script uses it: output lines and exit codes.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "seitenbauer/seitenbauer.hpp"
 
@@ -20,8 +25,8 @@ struct lauf {
     std::string aus;
 };
 
-lauf aufrufen(const std::string& argumente) {
-    const std::string befehl = std::string(ORVENDO_KATALOG_PROGRAMM) + " " + argumente + " 2>/dev/null";
+lauf aufrufen(const std::string& argumente, const std::string& fehler_nach = "/dev/null") {
+    const std::string befehl = std::string(ORVENDO_KATALOG_PROGRAMM) + " " + argumente + " 2>" + fehler_nach;
     FILE* rohr = popen(befehl.c_str(), "r");
     lauf l{-1, {}};
     if (!rohr) return l;
@@ -33,6 +38,53 @@ lauf aufrufen(const std::string& argumente) {
 }
 
 std::string q(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::string lesen(const fs::path& p) {
+    std::ifstream ein(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> zeilen_von(const std::string& text) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = text.find('\n', a)) != std::string::npos; a = e + 1) z.push_back(text.substr(a, e - a));
+    return z;
+}
+
+std::vector<std::string> felder_von(const std::string& zeile) {
+    std::vector<std::string> f;
+    std::size_t a = 0;
+    for (std::size_t e; (e = zeile.find('\t', a)) != std::string::npos; a = e + 1) f.push_back(zeile.substr(a, e - a));
+    f.push_back(zeile.substr(a));
+    return f;
+}
+
+// The escaping undone, written from the rule in the help text.
+std::string entmaskiert(const std::string& feld) {
+    std::string aus;
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+        if (feld[i] != '\\' || i + 1 >= feld.size()) {
+            aus += feld[i];
+            continue;
+        }
+        const char c = feld[++i];
+        if (c == 't') aus += '\t';
+        else if (c == 'n') aus += '\n';
+        else if (c == 'r') aus += '\r';
+        else if (c == 'x' && i + 2 < feld.size()) {
+            aus += static_cast<char>(std::stoi(feld.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else aus += c;
+    }
+    return aus;
+}
+
+void sql(const fs::path& datei, const char* befehle) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(datei.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, befehle, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
 struct werkzeug_test : ::testing::Test {
     fs::path wurzel, archiv, db;
@@ -79,12 +131,7 @@ TEST_F(werkzeug_test, UpdateSearchAndHistoryAsScriptsReadThem) {
 
     l = aufrufen("history " + q(db) + " 150");
     EXPECT_EQ(l.code, 0);
-    const auto zeilen = [&] {
-        std::vector<std::string> z;
-        std::size_t a = 0;
-        for (std::size_t e; (e = l.aus.find('\n', a)) != std::string::npos; a = e + 1) z.push_back(l.aus.substr(a, e - a));
-        return z;
-    }();
+    const auto zeilen = zeilen_von(l.aus);
     ASSERT_EQ(zeilen.size(), 3u);
     EXPECT_EQ(zeilen[0].rfind(montag + "\t01\tSENDER 16:00:00\t", 0), 0u) << zeilen[0];
     EXPECT_EQ(zeilen[1].rfind(ard + "\t01\tSENDER 16:00:00\t", 0), 0u) << zeilen[1];
@@ -165,6 +212,8 @@ TEST_F(werkzeug_test, ExitCodes) {
         {"unknown command", "delete " + q(db), 2},
         {"update without folder", "update " + q(db), 2},
         {"search without catalogue", "search " + q(wurzel / "fehlt.sqlite") + " wetter", 3},
+        {"history without catalogue", "history " + q(wurzel / "fehlt.sqlite") + " 150", 3},
+        {"update with a missing folder", "update " + q(db) + " " + q(archiv) + " " + q(wurzel / "fehlt"), 4},
     };
     for (const fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -172,6 +221,104 @@ TEST_F(werkzeug_test, ExitCodes) {
     }
     // the query with SQL in it changed nothing
     EXPECT_EQ(aufrufen("search " + q(db) + " wetter").code, 0);
+    // the readers created no catalogue
+    EXPECT_FALSE(fs::exists(wurzel / "fehlt.sqlite"));
+}
+
+TEST_F(werkzeug_test, FilesThatAreNotItsCatalogueComeOutByteForByteUnchanged) {
+    struct fall {
+        const char* name;
+        fs::path datei;
+    };
+    const fall faelle[] = {
+        {"text file", wurzel / "notes.txt"},
+        {"empty file", wurzel / "leer.sqlite"},
+        {"another program's database", wurzel / "fremd.sqlite"},
+        {"a database with a table meta of another schema", wurzel / "meta.sqlite"},
+    };
+    std::ofstream(faelle[0].datei, std::ios::binary) << "Meine Notizen\nWetter am Montag\n";
+    std::ofstream(faelle[1].datei, std::ios::binary);
+    sql(faelle[2].datei, "CREATE TABLE kunden(name TEXT); INSERT INTO kunden VALUES('Wetter');");
+    sql(faelle[3].datei, "CREATE TABLE meta(name TEXT PRIMARY KEY, wert TEXT NOT NULL);"
+                         "INSERT INTO meta VALUES('schema', '7'); CREATE TABLE seiten(pfad BLOB);");
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string vorher = lesen(f.datei);
+        for (const std::string& befehl : {"search " + q(f.datei) + " Wetter", "history " + q(f.datei) + " 150",
+                                          "update " + q(f.datei) + " " + q(archiv)}) {
+            SCOPED_TRACE(befehl);
+            const fs::path meldung = wurzel / "meldung.txt";
+            EXPECT_EQ(aufrufen(befehl, meldung.string()).code, 3);
+            EXPECT_NE(lesen(meldung).find(f.datei.filename().string()), std::string::npos) << lesen(meldung);
+            EXPECT_EQ(lesen(f.datei), vorher);
+            for (const char* anhang : {"-wal", "-shm", "-journal"})
+                EXPECT_FALSE(fs::exists(f.datei.string() + anhang)) << anhang;
+        }
+    }
+}
+
+TEST_F(werkzeug_test, SearchAndHistoryOnlyReadTheCatalogue) {
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    const std::string vorher = lesen(db);
+    EXPECT_EQ(aufrufen("search " + q(db) + " wetter").code, 0);
+    EXPECT_EQ(aufrufen("history " + q(db) + " 150").code, 0);
+    EXPECT_EQ(lesen(db), vorher);
+    // a catalogue of another layout is left for the next update to rebuild
+    sql(db, "PRAGMA user_version = 1");
+    const std::string alt = lesen(db);
+    EXPECT_EQ(aufrufen("search " + q(db) + " wetter").code, 3);
+    EXPECT_EQ(aufrufen("history " + q(db) + " 150").code, 3);
+    EXPECT_EQ(lesen(db), alt);
+    EXPECT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).aus, "neu\t3\ngeändert\t0\nentfernt\t0\nunverändert\t0\n");
+    EXPECT_EQ(aufrufen("search " + q(db) + " wetter").code, 0);
+}
+
+TEST_F(werkzeug_test, AMissingFolderKeepsItsEntriesAndExitsWithFour) {
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    const fs::path weg = wurzel / "umbenannt";
+    fs::rename(archiv, weg);  // an unplugged disk looks the same
+    const fs::path meldung = wurzel / "meldung.txt";
+    lauf l = aufrufen("update " + q(db) + " " + q(archiv), meldung.string());
+    EXPECT_EQ(l.code, 4);
+    EXPECT_EQ(l.aus, "neu\t0\ngeändert\t0\nentfernt\t0\nunverändert\t0\n");
+    EXPECT_NE(lesen(meldung).find(archiv.string()), std::string::npos) << lesen(meldung);
+    EXPECT_EQ(zeilen_von(aufrufen("search " + q(db) + " wetter").aus).size(), 3u);
+    // back again: nothing changed
+    fs::rename(weg, archiv);
+    EXPECT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).aus, "neu\t0\ngeändert\t0\nentfernt\t0\nunverändert\t3\n");
+}
+
+TEST_F(werkzeug_test, EveryHitIsOneLineAndItsEscapedPathLeadsBackToTheFile) {
+    const fs::path ordner = archiv / "sonder";
+    fs::create_directories(ordner);
+    // a name that would forge a second hit line, and a name that is no UTF-8
+    const std::string gefaelscht = "x\t150\t01\t4\tWetter gefälscht\netc-passwd\\n\r.htt";
+    const std::string kaputt = "P\xff\x01\x7f\xc2\x85.htt";
+    for (const std::string& name : {gefaelscht, kaputt}) {
+        orvendo::bauer::kopf k;
+        k.seitennummer = 0x150;
+        k.text = "SENDER 18:00:00";
+        orvendo::bauer::seitendatei d(k);
+        d.zeile(4, "Wetter Sonder");
+        orvendo::bauer::datei_schreiben(ordner / name, d);
+    }
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    const lauf l = aufrufen("search " + q(db) + " sonder");
+    EXPECT_EQ(l.code, 0);
+    const auto zeilen = zeilen_von(l.aus);
+    ASSERT_EQ(zeilen.size(), 2u) << l.aus;
+    std::vector<std::string> gefunden;
+    for (const std::string& z : zeilen) {
+        const auto f = felder_von(z);
+        ASSERT_EQ(f.size(), 5u) << z;
+        EXPECT_EQ(f[1], "150");
+        EXPECT_EQ(f[4], "Wetter Sonder");
+        const std::string pfad = entmaskiert(f[0]);
+        EXPECT_TRUE(fs::is_regular_file(pfad)) << f[0];
+        gefunden.push_back(fs::path(pfad).filename().string());
+    }
+    std::sort(gefunden.begin(), gefunden.end());
+    EXPECT_EQ(gefunden, (std::vector<std::string>{kaputt, gefaelscht}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // marked, the versions of a page with Alt+Left / Alt+Right, the source in the
 // status line and the message of a full page list.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QThread>
@@ -183,6 +184,24 @@ TEST_F(katalog_fenster, AFullListSaysSoAndSearchReachesTheFilesBeyondIt) {
     EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, archive::fremd_eintrag);
     EXPECT_EQ(haupt->prog().archiv.eintrag_datei[archive::fremd_eintrag], draussen.string());
     EXPECT_FALSE(haupt->seitenbild()->markierungen().empty());
+}
+
+TEST_F(katalog_fenster, AMissingFolderKeepsItsPagesAndTheStatusLineSaysSo) {
+    const fs::path zweit = archiv.parent_path() / "zweit";
+    page(archiv, 0x100, "Eins");
+    page(zweit, 0x200, "Zweiter Ordner");
+    gespeichert(eintrag(archiv) + eintrag(zweit));
+    starten();
+    katalog_abwarten();
+    auto* status = haupt->findChild<QLabel*>(QStringLiteral("status_katalog"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("Katalog: 2 Seitendateien"));
+    fs::rename(zweit, archiv.parent_path() / "abgezogen");
+    haupt->katalog_nachfuehren();
+    katalog_abwarten();
+    EXPECT_EQ(status->text(), QStringLiteral("Katalog: 2 Seitendateien; Ordner fehlt, Einträge bleiben"));
+    EXPECT_TRUE(status->toolTip().contains(QString::fromStdString(zweit.string()))) << status->toolTip().toStdString();
+    ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("zweiter")));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/befehlszeile.hpp"
 #include "katalog/dienste.hpp"
 #include "katalog/fassungsvergleich.hpp"
+#include "katalog/ausgabe.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "katalog/pflege.hpp"
 #include "katalog/suche.hpp"
@@ -24,7 +25,7 @@ using namespace orvendo::katalog;
 
 namespace {
 
-constexpr int ok = 0, nichts_gefunden = 1, aufruf_fehler = 2, katalog_fehler = 3;
+constexpr int ok = 0, nichts_gefunden = 1, aufruf_fehler = 2, katalog_fehler = 3, ordner_fehlt = 4;
 
 constexpr const char* hilfe =
     "Aufruf: orvendo-catalog update KATALOG ORDNER...\n"
@@ -35,6 +36,7 @@ constexpr const char* hilfe =
     "\n"
     "update   bringt den Katalog für diese Ordner (mit Unterordnern) auf den Stand der\n"
     "         Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind.\n"
+    "         Ein fehlender oder nicht lesbarer Ordner behält seine Einträge.\n"
     "search   eine Zeile je Treffer: Pfad, Seite, Unterseite, Zeile, Zeilentext (Tabulator\n"
     "         dazwischen), neueste zuerst. Wörter, \"Wortgruppen\" und Wortanfänge* werden\n"
     "         ohne Rücksicht auf Groß- und Kleinschreibung und Akzente gesucht.\n"
@@ -50,8 +52,21 @@ constexpr const char* hilfe =
     "         Spalten 40-71 sind die Seitenleisten. Die Kopfzeile (Zeile 0, mit der Uhr)\n"
     "         zählt nur mit --header. Rückgabe 0 gleich, 1 verschieden.\n"
     "\n"
-    "Rückgabewerte: 0 erledigt bzw. gefunden; 1 nichts gefunden; 2 Aufruf oder Suche\n"
-    "fehlerhaft; 3 der Katalog kann nicht gelesen oder geschrieben werden.\n";
+    "Search und history lesen den Katalog nur. Eine Datei, die kein Katalog von Orvendo\n"
+    "ist, bleibt unverändert (Rückgabewert 3).\n"
+    "\n"
+    "Felder der Ausgabe: jede Zeile ist ein Eintrag. Im Feld stehen \\t, \\n und \\r für\n"
+    "Tabulator, Zeilenvorschub und Wagenrücklauf, \\\\ für den Rückstrich und \\xHH für\n"
+    "jedes andere Steuerzeichen und jedes Byte, das kein UTF-8 ist; alles andere steht,\n"
+    "wie es ist.\n"
+    "\n"
+    "Rückgabewerte:\n"
+    "  0  erledigt bzw. gefunden\n"
+    "  1  nichts gefunden\n"
+    "  2  Aufruf oder Suche fehlerhaft\n"
+    "  3  der Katalog kann nicht gelesen oder geschrieben werden oder ist nicht von Orvendo\n"
+    "  4  erledigt, aber ein genannter Ordner fehlt oder ist nicht lesbar (seine Einträge\n"
+    "     bleiben)\n";
 
 std::string hex(int wert, int stellen) {
     char text[8];
@@ -59,48 +74,35 @@ std::string hex(int wert, int stellen) {
     return text;
 }
 
-// A tab or line break inside a field would end it.
-std::string feld(std::string s) {
-    for (char& c : s)
-        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-    return s;
-}
-
 std::string ordner_argument(const std::string& arg) { return quelle_von(orvendo::pfad_aus_text(arg)); }
-
-// An existing catalogue for reading; the commands that only read create none.
-bool katalog_vorhanden(const fs::path& datei) {
-    std::error_code ec;
-    if (fs::is_regular_file(datei, ec)) return true;
-    std::cerr << "orvendo-catalog: Katalog " << datei.string() << " nicht gefunden (zuerst update aufrufen)\n";
-    return false;
-}
 
 int update(const fs::path& datei, const std::vector<std::string>& args) {
     pflege_auftrag auftrag;
     // The pages are read as the window draws them: with the fonts beside the program.
     auftrag.schriften = orvendo::eigene_programm_datei().parent_path() / "fonts";
-    for (std::size_t i = 3; i < args.size(); ++i) {
-        const std::string ordner = ordner_argument(args[i]);
-        std::error_code ec;
-        if (!fs::is_directory(ordner, ec))
-            std::cerr << "orvendo-catalog: " << args[i] << " ist kein Ordner; seine Einträge werden entfernt\n";
-        auftrag.quellen.push_back(ordner);
-    }
+    for (std::size_t i = 3; i < args.size(); ++i) auftrag.quellen.push_back(ordner_argument(args[i]));
     const pflege_ergebnis e = katalog_pflegen(datei, auftrag);
     const auto& z = e.zaehlung;
     std::cout << "neu\t" << z.neu << "\ngeändert\t" << z.geaendert << "\nentfernt\t" << z.entfernt
               << "\nunverändert\t" << z.unveraendert << "\n";
+    for (const std::string& o : e.fehlende_ordner)
+        std::cerr << "orvendo-catalog: Ordner " << feld_maskiert(o) << " fehlt; seine Einträge bleiben im Katalog\n";
+    for (const std::string& o : e.unlesbare_ordner)
+        std::cerr << "orvendo-catalog: Ordner " << feld_maskiert(o)
+                  << " ist nicht lesbar; seine Einträge bleiben im Katalog\n";
+    if (e.links_uebersprungen)
+        std::cerr << "orvendo-catalog: " << e.links_uebersprungen
+                  << (e.links_uebersprungen == 1 ? " Verknüpfung zeigt" : " Verknüpfungen zeigen")
+                  << " aus den genannten Ordnern hinaus und wurde nicht verfolgt\n";
     if (e.fehler) {
         std::cerr << "orvendo-catalog: " << e.fehler->text << "\n";
         return katalog_fehler;
     }
-    return ok;
+    return e.fehlende_ordner.empty() && e.unlesbare_ordner.empty() ? ok : ordner_fehlt;
 }
 
 int search(const fs::path& datei, const std::string& anfrage) {
-    if (!katalog_vorhanden(datei)) return katalog_fehler;
-    datenbank db(datei);
+    datenbank db(datei, zugriff::lesen);
     const auto ergebnis = suchen(db, anfrage, reihenfolge::neueste_zuerst, alle_treffer);
     if (const auto* f = std::get_if<anfrage_fehler>(&ergebnis)) {
         std::cerr << "orvendo-catalog: " << f->text << "\n";
@@ -114,8 +116,8 @@ int search(const fs::path& datei, const std::string& anfrage) {
     for (const treffer& t : std::get<std::vector<treffer>>(ergebnis))
         for (const treffer_zeile& z : t.zeilen) {
             gefunden = true;
-            std::cout << t.seite.pfad << '\t' << hex(t.seite.seite, 3) << '\t' << hex(t.seite.unterseite, 2) << '\t'
-                      << z.zeile << '\t' << feld(z.text) << '\n';
+            std::cout << feld_maskiert(t.seite.pfad) << '\t' << hex(t.seite.seite, 3) << '\t'
+                      << hex(t.seite.unterseite, 2) << '\t' << z.zeile << '\t' << feld_maskiert(z.text) << '\n';
         }
     return gefunden ? ok : nichts_gefunden;
 }
@@ -132,15 +134,15 @@ int history(const fs::path& datei, const std::string& seite_text) {
         std::cerr << "orvendo-catalog: Seite " << seite_text << " ist keine Seitennummer (100 bis 8FF)\n";
         return aufruf_fehler;
     }
-    if (!katalog_vorhanden(datei)) return katalog_fehler;
-    datenbank db(datei);
+    datenbank db(datei, zugriff::lesen);
     const auto fassungen = geschichte(db, seite);
     if (db.fehler()) {
         std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
         return katalog_fehler;
     }
     for (const katalog_seite& f : fassungen)
-        std::cout << f.pfad << '\t' << hex(f.unterseite, 2) << '\t' << feld(f.kopf) << '\t' << f.inhalt << '\n';
+        std::cout << feld_maskiert(f.pfad) << '\t' << hex(f.unterseite, 2) << '\t' << feld_maskiert(f.kopf) << '\t'
+                  << feld_maskiert(f.inhalt) << '\n';
     return fassungen.empty() ? nichts_gefunden : ok;
 }
 
@@ -151,9 +153,18 @@ std::string tag_text(int tag) {
 }
 
 int services(const fs::path& datei, const std::vector<std::string>& args) {
-    if (!katalog_vorhanden(datei)) return katalog_fehler;
-    datenbank db(datei);
-    if (args.size() == 6) {
+    // Only a rename writes; neither creates a catalogue.
+    const bool umbenennen = args.size() == 6;
+    if (umbenennen && datei_pruefen(datei) == datei_art::fehlt) {
+        std::cerr << "orvendo-catalog: Katalog " << datei.string() << " nicht gefunden (zuerst update aufrufen)\n";
+        return katalog_fehler;
+    }
+    datenbank db(datei, umbenennen ? zugriff::schreiben : zugriff::lesen);
+    if (db.fehler()) {
+        std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
+        return katalog_fehler;
+    }
+    if (umbenennen) {
         if (!dienst_umbenennen(db, args[4], args[5])) {
             if (db.fehler()) {
                 std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
@@ -170,7 +181,7 @@ int services(const fs::path& datei, const std::vector<std::string>& args) {
     }
     for (const dienst_eintrag& d : alle)
         for (const tag_seiten& t : d.tage)
-            std::cout << feld(anzeige_text(d.name)) << '\t' << tag_text(t.tag) << '\t' << t.seiten << '\n';
+            std::cout << feld_maskiert(d.name) << '\t' << tag_text(t.tag) << '\t' << t.seiten << '\n';
     return alle.empty() ? nichts_gefunden : ok;
 }
 

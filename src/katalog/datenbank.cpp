@@ -305,7 +305,11 @@ bool datenbank::marke_pruefen() {
         return true;
     }
     if (!nachfuehren(static_cast<int>(stand))) {
-        if (!fehler_) fehler_ = db_fehler{SQLITE_NOTADB, fehler_text(SQLITE_NOTADB)};  // start afresh
+        // A layout the steps do not fit: start afresh. A busy, full or failing
+        // disk is a message instead, and the file stays.
+        const int grund = fehler_ ? fehler_->kode & 0xFF : SQLITE_ERROR;
+        if (grund == SQLITE_ERROR || grund == SQLITE_CONSTRAINT || grund == SQLITE_MISMATCH)
+            fehler_ = db_fehler{SQLITE_NOTADB, fehler_text(SQLITE_NOTADB)};
         return false;
     }
     return ausfuehren(marke.c_str()) && v.abschliessen();

@@ -140,6 +140,7 @@ INSERT INTO volltext(rowid, kopf, text) VALUES(5, 'CEEFAX', 'Wetter');
     {
         datenbank wieder(datei);  // opened again: the new layout as it stands
         EXPECT_FALSE(wieder.fehler());
+        EXPECT_EQ(datei_pruefen(datei), datei_art::katalog);  // and with Orvendo's mark
         EXPECT_EQ(dienste(wieder).size(), 1u);
     }
     katalog_entfernen(datei);

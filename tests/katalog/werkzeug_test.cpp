@@ -157,10 +157,11 @@ TEST_F(werkzeug_test, ServicesListTheirDaysAndPageCountsAndKeepTheUsersNames) {
     l = aufrufen("services " + q(db));
     EXPECT_EQ(l.aus, "Das Erste\t1997-03-17\t1\nDas Erste\t1997-03-18\t3\n");
     // nothing was written into the page folders
-    for (const auto& e : fs::recursive_directory_iterator(archiv))
+    for (const auto& e : fs::recursive_directory_iterator(archiv)) {
         if (e.is_regular_file()) {
             EXPECT_EQ(e.path().extension(), ".htt") << e.path();
         }
+    }
 
     EXPECT_EQ(aufrufen("services " + q(db) + " --rename fehlt neu").code, 1);
     EXPECT_EQ(aufrufen("services " + q(db) + " --rename ard").code, 2);

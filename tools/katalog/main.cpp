@@ -186,9 +186,8 @@ int services(const fs::path& datei, const std::vector<std::string>& args) {
 }
 
 int diff(const fs::path& datei, const std::vector<std::string>& args) {
-    if (!katalog_vorhanden(datei)) return katalog_fehler;
     {
-        datenbank db(datei);
+        datenbank db(datei, zugriff::lesen);
         if (db.fehler()) {
             std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
             return katalog_fehler;
@@ -218,7 +217,7 @@ int diff(const fs::path& datei, const std::vector<std::string>& args) {
     }
     const auto unterschiede = vergleichen(bilder[0], bilder[1], o);
     for (const zellunterschied& u : unterschiede)
-        std::cout << u.zeile << '\t' << u.spalte << '\t' << feld(u.alt_text) << '\t' << feld(u.neu_text) << '\n';
+        std::cout << u.zeile << '\t' << u.spalte << '\t' << feld_maskiert(u.alt_text) << '\t' << feld_maskiert(u.neu_text) << '\n';
     return unterschiede.empty() ? ok : nichts_gefunden;
 }
 

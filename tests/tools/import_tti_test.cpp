@@ -61,7 +61,7 @@ TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
         {"a clean page", "DE,x\r\nPN,10000\r\nOL,1,abc\r\n", 1, ""},
         {"lines ending in CR only", "PN,10000\rOL,1,abc\rPN,10100\rOL,1,x\r", 2, ""},
         {"page number not hex", "PN,1X000\nOL,1,abc\n", 0, "t.tti:1: Seitennummer"},
-        {"magazine 9 does not exist", "PN,90000\nOL,1,abc\n", 0, "t.tti:1: Seitennummer"},
+        {"magazine 9 does not exist", "PN,90000\nOL,1,abc\n", 0, "t.tti:1: Magazin 9 wird nicht gesendet"},
         {"a row before any PN", "OL,1,abc\nPN,10000\n", 1, "t.tti:1: OL vor dem ersten PN"},
         {"row number out of range", "PN,10000\nOL,30,abc\n", 1, "t.tti:2: Zeilennummer"},
         {"FastText links incomplete", "PN,10000\nOL,1,a\nFL,100,200\n", 1, "t.tti:3: FL braucht"},
@@ -89,6 +89,99 @@ TEST(ImportTti, UnreadableLinesAreRejectedNamingFileAndLine) {
             EXPECT_EQ(r.meldungen[0].rfind(f.meldung, 0), 0u) << r.meldungen[0];
         }
     }
+}
+
+// The magazine is three bits on air (magazine 8 is sent as 0): inserters and
+// editors take PN magazines 1 to 8 only, and editors park pages they do not send
+// in magazine 9. Such a block is rejected once, with the reason; its other lines
+// say nothing more, and the next block reads as usual.
+TEST(ImportTti, PagesOutsideMagazinesOneToEightAreRejectedWithTheReason) {
+    struct fall {
+        const char* pn;
+        int seitennummer;       // 0: rejected
+        const char* meldung;    // the message of a rejected block
+    } faelle[] = {
+        {"90000", 0, "t.tti:1: Magazin 9 wird nicht gesendet, es gibt nur die Magazine 1 bis 8 (PN,90000), Unterseite abgelehnt"},
+        {"91101", 0, "t.tti:1: Magazin 9 wird nicht gesendet, es gibt nur die Magazine 1 bis 8 (PN,91101), Unterseite abgelehnt"},
+        {"A1200", 0, "t.tti:1: Magazin A wird nicht gesendet, es gibt nur die Magazine 1 bis 8 (PN,A1200), Unterseite abgelehnt"},
+        {"F0000", 0, "t.tti:1: Magazin F wird nicht gesendet, es gibt nur die Magazine 1 bis 8 (PN,F0000), Unterseite abgelehnt"},
+        {"80000", 0x800, ""},
+        {"00000", 0x800, ""},   // magazine 0 is how magazine 8 is sent
+        {"1FF00", 0x1FF, ""},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.pn);
+        const auto r = lesen(std::string("PN,") + f.pn + "\nSC,0000\nOL,1,abc\nFL,100,100,100,100,100,100\nPN,10000\nOL,1,x\n");
+        ASSERT_EQ(r.kopien.size(), f.seitennummer ? 2u : 1u);
+        EXPECT_EQ(r.kopien.back().seitennummer, 0x100) << "the next block reads as usual";
+        if (f.seitennummer) {
+            EXPECT_EQ(r.kopien.front().seitennummer, f.seitennummer);
+            EXPECT_TRUE(r.meldungen.empty());
+        } else {
+            EXPECT_EQ(r.meldungen, std::vector<std::string>{f.meldung});
+            EXPECT_EQ(r.bilanz.abgelehnt, 1);
+        }
+    }
+}
+
+// Each TTI block is one subpage of its own. Blocks whose subcodes end up as one
+// stored subcode (the same SC twice; S2 above 7 or S4 above 3, which the subcode
+// fields cannot hold) become one subpage: the import names the blocks and the
+// one kept (the best copy, ties to the later one), or says voting merged them.
+TEST(ImportTti, BlocksSharingAStoredSubcodeAreNamedWithTheOneKept) {
+    struct fall {
+        const char* name;
+        std::string text;
+        bool abstimmen;
+        std::vector<std::string> meldungen;   // one per subpage made of several blocks
+    } faelle[] = {
+        {"distinct subcodes", "PN,10001\nSC,0001\nOL,1,a\nPN,10002\nSC,0002\nOL,1,b\n", false, {}},
+        {"a repeated SC, the later block kept",
+         "PN,10001\nSC,0001\nOL,1,a\nPN,10001\nSC,0001\nOL,1,b\n", false,
+         {"Seite 100 Subcode 0001: 2 TTI-Unterseiten teilen sich einen gespeicherten Subcode (t.tti:1 (PN,10001 SC,0001), "
+          "t.tti:4 (PN,10001 SC,0001)), behalten: t.tti:4 (PN,10001 SC,0001)"}},
+        {"S2 above 7 falls on the subcode below",
+         "PN,52101\nSC,0001\nOL,1,a\nPN,52181\nSC,0081\nOL,1,b\nPN,52102\nSC,0002\nOL,1,c\n", false,
+         {"Seite 521 Subcode 0001: 2 TTI-Unterseiten teilen sich einen gespeicherten Subcode (t.tti:1 (PN,52101 SC,0001), "
+          "t.tti:4 (PN,52181 SC,0081)), behalten: t.tti:4 (PN,52181 SC,0081)"}},
+        {"S4 above 3, the block with every row kept over a later one that lacks one",
+         "PN,10000\nSC,0001\nOL,1,a\nOL,2,b\nPN,10000\nSC,4001\nOL,1,c\n", false,
+         {"Seite 100 Subcode 0001: 2 TTI-Unterseiten teilen sich einen gespeicherten Subcode (t.tti:1 (PN,10000 SC,0001), "
+          "t.tti:5 (PN,10000 SC,4001)), behalten: t.tti:1 (PN,10000 SC,0001)"}},
+        {"no SC: the subcode from the PN",
+         "PN,10003\nOL,1,a\nPN,10003\nOL,1,b\n", false,
+         {"Seite 100 Subcode 0003: 2 TTI-Unterseiten teilen sich einen gespeicherten Subcode (t.tti:1 (PN,10003), "
+          "t.tti:3 (PN,10003)), behalten: t.tti:3 (PN,10003)"}},
+        {"voting merges them",
+         "PN,10001\nSC,0001\nOL,1,a\nPN,10001\nSC,0001\nOL,1,b\nPN,10001\nSC,0001\nOL,1,b\n", true,
+         {"Seite 100 Subcode 0001: 3 TTI-Unterseiten teilen sich einen gespeicherten Subcode (t.tti:1 (PN,10001 SC,0001), "
+          "t.tti:4 (PN,10001 SC,0001), t.tti:7 (PN,10001 SC,0001)), durch Abstimmung zu einer zusammengelegt"}},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seiten_sammlung sammlung(f.abstimmen);
+        const auto r = lesen(f.text);
+        EXPECT_TRUE(r.meldungen.empty());
+        for (auto k : r.kopien) sammlung.kopie_aufnehmen(std::move(k));
+        std::vector<std::string> meldungen;
+        for (const fertige_seite& s : sammlung.ergebnis())
+            if (const std::string t = geteilter_subcode_text(s); !t.empty()) meldungen.push_back(t);
+        EXPECT_EQ(meldungen, f.meldungen);
+    }
+}
+
+// A file of endless blocks on one subcode names a few of them and counts the rest.
+TEST(ImportTti, ManyBlocksOnOneSubcodeNameTheFirstFew) {
+    std::string text;
+    for (int i = 0; i < 50; ++i) text += "PN,10001\nOL,1,x\n";
+    seiten_sammlung sammlung;
+    for (auto k : lesen(text).kopien) sammlung.kopie_aufnehmen(std::move(k));
+    const auto seiten = sammlung.ergebnis();
+    ASSERT_EQ(seiten.size(), 1u);
+    const std::string t = geteilter_subcode_text(seiten[0]);
+    EXPECT_NE(t.find("50 TTI-Unterseiten"), std::string::npos) << t;
+    EXPECT_NE(t.find("t.tti:15 (PN,10001), 42 weitere), behalten: t.tti:99 (PN,10001)"), std::string::npos) << t;
+    EXPECT_EQ(seiten[0].tti_bloecke.size(), tti_bloecke_genannt);
 }
 
 // Row text of the only subpage read, as character codes.

@@ -219,6 +219,8 @@ int main(int argc, char** argv) {
         std::cerr << "orvendo-import: " << s.fehler << "\n";
         return s.kode;
     }
+    for (const auto& f : seiten)
+        if (const std::string t = geteilter_subcode_text(f); !t.empty()) std::cerr << "orvendo-import: " << t << "\n";
     for (const auto& a : s.ausgewichen)
         std::cerr << "orvendo-import: " << a << ": eine andere Unterseite hat dieselbe Nummer, daher andere Endziffern\n";
     for (const auto& e : s.ersetzt) std::cerr << "orvendo-import: " << e << ": dieselbe Unterseite, ersetzt\n";

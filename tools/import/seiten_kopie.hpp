@@ -1,6 +1,7 @@
 #pragma once
 // One received transmission of one subpage: the header and the packets that
 // followed it, as they came. A capture holds many of them for each subpage.
+#include <string>
 #include <vector>
 
 #include "paket.hpp"
@@ -17,6 +18,7 @@ struct seiten_kopie {
     int verweilzeit = -1;       // dwell time in seconds given by the source; < 0 when unknown
     bool aus_strom = true;      // from a packet stream (a receiver would keep rows without erase)
     int quelle = 0;             // the stream it came from (one input, one PID): rows never pass between streams
+    std::string herkunft;       // a TTI block: "file:line (PN,mppss SC,xxxx)"; empty for packet streams
 };
 
 // Adds a packet, replacing an earlier one with the same row and designation: a

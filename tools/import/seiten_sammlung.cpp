@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace orvendo::einlesen {
 
@@ -99,6 +100,10 @@ void seiten_sammlung::kopie_aufnehmen(seiten_kopie&& k) {
     ohne_loeschen_ergaenzen(k, g.letzte);
     for (std::size_t i = 1; i < k.pakete.size(); ++i) g.schluessel.set(static_cast<std::size_t>(k.pakete[i].schluessel));
     if (k.verweilzeit >= 0) g.verweilzeit = k.verweilzeit;
+    if (!k.herkunft.empty()) {
+        ++g.tti_anzahl;
+        if (g.tti_bloecke.size() < tti_bloecke_genannt) g.tti_bloecke.push_back(k.herkunft);
+    }
     ++g.anzahl;
     const bool text = hat_text(k);
     if (g.anzahl == 1 ||
@@ -186,6 +191,11 @@ std::vector<fertige_seite> seiten_sammlung::ergebnis() const {
         f.subcode = schluessel.second;
         f.unterseite = g.beste.unterseite;
         f.kopien = g.anzahl;
+        if (g.tti_anzahl > 1) {
+            f.tti_bloecke = g.tti_bloecke;
+            f.tti_bloecke_anzahl = g.tti_anzahl;
+            if (!abstimmen_) f.tti_behalten = g.beste.herkunft;
+        }
         const bewertung b = kopie_bewerten(g.beste, g.schluessel);
         f.unkorrigierbar = b.unkorrigierbar;
         f.paritaetsfehler = b.paritaetsfehler;
@@ -195,6 +205,19 @@ std::vector<fertige_seite> seiten_sammlung::ergebnis() const {
         r.push_back(std::move(f));
     }
     return r;
+}
+
+std::string geteilter_subcode_text(const fertige_seite& f) {
+    if (f.tti_bloecke_anzahl < 2) return {};
+    char kopf[64];
+    std::snprintf(kopf, sizeof kopf, "Seite %03X Subcode %04X: ", static_cast<unsigned>(f.seitennummer & 0xFFF),
+                  static_cast<unsigned>(f.subcode & 0xFFFF));
+    std::string t = kopf + std::to_string(f.tti_bloecke_anzahl) + " TTI-Unterseiten teilen sich einen gespeicherten Subcode (";
+    for (std::size_t i = 0; i < f.tti_bloecke.size(); ++i) t += (i ? ", " : "") + f.tti_bloecke[i];
+    if (static_cast<std::size_t>(f.tti_bloecke_anzahl) > f.tti_bloecke.size())
+        t += ", " + std::to_string(f.tti_bloecke_anzahl - static_cast<int>(f.tti_bloecke.size())) + " weitere";
+    t += f.tti_behalten.empty() ? "), durch Abstimmung zu einer zusammengelegt" : "), behalten: " + f.tti_behalten;
+    return t;
 }
 
 }  // namespace orvendo::einlesen

@@ -5,6 +5,7 @@
 // It also estimates each subpage's dwell time from the times of the headers.
 #include <bitset>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -21,7 +22,20 @@ struct fertige_seite {
     std::vector<paket> pakete;    // header first, transmission order
     int kopien = 0;               // copies the page was made from
     int unkorrigierbar = 0, paritaetsfehler = 0;  // of the copy kept (best copy)
+    // TTI blocks are one copy each: two of them here shared one stored subcode (a
+    // repeated SC, or digits the subcode fields cannot hold, S2 above 7 or S4 above
+    // 3). Where they were read (the first tti_bloecke_genannt), how many, and the
+    // one kept; tti_behalten is empty when voting merged them.
+    std::vector<std::string> tti_bloecke;
+    int tti_bloecke_anzahl = 0;
+    std::string tti_behalten;
 };
+
+inline constexpr std::size_t tti_bloecke_genannt = 8;
+
+// The message for a subpage made from several TTI blocks; empty when it came from
+// one block or from a packet stream.
+std::string geteilter_subcode_text(const fertige_seite& f);
 
 // The packet keys of a page: rows 0..31, each with designations 0..15.
 using schluessel_menge = std::bitset<32 * 16>;
@@ -77,6 +91,8 @@ private:
         bool beste_text = false;          // the best copy shows text
         std::vector<double> dauern;       // dwell samples in seconds
         int verweilzeit = -1;             // from the source
+        std::vector<std::string> tti_bloecke;   // where the TTI blocks came from, the first tti_bloecke_genannt
+        int tti_anzahl = 0;
     };
     struct lauf {
         int subcode = -1;

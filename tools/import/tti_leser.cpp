@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -129,6 +130,7 @@ std::array<std::int32_t, 13> x28_bezeichnung(int code) {
 struct block {
     bool gueltig = false;
     int zeile_pn = 0;
+    std::string pn_text;   // as written, for the messages
     int seitennummer = 0x100;
     int subcode_pn = 0;
     std::optional<int> subcode;
@@ -247,6 +249,9 @@ void tti_leser::abschliessen() {
     k.steuerbits = steuerbits;
     k.aus_strom = false;
     k.verweilzeit = vg_.ct_sekunden;
+    char sc[8];
+    std::snprintf(sc, sizeof sc, "%04X", static_cast<unsigned>(b_.subcode.value_or(b_.subcode_pn)));
+    k.herkunft = name_ + ":" + std::to_string(b_.zeile_pn) + " (PN," + b_.pn_text + (b_.subcode ? " SC," + std::string(sc) : "") + ")";
 
     std::array<std::uint8_t, 32> kopf{};
     kopf.fill(' ');
@@ -317,11 +322,20 @@ void tti_leser::zeile(int nr, std::span<const std::uint8_t> roh) {
         while (!pn.empty() && pn.back() == ' ') pn.remove_suffix(1);
         const auto v = pn.size() == 5 ? hex_lesen(pn) : std::nullopt;
         const int m = v ? (*v >> 16) : -1;
-        if (!v || m > 8) {
+        if (!v) {
             melden(nr, "Seitennummer nicht lesbar (PN," + std::string(pn) + "), Unterseite abgelehnt");
             return;
         }
+        if (m > 8) {
+            // The magazine is three bits on air (magazine 8 sent as 0): inserters and
+            // editors take 1 to 8 only and leave other pages unsent; editors keep
+            // drafts in magazine 9 for that reason.
+            melden(nr, "Magazin " + std::string(1, pn[0]) + " wird nicht gesendet, es gibt nur die Magazine 1 bis 8 (PN," +
+                           std::string(pn) + "), Unterseite abgelehnt");
+            return;
+        }
         b_.gueltig = true;
+        b_.pn_text = pn;
         b_.seitennummer = ((m == 0 ? 8 : m) << 8) | ((*v >> 8) & 0xFF);
         b_.subcode_pn = *v & 0xFF;
         return;

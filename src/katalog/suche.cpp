@@ -1,6 +1,8 @@
 #include "katalog/suche.hpp"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <optional>
 
 #include "katalog/dienste.hpp"
@@ -145,6 +147,21 @@ std::vector<std::vector<std::size_t>> gleiche_gruppieren(const std::vector<katal
         const auto [it, neu] = gruppe_von.emplace(schluessel, gruppen.size());
         if (neu) gruppen.emplace_back();
         gruppen[it->second].push_back(i);
+    }
+    return gruppen;
+}
+
+std::vector<fassungs_gruppe> gleiche_je_dienst(const std::vector<katalog_seite>& fassungen) {
+    std::vector<fassungs_gruppe> gruppen;
+    std::map<std::tuple<std::string, int, std::string>, std::size_t> gruppe_von;
+    for (std::size_t i = 0; i < fassungen.size(); ++i) {
+        const katalog_seite& f = fassungen[i];
+        const auto [it, neu] = gruppe_von.emplace(std::make_tuple(f.dienst, f.unterseite, f.inhalt), gruppen.size());
+        if (neu) gruppen.push_back({{}, f.sendezeit, f.sendezeit});
+        fassungs_gruppe& g = gruppen[it->second];
+        g.kopien.push_back(i);
+        g.erste = std::min(g.erste, f.sendezeit);
+        g.letzte = std::max(g.letzte, f.sendezeit);
     }
     return gruppen;
 }

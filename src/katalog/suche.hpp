@@ -61,6 +61,15 @@ std::vector<treffer_zeile> treffer_in_seite(datenbank& db, std::int64_t id, std:
 // the order of their first broadcast; each group lists indexes into fassungen.
 std::vector<std::vector<std::size_t>> gleiche_gruppieren(const std::vector<katalog_seite>& fassungen);
 
+// Identical copies of a page within one service (the same subpage and display
+// rows), in the order of their first broadcast; each with the broadcast times of
+// its first and last copy.
+struct fassungs_gruppe {
+    std::vector<std::size_t> kopien;  // indexes into the history, oldest first
+    std::int64_t erste = 0, letzte = 0;
+};
+std::vector<fassungs_gruppe> gleiche_je_dienst(const std::vector<katalog_seite>& fassungen);
+
 // The number of files in the catalogue.
 std::int64_t seiten_anzahl(datenbank& db);
 

@@ -93,6 +93,29 @@ TEST_F(dienste_test, ARenameIsKeptInTheCatalogueAndASharedNameMerges) {
     EXPECT_FALSE(db.fehler());
 }
 
+TEST_F(dienste_test, IdenticalCopiesAreGroupedWithinAServiceWithTheirFirstAndLastTime) {
+    seite("/archiv/BBC1/1994-02-18/P1.htt", 0x100, "aaaa");
+    seite("/archiv/BBC1/1994-02-19/P1.htt", 0x100, "aaaa");
+    seite("/archiv/ITV/1994-02-19/P1.htt", 0x100, "aaaa");  // the same rows on another service
+    seite("/archiv/BBC1/1994-02-20/P1.htt", 0x100, "bbbb");
+    seite("/archiv/BBC1/1994-02-21/P1.htt", 0x100, "aaaa");  // back as it was
+    const auto alle = geschichte(db, 0x100);
+    const auto g = gleiche_je_dienst(alle);
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(alle[g[0].kopien.front()].dienst, "BBC1");
+    EXPECT_EQ(g[0].kopien.size(), 3u);
+    EXPECT_EQ(g[0].erste, 19940218120000);
+    EXPECT_EQ(g[0].letzte, 19940221120000);
+    EXPECT_EQ(alle[g[1].kopien.front()].dienst, "ITV");
+    EXPECT_EQ(g[1].kopien.size(), 1u);
+    EXPECT_EQ(alle[g[2].kopien.front()].inhalt, "bbbb");
+    // one service's history: only its own copies, oldest first
+    const auto bbc = geschichte(db, 0x100, std::string("BBC1"));
+    ASSERT_EQ(bbc.size(), 4u);
+    for (std::size_t i = 1; i < bbc.size(); ++i) EXPECT_LT(bbc[i - 1].sendezeit, bbc[i].sendezeit);
+    EXPECT_EQ(gleiche_je_dienst(bbc).size(), 2u);
+}
+
 TEST_F(dienste_test, ANameInARenameIsDataNotSql) {
     seite("/archiv/x'); DROP TABLE seiten;--/P100.htt");
     ASSERT_TRUE(dienst_umbenennen(db, "x'); DROP TABLE seiten;--", "'); DELETE FROM dienst_namen;--"));

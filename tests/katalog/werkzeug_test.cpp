@@ -136,9 +136,15 @@ TEST_F(werkzeug_test, UpdateSearchAndHistoryAsScriptsReadThem) {
     EXPECT_EQ(zeilen[0].rfind(montag + "\t01\tSENDER 16:00:00\t", 0), 0u) << zeilen[0];
     EXPECT_EQ(zeilen[1].rfind(ard + "\t01\tSENDER 16:00:00\t", 0), 0u) << zeilen[1];
     EXPECT_EQ(zeilen[2].rfind(zdf + "\t01\tSENDER 17:30:00\t", 0), 0u) << zeilen[2];
-    // identical copies share their content hash
-    EXPECT_EQ(zeilen[1].substr(zeilen[1].rfind('\t')), zeilen[2].substr(zeilen[2].rfind('\t')));
-    EXPECT_NE(zeilen[0].substr(zeilen[0].rfind('\t')), zeilen[1].substr(zeilen[1].rfind('\t')));
+    // identical copies share their content hash (the fourth field)
+    const auto hash = [](const std::string& z) {
+        std::size_t a = 0;
+        for (int i = 0; i < 3; ++i) a = z.find('\t', a) + 1;
+        return z.substr(a, z.find('\t', a) - a);
+    };
+    EXPECT_EQ(hash(zeilen[1]).size(), 16u);
+    EXPECT_EQ(hash(zeilen[1]), hash(zeilen[2]));
+    EXPECT_NE(hash(zeilen[0]), hash(zeilen[1]));
 }
 
 TEST_F(werkzeug_test, ServicesListTheirDaysAndPageCountsAndKeepTheUsersNames) {
@@ -191,6 +197,51 @@ TEST_F(werkzeug_test, DiffPrintsTheDifferingCellsAndSaysByItsExitCodeWhetherAny)
     EXPECT_EQ(aufrufen("diff " + q(db) + " " + q(ard) + " " + q(wurzel / "fehlt.htt")).code, 3);
     EXPECT_EQ(aufrufen("diff " + q(db) + " " + q(archiv) + " " + q(ard)).code, 3);  // a folder is no page file
     EXPECT_EQ(aufrufen("diff " + q(wurzel / "fehlt.sqlite") + " " + q(ard) + " " + q(zdf)).code, 3);
+}
+
+TEST_F(werkzeug_test, HistoryOfOneServiceAndTheDateCheck) {
+    // the same page again on Tuesday, and a grab filed two years early (1995-03-18
+    // was a Saturday, the header says Tuesday)
+    seite(archiv / "ard" / "1997-03-18" / "wieder", 0x150, 1, "Di 18.03. 18:00:00", "Wetter am Dienstag");
+    seite(archiv / "ard" / "1995-03-18", 0x150, 1, "Di 18.03. 16:00:00", "Wetter am Dienstag, Regen");
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    lauf l = aufrufen("history " + q(db) + " 150 --service ard");
+    EXPECT_EQ(l.code, 0);
+    std::vector<std::vector<std::string>> zeilen;
+    for (std::size_t a = 0, e; (e = l.aus.find('\n', a)) != std::string::npos; a = e + 1) {
+        std::vector<std::string> felder;
+        const std::string z = l.aus.substr(a, e - a);
+        for (std::size_t b = 0, t;; b = t + 1) {
+            t = z.find('\t', b);
+            felder.push_back(z.substr(b, t == std::string::npos ? std::string::npos : t - b));
+            if (t == std::string::npos) break;
+        }
+        zeilen.push_back(felder);
+    }
+    ASSERT_EQ(zeilen.size(), 3u);
+    for (const auto& f : zeilen) ASSERT_EQ(f.size(), 11u);
+    // oldest first: the early grab, Monday, Tuesday's two copies as one line
+    EXPECT_EQ(zeilen[0][5], "1995-03-18");
+    EXPECT_EQ(zeilen[0][10], "Kopfzeile nennt Dienstag 18.03., im Jahr 1995 ein Samstag");
+    EXPECT_EQ(zeilen[1][5], "1997-03-17");
+    EXPECT_EQ(zeilen[1][10], "");
+    EXPECT_EQ(zeilen[2][4], "ard");
+    EXPECT_EQ(zeilen[2][5], "1997-03-18");
+    EXPECT_EQ(zeilen[2][6], "16:00:00");
+    EXPECT_EQ(zeilen[2][7], "2");
+    EXPECT_EQ(zeilen[2][8], "1997-03-18 16:00:00");
+    EXPECT_EQ(zeilen[2][9], "1997-03-18 18:00:00");
+    EXPECT_EQ(zeilen[2][10], "");
+    EXPECT_EQ(aufrufen("history " + q(db) + " 150 --service zdf").aus.find("\tard\t"), std::string::npos);
+    EXPECT_EQ(aufrufen("history " + q(db) + " 150 --service mdr").code, 1);
+
+    l = aufrufen("check " + q(db));
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 1) << l.aus;
+    EXPECT_NE(l.aus.find("/1995-03-18/"), std::string::npos);
+    fs::remove_all(archiv / "ard" / "1995-03-18");
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    EXPECT_EQ(aufrufen("check " + q(db)).code, 0);
 }
 
 TEST_F(werkzeug_test, ExitCodes) {

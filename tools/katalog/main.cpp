@@ -8,16 +8,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "archive/pfade.hpp"
 #include "common/befehlszeile.hpp"
+#include "katalog/datumspruefung.hpp"
+#include "katalog/dienst.hpp"
 #include "katalog/dienste.hpp"
 #include "katalog/fassungsvergleich.hpp"
 #include "katalog/ausgabe.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "katalog/pflege.hpp"
+#include "katalog/sendezeit.hpp"
 #include "katalog/suche.hpp"
 
 namespace fs = std::filesystem;
@@ -30,9 +34,10 @@ constexpr int ok = 0, nichts_gefunden = 1, aufruf_fehler = 2, katalog_fehler = 3
 constexpr const char* hilfe =
     "Aufruf: orvendo-catalog update KATALOG ORDNER...\n"
     "        orvendo-catalog search KATALOG SUCHE\n"
-    "        orvendo-catalog history KATALOG SEITE\n"
+    "        orvendo-catalog history KATALOG SEITE [--service SENDER]\n"
     "        orvendo-catalog services KATALOG [--rename NAME NEUER_NAME]\n"
     "        orvendo-catalog diff KATALOG DATEI1 DATEI2 [--header]\n"
+    "        orvendo-catalog check KATALOG\n"
     "\n"
     "update   bringt den Katalog für diese Ordner (mit Unterordnern) auf den Stand der\n"
     "         Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind.\n"
@@ -40,13 +45,19 @@ constexpr const char* hilfe =
     "search   eine Zeile je Treffer: Pfad, Seite, Unterseite, Zeile, Zeilentext (Tabulator\n"
     "         dazwischen), neueste zuerst. Wörter, \"Wortgruppen\" und Wortanfänge* werden\n"
     "         ohne Rücksicht auf Groß- und Kleinschreibung und Akzente gesucht.\n"
-    "history  eine Zeile je Fassung der Seite (drei Hex-Ziffern, z. B. 1F0): Pfad,\n"
-    "         Unterseite, Datum und Uhrzeit der Kopfzeile, Inhaltsprüfsumme; älteste zuerst.\n"
+    "history  eine Zeile je Fassung der Seite (drei Hex-Ziffern, z. B. 1F0), gleiche Kopien\n"
+    "         eines Senders in einer Zeile: Pfad der ersten Kopie, Unterseite, Kopfzeile,\n"
+    "         Inhaltsprüfsumme, Sender, Tag, Uhrzeit der Kopfzeile, Zahl der Kopien, erste und\n"
+    "         letzte Sendezeit, und wo das Datum der Kopfzeile nicht zum Tag des Ordners passt,\n"
+    "         warum; älteste zuerst. --service nur die Fassungen dieses Senders.\n"
     "services eine Zeile je Sender und Tag: Sender, Datum (JJJJ-MM-TT), Anzahl der Seiten.\n"
     "         Der Sender ist der Ordner über den Datumsordnern (1994-02-18, 19940218,\n"
     "         1994/02/18 ...), ohne Datumsordner der Ordner der Datei. --rename gibt einem\n"
     "         Sender einen Namen (nur im Katalog); ein schon vergebener Name legt zwei\n"
     "         Sender zusammen, ein leerer nimmt die Namen der Ordner zurück.\n"
+    "check    eine Zeile je Seite, deren Kopfzeilendatum (samt Wochentag) nicht zum Tag ihres\n"
+    "         Datumsordners passt: Pfad, Sender, Tag, Seite, Unterseite, Kopfzeile, Grund.\n"
+    "         Rückgabe 0 alle passen, 1 welche passen nicht.\n"
     "diff     eine Zeile je Zelle, in der sich die zwei Seiten unterscheiden: Zeile, Spalte,\n"
     "         alt, neu (Zeichen, Vorder-/Hintergrundfarbe, Größe, Blinken, Verdecken);\n"
     "         Spalten 40-71 sind die Seitenleisten. Die Kopfzeile (Zeile 0, mit der Uhr)\n"
@@ -122,7 +133,29 @@ int search(const fs::path& datei, const std::string& anfrage) {
     return gefunden ? ok : nichts_gefunden;
 }
 
-int history(const fs::path& datei, const std::string& seite_text) {
+std::string tag_text(int tag) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", tag / 10000, tag / 100 % 100, tag % 100);
+    return text;
+}
+
+std::string zeit_text(std::int64_t zeit) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", static_cast<int>(zeit / 10000000000),
+                  static_cast<int>(zeit / 100000000 % 100), static_cast<int>(zeit / 1000000 % 100),
+                  static_cast<int>(zeit / 10000 % 100), static_cast<int>(zeit / 100 % 100), static_cast<int>(zeit % 100));
+    return text;
+}
+
+std::string uhr_text(const std::string& kopf) {
+    const int u = uhrzeit_aus_kopf(kopf);
+    if (u < 0) return {};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", u / 10000, u / 100 % 100, u % 100);
+    return text;
+}
+
+int history(const fs::path& datei, const std::string& seite_text, const std::optional<std::string>& dienst) {
     int seite = 0;
     bool gut = seite_text.size() == 3;
     for (const char c : seite_text) {
@@ -135,21 +168,20 @@ int history(const fs::path& datei, const std::string& seite_text) {
         return aufruf_fehler;
     }
     datenbank db(datei, zugriff::lesen);
-    const auto fassungen = geschichte(db, seite);
+    const auto fassungen = geschichte(db, seite, dienst);
     if (db.fehler()) {
         std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
         return katalog_fehler;
     }
-    for (const katalog_seite& f : fassungen)
+    for (const fassungs_gruppe& g : gleiche_je_dienst(fassungen)) {
+        const katalog_seite& f = fassungen[g.kopien.front()];
+        const auto abweichung = datum_abweichung(f.kopf, dienst_aus_pfad(f.pfad).tag);
         std::cout << feld_maskiert(f.pfad) << '\t' << hex(f.unterseite, 2) << '\t' << feld_maskiert(f.kopf) << '\t'
-                  << feld_maskiert(f.inhalt) << '\n';
+                  << feld_maskiert(f.inhalt) << '\t' << feld_maskiert(f.dienst) << '\t' << tag_text(f.tag) << '\t'
+                  << uhr_text(f.kopf) << '\t' << g.kopien.size() << '\t' << zeit_text(g.erste) << '\t'
+                  << zeit_text(g.letzte) << '\t' << (abweichung ? feld_maskiert(*abweichung) : std::string()) << '\n';
+    }
     return fassungen.empty() ? nichts_gefunden : ok;
-}
-
-std::string tag_text(int tag) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", tag / 10000, tag / 100 % 100, tag % 100);
-    return text;
 }
 
 int services(const fs::path& datei, const std::vector<std::string>& args) {
@@ -183,6 +215,33 @@ int services(const fs::path& datei, const std::vector<std::string>& args) {
         for (const tag_seiten& t : d.tage)
             std::cout << feld_maskiert(d.name) << '\t' << tag_text(t.tag) << '\t' << t.seiten << '\n';
     return alle.empty() ? nichts_gefunden : ok;
+}
+
+int check(const fs::path& datei) {
+    datenbank db(datei, zugriff::lesen);
+    if (db.fehler()) {
+        std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
+        return katalog_fehler;
+    }
+    const std::string sql = std::string("SELECT s.pfad, ") + dienst_name_sql +
+                            ", s.seite, s.unterseite, s.kopf FROM seiten s ORDER BY s.dienst, s.tag, s.seite, s.pfad";
+    anweisung a(db, sql.c_str());
+    bool gefunden = false;
+    while (a.zeile()) {
+        const std::string pfad = a.text(0), kopf = a.text(4);
+        const int tag = dienst_aus_pfad(pfad).tag;
+        const auto abweichung = datum_abweichung(kopf, tag);
+        if (!abweichung) continue;
+        gefunden = true;
+        std::cout << feld_maskiert(pfad) << '\t' << feld_maskiert(a.text(1)) << '\t' << tag_text(tag) << '\t'
+                  << hex(static_cast<int>(a.ganz(2)), 3) << '\t' << hex(static_cast<int>(a.ganz(3)), 2) << '\t'
+                  << feld_maskiert(kopf) << '\t' << feld_maskiert(*abweichung) << '\n';
+    }
+    if (db.fehler()) {
+        std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
+        return katalog_fehler;
+    }
+    return gefunden ? nichts_gefunden : ok;
 }
 
 int diff(const fs::path& datei, const std::vector<std::string>& args) {
@@ -231,7 +290,9 @@ int main(int argc, char** argv) {
         std::cout << hilfe;
         return ok;
     }
-    const bool passt = (befehl == "update" && n >= 4) || ((befehl == "search" || befehl == "history") && n == 4) ||
+    const bool passt = (befehl == "update" && n >= 4) || (befehl == "search" && n == 4) ||
+                       (befehl == "history" && (n == 4 || (n == 6 && args[4] == "--service"))) ||
+                       (befehl == "check" && n == 3) ||
                        (befehl == "services" && (n == 3 || (n == 6 && args[3] == "--rename"))) ||
                        (befehl == "diff" && (n == 5 || n == 6));
     if (!passt) {
@@ -243,5 +304,6 @@ int main(int argc, char** argv) {
     if (befehl == "search") return search(datei, args[3]);
     if (befehl == "services") return services(datei, args);
     if (befehl == "diff") return diff(datei, args);
-    return history(datei, args[3]);
+    if (befehl == "check") return check(datei);
+    return history(datei, args[3], n == 6 ? std::optional<std::string>(args[5]) : std::nullopt);
 }

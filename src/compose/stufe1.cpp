@@ -64,11 +64,12 @@ void stufe1_aufbauen(zellmodell& zellen, const store::seitenspeicher& seite, int
             zellen.blinken(c, r) = als_i8(blinken);
             if (code == 0x08) blinken = 1;
 
+            // Normal Size acts at its own cell, the other size codes after it.
             const bool hoch_code = doppelhoch_wirkt(code, r);
             if (code == 0x0C) h = w = 0;
             zellen.doppelhoch(c, r) = als_i8(h);
-            if (code == 0x0D && hoch_code) h = 1, w = 0;
             zellen.doppelbreit(c, r) = als_i8(w);
+            if (code == 0x0D && hoch_code) h = 1, w = 0;
             if (code == 0x0E) w = 1, h = 0;
             if (code == 0x0F && hoch_code) h = w = 1;
 

@@ -29,6 +29,9 @@ struct zeilen_lauf {
     bool mosaik = false;           // mosaic mode, else alphanumeric
     bool halten = false;           // Hold Mosaics
     std::uint8_t gehalten = 0x20;  // the held mosaic
+    bool gehalten_getrennt = false;  // ... drawn separated: it is shown so wherever it stands in
+    int groesse = 0;               // size the level 1 codes set: groesse_nach
+    int links_hintergrund = 0;     // background of the last cell that started a character
     bool breit_schrift = false;    // the previous cell is set in the wide font
     int subset = 0;                // national option subset in force
     bool oben_hoch = false;        // the row above, not itself covered, has double height
@@ -40,6 +43,26 @@ struct zeilen_lauf {
     bool blink_gefunden = false, verdeckt_gefunden = false;
     bool letzte_breit = false, letzte_hoch = false;
 };
+
+// The size a level 1 size code leaves in force after its cell, from `groesse`: bit 0
+// double height, bit 1 double width, as drawn (level 1.0 has no double width; rows 23
+// and 24 no double height). Normal Size acts at its own cell.
+constexpr int groesse_nach(std::uint8_t code, int zeile, int level, int groesse) {
+    const bool breit_da = level != level_10;
+    if (code == 0x0C) return 0;
+    if (code == 0x0E) return breit_da ? 2 : 0;
+    if (doppelhoch_wirkt(code, zeile)) return code == 0x0D || !breit_da ? 1 : 3;
+    return groesse;
+}
+
+// The held mosaic is reset by a change of size, not by a size code that repeats the
+// size in force.
+inline void groesse_wechseln(zeilen_lauf& lauf, int groesse) {
+    if (groesse == lauf.groesse) return;
+    lauf.groesse = groesse;
+    lauf.gehalten = 0x20;
+    lauf.gehalten_getrennt = false;
+}
 
 // X26: the planes only enhancement passes write are read; without it they are taken
 // at their reset values (zellebenen::ohne_erweiterung), the same rules folded.
@@ -206,19 +229,26 @@ template <class B, bool X26>
         lauf.letzte_breit = breit != 0;
         lauf.letzte_hoch = hoch != 0;
         if (code == 0x1E) lauf.halten = true;
+        if (gespeichert[c] == 0x0C) groesse_wechseln(lauf, 0);
     }
 
     // Tables and DRCS pages with non-decimal numbers keep all 8 bits of their bytes:
     // the code shown comes from the stored byte, before the mosaic mapping.
     if (hex_seite) code = sonderseite_code(code, r, c, art);
 
+    // Separated mosaics: Separated Mosaics in force, or the X/26 underline (which
+    // X/26 can also clear).
+    const int unterstrich = X26 ? m.unterstrich(c, r) : 2;
+    const bool getrennt = unterstrich == 1 || (unterstrich != 0 && m.getrennt(c, r) == 1);
     if (!roh) {
         if (lauf.mosaik) {
             if (code == 0x20) {
                 lauf.gehalten = 0x20;
+                lauf.gehalten_getrennt = false;
             } else if ((code >= 0x21 && code <= 0x3F) || (code >= 0x60 && code <= 0x7F)) {
                 code = mosaik_code(code);
                 lauf.gehalten = code;
+                lauf.gehalten_getrennt = getrennt;
             }
         }
         lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
@@ -236,14 +266,17 @@ template <class B, bool X26>
     // not; a held mosaic in its place keeps the subset.
     bool esc = code == 0x1B;
     if (zeichnen) {
-        const int unterstrich = X26 ? m.unterstrich(c, r) : 2;
         const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
         unterstreichen = wenn(unterstrich == 1 && alpha, pz::unterstreichen_bit);
-        const int getrennt = unterstrich == 0 ? 0 : m.getrennt(c, r);  // an underlined mosaic is separated
         const bool steuer_sichtbar = steuerzeichen && code < 0x20;
-        if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= 0x01 && code <= 0x1F && !rechte_haelfte) {
+        trennung = wenn(lauf.mosaik && getrennt, pz::trennung_bit);
+        // Spacing attributes show the held mosaic, in the form it was drawn in; Black
+        // is one of them where it is a colour code, from level 1.5 on.
+        const std::uint8_t erster_code = level >= level_15 ? 0x00 : 0x01;
+        if (lauf.mosaik && lauf.halten && !steuerzeichen && code >= erster_code && code <= 0x1F && !rechte_haelfte) {
             code = lauf.gehalten;
             gehalten = pz::gehalten_bit;
+            trennung = wenn(lauf.gehalten_getrennt, pz::trennung_bit);
             esc = false;
         }
         if (steuer_sichtbar) unterstreichen = 0;
@@ -251,7 +284,6 @@ template <class B, bool X26>
         // its own height, with what it holds.
         zelle_breit = wenn(breit && breit_moeglich(c), pz::zelle_breit_bit);
         glyphe_zeigen = wenn((code >= 0x20 || steuerzeichen) && !rechte_haelfte, pz::glyphe_zeigen_bit);
-        trennung = wenn(lauf.mosaik && (getrennt == 1 || unterstrich == 1), pz::trennung_bit);
         glyphe = code;
         if (g0_nos != -1) {
             if (esc) lauf.subset = esc_umschalten(lauf.subset, g0_nos, zweit_nos);
@@ -278,12 +310,20 @@ template <class B, bool X26>
     } else if (danach == 0x1F) {
         lauf.halten = false;
     }
+    if (!roh) groesse_wechseln(lauf, groesse_nach(danach, r, level, lauf.groesse));
     lauf.breit_schrift = breit != 0;
+    // The right half of a double-width character is drawn with the character, in
+    // its background; the code the covered cell holds acts on the cells after it.
+    int hintergrund = a.hintergrund;
+    if (rechte_haelfte)
+        hintergrund = lauf.links_hintergrund;
+    else
+        lauf.links_hintergrund = a.hintergrund;
     plan_zelle& p = plan(c, r);
     p.glyphe = glyphe;
     p.national = national_glyphe;
     p.vordergrund = static_cast<std::int8_t>(a.vordergrund);
-    p.hintergrund = static_cast<std::int8_t>(a.hintergrund);
+    p.hintergrund = static_cast<std::int8_t>(hintergrund);
     p.bits = static_cast<std::uint16_t>(zeichnen | glyphe_zeigen | rechte_haelfte | breit | hoch | zelle_breit |
                                         verdeckt | gehalten | trennung | unterstreichen | aktiv_darunter |
                                         blink_davor | untere_haelfte | wenn(blink > 0, pz::blinkt_bit) |

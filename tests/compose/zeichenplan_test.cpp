@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 
 #include "compose/stufe1.hpp"
@@ -11,6 +12,8 @@
 
 namespace orvendo::compose {
 namespace {
+
+using namespace std::literals;
 
 struct plan_im_test {
     std::unique_ptr<zellmodell> zellen = std::make_unique<zellmodell>();
@@ -115,6 +118,101 @@ TEST(zeichenplan, the_row_under_double_height_is_covered_and_keeps_no_cells) {
     EXPECT_TRUE(plan(1, 5).hoch());
     EXPECT_TRUE(plan(1, 5).text().doppelhoch);
     EXPECT_FALSE(plan(1, 7).hoch());
+}
+
+// What one cell of row 5 shows after the pass: its glyph, whether the held mosaic
+// stands in for its code, whether the separation mask cuts it.
+struct halte_fall {
+    const char* name;
+    std::string_view zeile;
+    int level, spalte;
+    std::uint8_t glyphe;
+    bool gehalten, getrennt;
+};
+
+void halte_faelle_pruefen(std::span<const halte_fall> faelle) {
+    for (const halte_fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name) + ", column " + std::to_string(f.spalte));
+        plan_im_test t(f.zeile, f.level);
+        const plan_zelle& p = t.aufloesen(false)(f.spalte, 5);
+        EXPECT_EQ(p.glyphe, f.glyphe);
+        EXPECT_EQ(p.gehalten(), f.gehalten);
+        EXPECT_EQ(p.trennung(), f.getrennt);
+    }
+}
+
+// Mosaic and alphanumeric colour codes under Hold Mosaics: a mosaic colour code shows
+// the held mosaic and keeps it; an alpha colour code shows it at its own cell (it acts
+// after it), then the change to alphanumerics resets it; a blast-through capital
+// leaves it as it was.
+TEST(zeichenplan, hold_mosaics_across_alphanumeric_and_mosaic_switches_and_colour_changes) {
+    const halte_fall faelle[] = {
+        {"mosaic colour change", "\x11\x7F\x1E\x13\x7E", level_25, 3, 0xBF, true, false},
+        {"mosaic colour change", "\x11\x7F\x1E\x13\x7E", level_25, 4, 0xBE, false, false},
+        {"alpha colour code", "\x11\x7F\x1E\x01\x12\x7F", level_25, 3, 0xBF, true, false},
+        {"back to mosaics after alpha", "\x11\x7F\x1E\x01\x12\x7F", level_25, 4, 0x12, false, false},
+        {"a new mosaic after the switch", "\x11\x7F\x1E\x01\x12\x7F", level_25, 5, 0xBF, false, false},
+        {"held mosaic reset by the switch", "\x11\x7F\x1E\x01\x12\x13", level_25, 5, 0x20, true, false},
+        {"blast-through capital", "\x11\x7F\x1E" "A\x13", level_25, 3, 'A', false, false},
+        {"held mosaic kept over it", "\x11\x7F\x1E" "A\x13", level_25, 4, 0xBF, true, false},
+        {"a space resets it", "\x11\x7F\x1E \x13", level_25, 4, 0x20, true, false},
+    };
+    halte_faelle_pruefen(faelle);
+}
+
+// A size code that changes the size in force resets the held mosaic (Normal Size at
+// its own cell, the others after it); one that repeats the size in force does not.
+TEST(zeichenplan, held_mosaic_is_reset_by_a_change_of_size_not_by_a_repeat) {
+    const halte_fall faelle[] = {
+        {"Double Width shows it at its own cell", "\x11\x7F\x1E\x0E\x12", level_25, 3, 0xBF, true, false},
+        {"... and resets it after", "\x11\x7F\x1E\x0E\x12", level_25, 4, 0x20, true, false},
+        {"Double Height repeated", "\x0D\x11\x7F\x1E\x0D\x12", level_25, 5, 0xBF, true, false},
+        {"Normal Size after double height, at its cell", "\x0D\x11\x7F\x1E\x0C\x12", level_25, 4, 0x20, true,
+         false},
+        {"Normal Size repeated", "\x11\x7F\x1E\x0C\x12", level_25, 4, 0xBF, true, false},
+        {"Double Size", "\x11\x7F\x1E\x0F\x12", level_25, 4, 0x20, true, false},
+        {"Double Width at level 1.0 leaves the size as drawn", "\x11\x7F\x1E\x0E\x12", level_10, 4, 0xBF, true,
+         false},
+    };
+    halte_faelle_pruefen(faelle);
+}
+
+// The held mosaic is shown in the form it was drawn in, whatever Separated or
+// Contiguous Mosaics says where it stands in.
+TEST(zeichenplan, held_mosaic_keeps_the_form_it_was_drawn_in) {
+    const halte_fall faelle[] = {
+        {"contiguous, then Separated Mosaics", "\x11\x7F\x1E\x1A\x12\x7F", level_25, 4, 0xBF, true, false},
+        {"a new mosaic is separated", "\x11\x7F\x1E\x1A\x12\x7F", level_25, 5, 0xBF, false, true},
+        {"separated, then Contiguous Mosaics", "\x1A\x11\x7F\x1E\x19\x12\x7F", level_25, 5, 0xBF, true, true},
+        {"a new mosaic is contiguous", "\x1A\x11\x7F\x1E\x19\x12\x7F", level_25, 6, 0xBF, false, false},
+    };
+    halte_faelle_pruefen(faelle);
+}
+
+// Alpha Black and Mosaic Black are colour codes from level 1.5 on and show the held
+// mosaic like the others; at level 1.0 Alpha Black does nothing.
+TEST(zeichenplan, black_colour_codes_show_the_held_mosaic_from_level_1_5) {
+    const halte_fall faelle[] = {
+        {"mosaic black at 1.5", "\x11\x7F\x1E\x10", level_15, 3, 0xBF, true, false},
+        {"alpha black at 2.5", "\x11\x7F\x1E\x00"sv, level_25, 3, 0xBF, true, false},
+        {"mosaic black at 1.0: a control code like the others", "\x11\x7F\x1E\x10", level_10, 3, 0xBF, true, false},
+        {"alpha black at 1.0: nothing", "\x11\x7F\x1E\x00"sv, level_10, 3, 0x00, false, false},
+    };
+    halte_faelle_pruefen(faelle);
+}
+
+// The cell under the right half of a double-width character shows the character's
+// background; its own New Background acts from the next cell on. Double Height ends
+// double width after its cell, like every set-after size code.
+TEST(zeichenplan, right_half_of_a_wide_character_has_the_characters_background) {
+    plan_im_test t("\x0E" "A\x04\x0D\x1D\x03" "B");
+    const zeichenplan& plan = t.aufloesen(false);
+    EXPECT_TRUE(plan(3, 5).zelle_breit()) << "the Double Height cell is still wide";
+    EXPECT_TRUE(plan(4, 5).rechte_haelfte());
+    EXPECT_EQ(plan(4, 5).hintergrund, 0);
+    EXPECT_EQ(plan(5, 5).hintergrund, 4);
+    EXPECT_FALSE(plan(5, 5).breit());
+    EXPECT_TRUE(plan(6, 5).hoch());
 }
 
 }  // namespace

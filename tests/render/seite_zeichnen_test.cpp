@@ -294,6 +294,16 @@ TEST_F(Zeichnen, the_default_row_colour_covers_rows_not_sent) {
     }
 }
 
+// The right half of a double-size character covers a New Background code: the cell
+// shows the character's background (black), the code colours the cells after it.
+TEST_F(Zeichnen, right_half_of_a_double_size_character_shows_its_background) {
+    lesen(seitendatei(kopf_fuer(0x100)).zeile(3, "\x0F" "A\x04\x0D\x1D\x03" "B"), level_25);
+    EXPECT_EQ(pixel(4, 3, 3, 5), pal(0));
+    EXPECT_EQ(pixel(4, 4, 3, 5), pal(0)) << "its lower half";
+    EXPECT_EQ(pixel(5, 3, 3, 5), pal(4));
+    EXPECT_EQ(pixel(6, 3, 7, 19), pal(3)) << "the double-height B in yellow on blue";
+}
+
 // Double Height and Double Size have no effect in rows 23 and 24: the code cell is a
 // space, row 23 keeps its height and row 24 is shown as sent.
 TEST_F(Zeichnen, double_height_and_size_are_ignored_in_rows_23_and_24) {

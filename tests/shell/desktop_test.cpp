@@ -273,5 +273,43 @@ TEST_F(desktop, saving_takes_the_subpage_on_screen_when_asked) {
     EXPECT_FALSE(haupt->prog().anzeige.unterseite_halten) << "the rotation runs on after the dialog";
 }
 
+// Text export writes a separated mosaic as a separated sextant of Unicode 16; the
+// save dialog's second text type writes it contiguous, for fonts without them.
+TEST_F(desktop, the_save_dialog_writes_separated_mosaics_separated_or_contiguous) {
+    bauer::kopf k;
+    k.seitennummer = 0x102;
+    bauer::datei_schreiben(archiv / bauer::dateiname(0x102, 0, 0), bauer::seitendatei(k).zeile(1, "\x17\x1a\x7f\x19\x7f"));
+    starten();
+    haupt->oeffnen(q(archiv / bauer::dateiname(0x102, 0, 0)));
+    ASSERT_EQ(auf_schirm(), "102");
+    QAction* speichern = haupt->findChild<QAction*>(QStringLiteral("aktion_speichern"));
+    ASSERT_NE(speichern, nullptr);
+    const struct {
+        const char* typ;
+        const char* zeile;
+    } faelle[] = {
+        {"Text UTF-8 (*.txt)", "  \U0001CE8F █"},
+        {"Text UTF-8, getrennte Mosaike zusammenhängend (*.txt)", "  █ █"},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        const QString ziel = tmp.filePath(QStringLiteral("mosaik%1").arg(n++));   // the type adds ".txt"
+        bool dialog_gesehen = false;
+        QTimer::singleShot(0, haupt.get(), [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog_gesehen = true;
+            dialog->selectNameFilter(QString::fromUtf8(f.typ));
+            dialog->selectFile(ziel);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        speichern->trigger();
+        ASSERT_TRUE(dialog_gesehen);
+        const std::string text = lies(ziel + QStringLiteral(".txt"));
+        EXPECT_EQ(text.substr(text.find('\n') + 1, text.find('\n', text.find('\n') + 1) - text.find('\n') - 1), f.zeile);
+    }
+}
+
 }  // namespace
 }  // namespace orvendo::test

@@ -130,6 +130,33 @@ TEST_F(Render, RefusesAFileTheDriverRejects) {
     }
 }
 
+// The text of a page writes separated mosaics as the separated sextants of
+// Unicode 16; --separated-as-contiguous writes contiguous ones, and --help says so.
+TEST_F(Render, TextWritesSeparatedMosaicsSeparatedUnlessAskedForContiguous) {
+    kopf k;
+    k.seitennummer = 0x123;
+    const fs::path datei = ordner / dateiname(0x123, 0, 0), text = ordner / "seite.txt";
+    datei_schreiben(datei, seitendatei(k).zeile(1, "\x17\x1a\x7f\x19\x7f"));
+    const struct {
+        const char* option;
+        const char* zeile;
+    } faelle[] = {{"", "  \U0001CE8F █"}, {"--separated-as-contiguous", "  █ █"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.option);
+        const ergebnis e = ausfuehren(datei, text, f.option);
+        ASSERT_EQ(e.status, 0) << e.meldung;
+        std::ifstream ein(text, std::ios::binary);
+        std::string zeile;
+        std::getline(ein, zeile);
+        std::getline(ein, zeile);
+        EXPECT_EQ(zeile, f.zeile);
+    }
+    const auto hilfe = orvendo::test::befehl_ausfuehren(std::string("\"") + ORVENDO_RENDER + "\" --help");
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_NE(hilfe.ausgabe.find("--separated-as-contiguous writes separated mosaics as contiguous"), std::string::npos)
+        << hilfe.ausgabe;
+}
+
 // Each run with --archive keeps the index of its own archive: two renders of
 // different archives at once draw each with its own magazine data. Each archive
 // has page 300 with M/29 (a default row colour of its own for magazine 3), page

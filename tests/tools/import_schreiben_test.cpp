@@ -121,6 +121,35 @@ TEST_F(ImportSchreiben, AFullDiskLeavesTheFolderAsItWas) {
     }
 }
 
+// The flush before the renames takes the files of the run, each for itself, not
+// the whole file system: a file of the list that cannot be flushed is an error
+// (the run then keeps none), whatever else the file system holds.
+TEST_F(ImportSchreiben, TheFlushTakesTheFilesOfTheRunEachForItself) {
+    const common::neue_datei a = temporaer_schreiben(ordner, htt_bytes(seite(0x100, 0, 0, 0, 0, "a")));
+    const common::neue_datei b = temporaer_schreiben(ordner, htt_bytes(seite(0x101, 0, 0, 0, 0, "b")));
+    ASSERT_FALSE(a.fehler);
+    ASSERT_FALSE(b.fehler);
+    const struct {
+        const char* name;
+        std::vector<fs::path> dateien;
+        bool fehler;
+    } faelle[] = {
+        {"the files of the run", {a.pfad, b.pfad}, false},
+        {"nothing written", {}, false},
+        {"a file of the run is gone", {a.pfad, ordner / ".orvendo-import-weg"}, true},
+        {"a folder in the place of a file", {ordner}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(static_cast<bool>(inhalte_sichern(ordner, f.dateien)), f.fehler);
+    }
+#ifndef _WIN32
+    const fs::path verweis = ordner / ".orvendo-import-verweis";
+    fs::create_symlink(a.pfad, verweis);
+    EXPECT_TRUE(inhalte_sichern(ordner, {verweis})) << "a symlink is not followed";
+#endif
+}
+
 #ifndef _WIN32
 TEST_F(ImportSchreiben, SymlinksAreNeverFollowed) {
     const fs::path opfer = ordner / "opfer.txt";

@@ -139,29 +139,33 @@ void ordner_sichern(const fs::path& ordner) {
     ::close(fd);
 }
 
-std::error_code inhalte_sichern(const fs::path& ordner, const std::vector<fs::path>& dateien) {
+std::error_code inhalte_sichern(const fs::path&, const std::vector<fs::path>& dateien) {
+    // Only the run's own files: a flush of the whole file system would wait for
+    // every other program's unwritten data too. Each file is opened and closed in
+    // turn: a run may write more files than a process may hold open.
+    auto je_datei = [&](auto&& tun) -> std::error_code {
+        for (const auto& d : dateien) {
+            const int fd = ::open(d.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) return letzter_fehler();
+            const bool ok = tun(fd);
+            const std::error_code e = ok ? std::error_code{} : letzter_fehler();
+            ::close(fd);
+            if (!ok) return e;
+        }
+        return {};
+    };
 #ifdef __linux__
-    // One flush of the whole file system instead of one per file: a run of
-    // thousands of pages is done in one wait for the disk. It reports a write
-    // error of any of them, and the run then keeps none.
-    (void)dateien;
-    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return letzter_fehler();
-    const bool ok = ::syncfs(fd) == 0;
-    const std::error_code e = ok ? std::error_code{} : letzter_fehler();
-    ::close(fd);
-    return e;
+    // First every file's writing is started, then each is waited for: the disk
+    // gets the whole run's pages in one go instead of one wait per page.
+    if (const std::error_code e = je_datei([](int fd) {
+            return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 || errno == ESPIPE || errno == EINVAL;
+        }))
+        return e;
+    return je_datei([](int fd) { return ::fdatasync(fd) == 0; });
+#elif defined(__APPLE__)
+    return je_datei([](int fd) { return ::fsync(fd) == 0; });
 #else
-    (void)ordner;
-    for (const auto& d : dateien) {
-        const int fd = ::open(d.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) return letzter_fehler();
-        const bool ok = ::fsync(fd) == 0;
-        const std::error_code e = ok ? std::error_code{} : letzter_fehler();
-        ::close(fd);
-        if (!ok) return e;
-    }
-    return {};
+    return je_datei([](int fd) { return ::fdatasync(fd) == 0; });
 #endif
 }
 

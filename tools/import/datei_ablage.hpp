@@ -23,7 +23,8 @@ common::neue_datei temporaer_schreiben(const std::filesystem::path& ordner, std:
 
 // Flushes the files written into the folder to the disk before they are renamed
 // into place, so that a name never stands for a page whose bytes are not yet
-// there. One flush of the file system serves a whole run where the system has one.
+// there. Only these files: other data of the file system is not waited for. A
+// file that cannot be opened or flushed is an error.
 std::error_code inhalte_sichern(const std::filesystem::path& ordner, const std::vector<std::filesystem::path>& dateien);
 
 enum class einsetz_stand { ok, vorhanden, fehler };

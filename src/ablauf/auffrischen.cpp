@@ -27,16 +27,36 @@ int zahl_vorn(std::string_view text, int basis = 10) {
     return fehler == std::errc() ? wert : 0;
 }
 
-void ordner_pruefen(programm& p) {
+// The refresh after a check found a change, as the watch has always run it.
+void wacht_auffrischen(programm& p) {
     auto& w = p.wache;
-    bool aufgefrischt = false;
-    for (const std::string& eintrag : ordner_eintraege(p.archiv.pfadliste)) {
-        const auto ordner = ordner_pfad(eintrag);
-        const ordner_art art = art_von(ordner);
-        // A folder that is gone (an unplugged drive, a network share that is down)
-        // holds nothing to compare; the folders after it are still looked at.
-        if (art == ordner_art::fehlt) continue;
-        if (art == ordner_art::datei) {
+    w.wacht_takte = 1;
+    const bool sichtbar = p.ui.fenster_sichtbar();
+    auffrischen(p, true);
+    if (!sichtbar) {
+        // back into the hidden state: no flashing while nobody looks
+        p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+        p.anzeige.blink_aktiv = false;
+    } else {
+        p.ui.fenster_neu_zeichnen();
+        p.ui.liste_fokus();
+    }
+    p.anzeige.lbl1.text.clear();
+    p.ui.lbl1_zeigen(p.anzeige.lbl1);
+    w.stempel_geladen = w.neuester_stempel;
+}
+
+// What a finished check found, judged against the archive as the last scan left
+// it: a folder holding a newer page file than any seen, fewer page files than the
+// scan listed there, or gone since the scan, starts one refresh; an entry of the
+// list that names a file starts one each check.
+void pruefung_anwenden(programm& p, archive::pruef_ergebnis e) {
+    auto& w = p.wache;
+    if (e.meldungen) w.meldungen = std::move(*e.meldungen);
+    w.zuletzt_angesehen = e.ansichten.size();
+    bool aufgefrischt = false, weniger = false;
+    for (const auto& [i, a] : e.ansichten) {
+        if (a.art == ordner_art::datei) {
             // One refresh per look round serves every entry that names a file: a
             // second one right after it would find the same, and a list full of
             // files would cost a whole rescan per entry.
@@ -44,27 +64,72 @@ void ordner_pruefen(programm& p) {
             aufgefrischt = true;
             continue;
         }
-        if (const auto stempel = ordner_stempel(ordner); stempel && *stempel > w.neuester_stempel) {
-            w.neuester_stempel = *stempel;
+        const auto bekannt = i < w.praefixe.size() ? p.archiv.ordner_dateien.find(w.praefixe[i])
+                                                   : p.archiv.ordner_dateien.end();
+        const bool gelistet = bekannt != p.archiv.ordner_dateien.end();
+        // A folder that is gone (an unplugged drive, a network share that is down)
+        // holds nothing to compare; one the scan listed is a change.
+        if (a.art == ordner_art::fehlt) {
+            weniger = weniger || gelistet;
+            continue;
+        }
+        if (a.stempel && *a.stempel > w.neuester_stempel) {
+            w.neuester_stempel = *a.stempel;
             w.wacht_takte = 1;
         }
+        if (gelistet && a.vollstaendig && a.seitendateien < bekannt->second.size()) weniger = true;
     }
-    if (w.stempel_geladen != w.neuester_stempel) {
-        w.wacht_takte = 1;
-        const bool sichtbar = p.ui.fenster_sichtbar();
-        auffrischen(p, true);
-        if (!sichtbar) {
-            // back into the hidden state: no flashing while nobody looks
-            p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
-            p.anzeige.blink_aktiv = false;
-        } else {
-            p.ui.fenster_neu_zeichnen();
-            p.ui.liste_fokus();
+    if (w.stempel_geladen != w.neuester_stempel || weniger) wacht_auffrischen(p);
+}
+
+// Every tenth tick: the folders to look at this time, handed to the worker. The
+// first check of a folder list looks at all of them and begins the watches; the
+// later ones look at the folders the watches reported and those without a watch.
+void pruefung_anstossen(programm& p) {
+    auto& w = p.wache;
+    if (w.lauf.laeuft()) return;  // the last check still runs: this one is left out
+    bool beginnen = !w.meldungen;
+    if (w.liste != p.archiv.pfadliste) {
+        w.liste = p.archiv.pfadliste;
+        w.ordner.clear();
+        w.praefixe.clear();
+        for (const std::string& eintrag : ordner_eintraege(w.liste)) {
+            w.ordner.push_back(ordner_pfad(eintrag));
+            w.praefixe.push_back(ordner_praefix(eintrag));
         }
-        p.anzeige.lbl1.text.clear();
-        p.ui.lbl1_zeigen(p.anzeige.lbl1);
-        w.stempel_geladen = w.neuester_stempel;
+        w.meldungen.reset();
+        beginnen = true;
     }
+    std::vector<std::size_t> welche;
+    if (beginnen) {
+        for (std::size_t i = 0; i < w.ordner.size(); ++i) welche.push_back(i);
+    } else {
+        const archive::gemeldet g = archive::meldungen_abholen(*w.meldungen);
+        std::vector<bool> ansehen(w.ordner.size(), g.alle);
+        for (const std::size_t i : g.ordner)
+            if (i < ansehen.size()) ansehen[i] = true;
+        for (std::size_t i = 0; i < ansehen.size(); ++i)
+            if (ansehen[i] || i >= w.meldungen->beobachtet.size() || !w.meldungen->beobachtet[i]) welche.push_back(i);
+    }
+    if (welche.empty()) {
+        w.zuletzt_angesehen = 0;
+        return;
+    }
+    w.lauf = archive::pruefung_starten(w.liste, w.ordner, std::move(welche), beginnen, w.meldungen_nutzen);
+}
+
+// A check the worker has finished is applied here, on the user-interface thread;
+// one made for a folder list that has changed since is dropped.
+void pruefung_ernten(programm& p, bool warten) {
+    auto& w = p.wache;
+    if (!w.lauf.laeuft() || (!warten && !w.lauf.fertig())) return;
+    archive::pruef_lauf lauf = std::move(w.lauf);
+    archive::pruef_ergebnis e = lauf.ergebnis.get();
+    if (lauf.liste != p.archiv.pfadliste || lauf.liste != w.liste) {
+        w.meldungen.reset();
+        return;
+    }
+    pruefung_anwenden(p, std::move(e));
 }
 
 void unterseite_weiter(programm& p) {
@@ -161,6 +226,8 @@ void auffrischen(programm& p, bool von_wache) {
     p.ui.liste_fokus();
 }
 
+void wacht_pruefung_abwarten(programm& p) { pruefung_ernten(p, true); }
+
 void tmr2_Timer(programm& p) {
     auto& w = p.wache;
     auto& z = p.anzeige;
@@ -170,7 +237,11 @@ void tmr2_Timer(programm& p) {
     }
     ++w.wacht_takte;
     ++z.rotation_takte;
-    if (w.wacht_takte % 10 == 0) ordner_pruefen(p);
+    pruefung_ernten(p, false);
+    if (w.wacht_takte % 10 == 0) {
+        pruefung_anstossen(p);
+        if (w.im_takt_abwarten) pruefung_ernten(p, true);
+    }
     unterseite_weiter(p);
     if (meldung_zeigt(z.lbl1)) {
         if (++z.meldung_takte == 3) {

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "archive/ordner_pruefung.hpp"
 #include "common/top_tafeln.hpp"
 #include "common/typen.hpp"
 
@@ -65,6 +67,17 @@ struct wacht_zustand {
     std::int64_t neuester_stempel = 0;
     std::int64_t stempel_geladen = 0;
     int wacht_takte = 0;
-};
 
+    // The folder check runs on a worker and learns from the file system's
+    // notifications which folders to look at; folders without a watch are looked
+    // at in every check.
+    bool meldungen_nutzen = true;   // false: every check looks at every folder
+    bool im_takt_abwarten = false;  // the tick waits for the check it started (ticks stepped by hand)
+    std::string liste;              // the folder list the watches below belong to
+    std::vector<std::filesystem::path> ordner;  // its folders, in list order
+    std::vector<std::string> praefixe;          // and their prefixes, as the scan keys them
+    std::optional<ordner_meldungen> meldungen;  // the watches, once a check has begun them
+    pruef_lauf lauf;                            // the check on the worker
+    std::size_t zuletzt_angesehen = 0;          // folders the last finished check looked at
+};
 }  // namespace orvendo::archive

@@ -29,4 +29,15 @@ ordner_art art_von(const std::filesystem::path& pfad);
 // nothing when the folder holds none or cannot be read.
 std::optional<std::int64_t> ordner_stempel(const std::filesystem::path& ordner);
 
+// What the folder check finds at one entry of the folder list: whether it is a
+// folder, the stamp of its newest page file, and how many page files the scan
+// would collect there (regular files whose name fits on an index line).
+struct ordner_ansicht {
+    ordner_art art = ordner_art::fehlt;
+    std::optional<std::int64_t> stempel;
+    std::size_t seitendateien = 0;
+    bool vollstaendig = false;  // the folder could be listed to its end
+};
+ordner_ansicht ordner_ansehen(const std::filesystem::path& ordner);
+
 }  // namespace orvendo::archive

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "ablauf/auffrischen.hpp"
@@ -60,6 +61,12 @@ struct wacht_test : archiv_test {
         schreibzeit_setzen(schreiben(o, seite(0x100)), {2026, 5, 1, 8, 0, 0, 5});
         p->archiv.pfadliste = eintrag(o);
         auffrischen(*p);
+        wache_neu();
+    }
+    // A watch as at start-up; the ticks stepped here wait for the check each starts.
+    void wache_neu() {
+        p->wache = archive::wacht_zustand{};
+        p->wache.im_takt_abwarten = true;
     }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) tmr2_Timer(*p);
@@ -111,7 +118,7 @@ TEST_F(wacht_test, ANewerFileStartsOneRefreshWithinTenTicks) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        p->wache = archive::wacht_zustand{};
+        wache_neu();
         jetzt = f.jetzt;
         tmr2_Timer(*p);  // the first tick takes the stamps
         const fs::path neu = schreiben(o, seite(0x200));
@@ -147,7 +154,7 @@ TEST_F(wacht_test, TheWatchKeepsThePageOnScreenOnlyWhenTheViewOptionSaysSo) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         auffrischen(*p);
-        p->wache = archive::wacht_zustand{};
+        wache_neu();
         tmr2_Timer(*p);  // the first tick takes the stamps
         p->anzeige.seite_behalten = f.behalten;
         p->anzeige.aktueller_eintrag = p->archiv.tafel_eintrag[0x300];
@@ -168,7 +175,7 @@ TEST_F(wacht_test, AFileWrittenAfterTheClocksWentBackIsSeen) {
     // 02:00 at 01:00 UTC. The watch starts at 02:50 summer time (00:50 UTC); a file
     // written twenty minutes later reads 02:10 on the local clock.
     ortszeit_setzen mitteleuropa("CET-1CEST,M3.5.0,M10.5.0/3");
-    p->wache = archive::wacht_zustand{};
+    wache_neu();
     jetzt = {2026, 10, 25, 0, 50, 0, 0};
     tmr2_Timer(*p);
     const fs::path neu = schreiben(o, seite(0x200));
@@ -203,7 +210,7 @@ TEST_F(wacht_test, FolderCheckSkipsAMissingFolderAndRefreshesForAFile) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        p->wache = archive::wacht_zustand{};
+        wache_neu();
         p->archiv.pfadliste = f.pfadliste;
         tmr2_Timer(*p);
         const fs::path neu = schreiben(o, seite(0x200));
@@ -213,6 +220,105 @@ TEST_F(wacht_test, FolderCheckSkipsAMissingFolderAndRefreshesForAFile) {
         EXPECT_EQ(suchlaeufe(), vorher + f.auffrischungen);
         fs::remove(neu);
     }
+}
+
+// What the list and the tables hold: the entries with their files and labels,
+// and the entry of every page.
+std::vector<std::string> archiv_stand(const programm& q) {
+    std::vector<std::string> r;
+    for (int n = 0; n < q.archiv.eintrag_anzahl; ++n)
+        r.push_back(q.archiv.eintrag_datei[static_cast<std::size_t>(n)] + " " +
+                    q.archiv.eintrag_tafel[static_cast<std::size_t>(n)]);
+    for (int s = 0; s < seiten_anzahl; ++s)
+        if (q.archiv.tafel_eintrag[static_cast<std::size_t>(s)] != kein_eintrag)
+            r.push_back(std::to_string(s) + " " + std::to_string(q.archiv.tafel_eintrag[static_cast<std::size_t>(s)]));
+    return r;
+}
+
+// The check on the worker, told by the file system's notifications which folders
+// to look at, or looking at every folder where there are none: a newer page file
+// (added, or renamed over an old one) starts one refresh as the look at every
+// file's time always did, and so does a page file or a folder that is gone; an
+// added file older than any seen starts none, as before. After it the archive is
+// what a refresh from scratch makes of the folders.
+TEST_F(wacht_test, TheCheckNoticesNewerRemovedAndRenamedFilesWithAndWithoutNotifications) {
+    const fs::path o2 = ordner("zweite");
+    const fs::path alt100 = o / bauer::dateiname(0x100, 0, 0);
+    schreibzeit_setzen(schreiben(o2, seite(0x300)), {2026, 5, 1, 8, 0, 0, 5});
+    const uhrzeit neuer{2026, 6, 1, 12, 0, 5, 1}, aelter{2026, 5, 2, 8, 0, 0, 6};
+    const struct {
+        const char* name;
+        std::function<void()> aendern;
+        bool auffrischen;
+    } faelle[] = {
+        {"a newer file added", [&] { schreibzeit_setzen(schreiben(o, seite(0x200)), neuer); }, true},
+        {"a newer file renamed over an old one",
+         [&] {
+             const fs::path neu = schreiben(o, seite(0x100, 1), "neu.tmp");
+             schreibzeit_setzen(neu, neuer);
+             fs::rename(neu, alt100);
+         },
+         true},
+        {"a file removed", [&] { fs::remove(alt100); }, true},
+        {"a folder removed", [&] { fs::remove_all(o2); }, true},
+        {"an older file added", [&] { schreibzeit_setzen(schreiben(o, seite(0x200)), aelter); }, false},
+    };
+    for (const bool meldungen : {true, false}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (meldungen ? ", notifications" : ", no notifications"));
+            fs::remove_all(o);
+            fs::create_directories(o);
+            schreibzeit_setzen(schreiben(o, seite(0x100)), {2026, 5, 1, 8, 0, 0, 5});
+            if (!fs::exists(o2)) {
+                fs::create_directories(o2);
+                schreibzeit_setzen(schreiben(o2, seite(0x300)), {2026, 5, 1, 8, 0, 0, 5});
+            }
+            p->archiv.pfadliste = eintrag(o) + eintrag(o2);
+            auffrischen(*p);
+            wache_neu();
+            p->wache.meldungen_nutzen = meldungen;
+            ticks(10);  // the first check looks at both folders and begins the watches
+            ASSERT_EQ(p->wache.zuletzt_angesehen, 2u);
+            const int vorher = suchlaeufe();
+
+            f.aendern();
+            ticks(10);
+            EXPECT_EQ(suchlaeufe(), vorher + (f.auffrischen ? 1 : 0));
+#ifdef __linux__
+            // notifications name the folder that changed; without them both are looked at
+            EXPECT_EQ(p->wache.zuletzt_angesehen, meldungen ? 1u : 2u);
+#endif
+            fake_oberflaeche ui2;
+            auto frisch = std::make_unique<programm>(ui2);
+            frisch->archiv.programm_ordner = ordner("frisch");
+            frisch->archiv.pfadliste = p->archiv.pfadliste;
+            auffrischen(*frisch);
+            if (f.auffrischen) {
+                EXPECT_EQ(archiv_stand(*p), archiv_stand(*frisch));
+            } else {
+                EXPECT_NE(archiv_stand(*p), archiv_stand(*frisch)) << "the older file is not listed yet";
+            }
+            ticks(30);
+            EXPECT_EQ(suchlaeufe(), vorher + (f.auffrischen ? 1 : 0)) << "one refresh, not one per check";
+        }
+    }
+}
+
+// The tick that starts a check does not wait for it: what the worker finds is
+// applied at a later tick, and a check still running when the next one is due
+// lets that one pass.
+TEST_F(wacht_test, TheTickHandsTheCheckToTheWorkerAndAppliesItLater) {
+    wache_neu();
+    p->wache.im_takt_abwarten = false;
+    ticks(1);
+    schreibzeit_setzen(schreiben(o, seite(0x200)), {2026, 6, 1, 12, 0, 5, 1});
+    const int vorher = suchlaeufe();
+    ticks(9);
+    ASSERT_TRUE(p->wache.lauf.laeuft() || suchlaeufe() == vorher + 1);
+    ablauf::wacht_pruefung_abwarten(*p);
+    EXPECT_FALSE(p->wache.lauf.laeuft());
+    EXPECT_EQ(suchlaeufe(), vorher + 1);
+    EXPECT_EQ(p->archiv.eintrag_anzahl, 2);
 }
 
 TEST_F(wacht_test, ARefreshWhileHiddenLeavesTheWindowHidden) {

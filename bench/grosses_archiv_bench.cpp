@@ -18,6 +18,7 @@
 #include "ablauf/auffrischen.hpp"
 #include "ablauf/programm.hpp"
 #include "archive/index_datei.hpp"
+#include "archive/refresh.hpp"
 #include "common/stille_oberflaeche.hpp"
 
 namespace orvendo {
@@ -72,6 +73,20 @@ void BM_auffrischen(benchmark::State& state) {
     state.counters["dateien"] = static_cast<double>(p->archiv.dateien_gefunden);
 }
 BENCHMARK(BM_auffrischen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The scan alone (collect, index, TOP reader, list and tables), without the
+// display driver's passes.
+void BM_suchen_und_auflisten(benchmark::State& state) {
+    if (ohne_archiv(state)) return;
+    stille_oberflaeche ui;
+    auto p = programm_fuer(ui, *archiv(), archiv()->ordner / ".programm");
+    ablauf::auffrischen(*p);
+    for (auto _ : state) {
+        archive::suchen_und_auflisten(p->archiv, p->top, ui);
+        benchmark::DoNotOptimize(p->archiv.eintrag_anzahl);
+    }
+}
+BENCHMARK(BM_suchen_und_auflisten)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The index file read back and checked against the folder list.
 void BM_index_lesen(benchmark::State& state) {

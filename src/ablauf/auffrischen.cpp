@@ -3,6 +3,8 @@
 #include "ablauf/auffrischen.hpp"
 
 #include <charconv>
+#include <future>
+#include <system_error>
 
 #include "ablauf/liste_mausklick.hpp"
 #include "archive/pfade.hpp"
@@ -17,6 +19,8 @@ using namespace archive;
 
 namespace {
 
+void nach_wacht_auffrischen(programm& p, bool sichtbar);
+
 // Leading decimal digits after blanks, as a number; 0 when there are none.
 int zahl_vorn(std::string_view text, int basis = 10) {
     std::size_t i = text.find_first_not_of(' ');
@@ -27,22 +31,19 @@ int zahl_vorn(std::string_view text, int basis = 10) {
     return fehler == std::errc() ? wert : 0;
 }
 
-// The refresh after a check found a change, as the watch has always run it.
+// The refresh after a check found a change, as the watch has always run it; in
+// the window its folder reading runs on a worker (auffrischen_weiter finishes it).
 void wacht_auffrischen(programm& p) {
     auto& w = p.wache;
     w.wacht_takte = 1;
+    if (p.im_hintergrund) {
+        w.stempel_geladen = w.neuester_stempel;
+        auffrischen_beginnen(p, true, true);
+        return;
+    }
     const bool sichtbar = p.ui.fenster_sichtbar();
     auffrischen(p, true);
-    if (!sichtbar) {
-        // back into the hidden state: no flashing while nobody looks
-        p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
-        p.anzeige.blink_aktiv = false;
-    } else {
-        p.ui.fenster_neu_zeichnen();
-        p.ui.liste_fokus();
-    }
-    p.anzeige.lbl1.text.clear();
-    p.ui.lbl1_zeigen(p.anzeige.lbl1);
+    nach_wacht_auffrischen(p, sichtbar);
     w.stempel_geladen = w.neuester_stempel;
 }
 
@@ -60,7 +61,10 @@ void pruefung_anwenden(programm& p, archive::pruef_ergebnis e) {
             // One refresh per look round serves every entry that names a file: a
             // second one right after it would find the same, and a list full of
             // files would cost a whole rescan per entry.
-            if (!aufgefrischt) auffrischen(p, true);
+            if (!aufgefrischt) {
+                if (p.im_hintergrund) auffrischen_beginnen(p, true, false);
+                else auffrischen(p, true);
+            }
             aufgefrischt = true;
             continue;
         }
@@ -156,15 +160,17 @@ void unterseite_weiter(programm& p) {
 
 }  // namespace
 
-void suchlauf(programm& p) {
+namespace {
+
+// The scan's finish, from the list and tables on: every entry once through the
+// display driver.
+void suchlauf_abschliessen(programm& p, archive::suchlauf_fund&& fund) {
     auto& ui = p.ui;
     ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
     ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
-
-    suchen_und_auflisten(p.archiv, p.top, ui);
+    suchlauf_uebernehmen(p.archiv, p.top, ui, std::move(fund));
     ++p.archiv.suchlaeufe;
 
-    // Finish: every entry once through the display driver.
     auto& a = p.archiv;
     auto& z = p.anzeige;
     ui.liste_fertig();
@@ -197,9 +203,8 @@ void suchlauf(programm& p) {
     ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
 }
 
-void auffrischen(programm& p) { auffrischen(p, false); }
-
-void auffrischen(programm& p, bool von_wache) {
+// The refresh sequence from the scan's finish on, with what the scan read.
+void auffrischen_mit(programm& p, bool von_wache, archive::suchlauf_fund&& fund) {
     p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
     p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
     auto& z = p.anzeige;
@@ -210,7 +215,7 @@ void auffrischen(programm& p, bool von_wache) {
     const int unterseite_vorher = z.unterseite_zaehler;
     z.unterseite_zaehler = 0;
     z.rotation_takte = 0;
-    suchlauf(p);
+    suchlauf_abschliessen(p, std::move(fund));
     for (int n = 0; n < p.archiv.eintrag_anzahl; ++n) {
         z.aktueller_eintrag = n;
         liste_mausklick(p, modus::vorladen);
@@ -224,6 +229,85 @@ void auffrischen(programm& p, bool von_wache) {
     liste_mausklick(p, modus::neu_zeichnen);
     p.ui.fenster_neu_zeichnen();
     p.ui.liste_fokus();
+}
+
+// After a refresh the watch started: back into the hidden state, or the window
+// repainted; the page-not-found message cleared.
+void nach_wacht_auffrischen(programm& p, bool sichtbar) {
+    if (!sichtbar) {
+        // no flashing while nobody looks
+        p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+        p.anzeige.blink_aktiv = false;
+    } else {
+        p.ui.fenster_neu_zeichnen();
+        p.ui.liste_fokus();
+    }
+    p.anzeige.lbl1.text.clear();
+    p.ui.lbl1_zeigen(p.anzeige.lbl1);
+}
+
+}  // namespace
+
+void suchlauf(programm& p) {
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
+    suchlauf_abschliessen(p, archive::suchlauf_sammeln(p.archiv, p.top));
+}
+
+void auffrischen(programm& p) { auffrischen(p, false); }
+
+void auffrischen(programm& p, bool von_wache) {
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    auffrischen_mit(p, von_wache, archive::suchlauf_sammeln(p.archiv, p.top));
+}
+
+void auffrischen_beginnen(programm& p, bool von_wache, bool nach_wache) {
+    auto& l = p.auffrisch;
+    if (l.laeuft()) {
+        // the folders are read again once this run is done
+        l.nochmal = true;
+        l.nochmal_von_wache = von_wache;
+        l.nochmal_nach_wache = l.nochmal_nach_wache || nach_wache;
+        return;
+    }
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    l.von_wache = von_wache;
+    l.nach_wache = nach_wache;
+    l.abbruch = std::make_shared<std::atomic<bool>>(false);
+    try {
+        l.fund = std::async(std::launch::async, [vorher = archive::nur_index(p.archiv), top = p.top, abbruch = l.abbruch] {
+            return archive::suchlauf_sammeln(vorher, top, abbruch.get());
+        });
+    } catch (const std::system_error&) {
+        // no thread to be had: the refresh as it always ran
+        l.abbruch.reset();
+        const bool sichtbar = p.ui.fenster_sichtbar();
+        auffrischen(p, von_wache);
+        if (nach_wache) nach_wacht_auffrischen(p, sichtbar);
+    }
+}
+
+bool auffrischen_laeuft(const programm& p) { return p.auffrisch.laeuft(); }
+
+bool auffrischen_weiter(programm& p, bool warten) {
+    auto& l = p.auffrisch;
+    if (!l.laeuft() || (!warten && !l.fertig())) return false;
+    archive::suchlauf_fund fund = l.fund.get();
+    const bool von_wache = l.von_wache, nach_wache = l.nach_wache;
+    const bool nochmal = l.nochmal, nochmal_von_wache = l.nochmal_von_wache, nochmal_nach_wache = l.nochmal_nach_wache;
+    l = ablauf::auffrisch_lauf{};
+    if (fund.pfadliste != p.archiv.pfadliste) {
+        // the folder list changed meanwhile: read the folders it names now
+        auffrischen_beginnen(p, von_wache, nach_wache);
+        return false;
+    }
+    const bool sichtbar = p.ui.fenster_sichtbar();
+    auffrischen_mit(p, von_wache, std::move(fund));
+    if (nach_wache) nach_wacht_auffrischen(p, sichtbar);
+    if (nochmal) auffrischen_beginnen(p, nochmal_von_wache, nochmal_nach_wache);
+    return true;
 }
 
 void wacht_pruefung_abwarten(programm& p) { pruefung_ernten(p, true); }

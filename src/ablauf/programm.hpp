@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ablauf/auffrisch_lauf.hpp"
 #include "ablauf/letzte_lesung.hpp"
 #include "archive/archiv.hpp"
 #include "common/oberflaeche.hpp"
@@ -50,6 +51,9 @@ struct programm {
     navigation::eingabe_zustand eingabe;
     update::update_zustand update;
     ablauf::letzte_lesung letzte_lesung;  // what the page on screen was read and composed from
+    // The window: the watch's refreshes read the folders on a worker.
+    bool im_hintergrund = false;
+    ablauf::auffrisch_lauf auffrisch;
 };
 
 }  // namespace orvendo

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/stille_oberflaeche.hpp"
+
 #include "archive/index_datei.hpp"
 #include "archive/pfade.hpp"
 #include "archive/refresh.hpp"
@@ -24,10 +26,11 @@ struct fund {
 // Step 4: one key per page file, for the first suchlauf_dateien_max files; the
 // files beyond are only counted. Returns the number of page files found.
 std::size_t sammeln(const std::string& pfadliste, std::vector<fund>& funde,
-                    std::map<std::string, std::vector<std::string>>& ordner_dateien) {
+                    std::map<std::string, std::vector<std::string>>& ordner_dateien, const std::atomic<bool>* abbruch) {
     std::size_t gefunden = 0;
     std::vector<std::string> abgebrochen;
     for (const std::string& eintrag : ordner_eintraege(pfadliste)) {
+        if (abbruch && abbruch->load()) break;
         const std::string praefix = ordner_praefix(eintrag);
         std::error_code ec;
         fs::directory_iterator it(ordner_pfad(eintrag), fs::directory_options::skip_permission_denied, ec);
@@ -76,18 +79,27 @@ std::string vier_stellen(int n) {
     return text;
 }
 
-// Step 7: the index back into the page list and the tables.
-void auflisten(archiv_tafeln& a, oberflaeche& ui, const std::vector<std::string>& zeilen) {
-    int niedrigste = 0x8FF;
+// Step 7, reading: the header of every line's file; a file that is gone or no
+// regular file has none and is not listed. No more than the tables hold.
+std::vector<gelesene_zeile> koepfe_lesen(const std::vector<std::string>& zeilen, const std::atomic<bool>* abbruch) {
+    std::vector<gelesene_zeile> r;
     for (const std::string& zeile : zeilen) {
-        if (a.eintrag_anzahl >= eintraege_max) return;  // the tables are full: stop listing
-        // One open per line: a file that is gone, or no regular file, has no header.
-        const auto kopf = kopf_lesen(pfad_aus_text(zeile));
-        if (!kopf) continue;
+        if (r.size() >= static_cast<std::size_t>(eintraege_max)) break;  // the tables are full: stop listing
+        if (abbruch && abbruch->load()) break;
+        if (const auto kopf = kopf_lesen(pfad_aus_text(zeile))) r.push_back({zeile, *kopf});
+    }
+    return r;
+}
+
+// Step 7, listing: the read lines into the page list and the tables.
+void auflisten(archiv_tafeln& a, oberflaeche& ui, const std::vector<gelesene_zeile>& zeilen) {
+    int niedrigste = 0x8FF;
+    for (const auto& [zeile, k] : zeilen) {
+        if (a.eintrag_anzahl >= eintraege_max) return;
         const int n = a.eintrag_anzahl;
-        const int seite = kopf->seite();
-        const int sub = kopf->unterseite();
-        a.eintrag_mot[n] = kopf->zehner == 15 && kopf->einer == 14;
+        const int seite = k.seite();
+        const int sub = k.unterseite();
+        a.eintrag_mot[n] = k.zehner == 15 && k.einer == 14;
         if (seite < niedrigste && (sub == 0 || sub == 1)) {
             niedrigste = seite;
             a.start_eintrag = n;
@@ -96,7 +108,7 @@ void auflisten(archiv_tafeln& a, oberflaeche& ui, const std::vector<std::string>
         a.tafel_unterseiten[seite] = std::max(a.tafel_unterseiten[seite], sub);
         const std::string drei = hex(seite, 3);
         a.eintrag_tafel[n] = drei + " / " + hex(sub, 2);
-        const bool dezimal = kopf->zehner <= 9 && kopf->einer <= 9;
+        const bool dezimal = k.zehner <= 9 && k.einer <= 9;
         ui.liste_hinzufuegen("    " + vier_stellen(n), dezimal ? listen_bild::lop : listen_bild::hex,
                                sub == 0 ? drei : a.eintrag_tafel[n], zeile);
         a.tafel_eintrag[seite] = n;
@@ -106,21 +118,29 @@ void auflisten(archiv_tafeln& a, oberflaeche& ui, const std::vector<std::string>
 
 }  // namespace
 
-// An early return is the failure rule: the finish of the scan still runs.
-void suchen_und_auflisten(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui) {
-    ui.liste_leeren();
-    a.tafel_unterseiten.fill(0);
-    a.tafel_eintrag.fill(kein_eintrag);
-    std::fill(a.eintrag_datei.begin(), a.eintrag_datei.end(), std::string());
-    std::fill(a.eintrag_tafel.begin(), a.eintrag_tafel.end(), std::string());
-    std::fill(a.eintrag_mot.begin(), a.eintrag_mot.end(), false);
-    a.eintrag_anzahl = 0;
-    a.dateien_gefunden = 0;
-    a.ordner_dateien.clear();
+archiv_tafeln nur_index(const archiv_tafeln& vorher) {
+    archiv_tafeln a;
+    a.eintrag_datei.clear();
+    a.eintrag_tafel.clear();
+    a.eintrag_mot.clear();
+    a.pfadliste = vorher.pfadliste;
+    a.programm_ordner = vorher.programm_ordner;
+    a.index_datei = vorher.index_datei;
+    a.nur_kopie = vorher.nur_kopie;
+    if (vorher.nur_kopie) a.index_kopie = vorher.index_kopie;
+    return a;
+}
+
+suchlauf_fund suchlauf_sammeln(const archiv_tafeln& vorher, const top_tafeln& top_vorher,
+                               const std::atomic<bool>* abbruch) {
+    suchlauf_fund f;
+    f.pfadliste = vorher.pfadliste;
+    // The index goes where it went before; the tables of this copy stay empty.
+    f.index = nur_index(vorher);
+    archiv_tafeln& a = f.index;
 
     std::vector<fund> funde;
-    a.dateien_gefunden = sammeln(a.pfadliste, funde, a.ordner_dateien);
-
+    f.dateien_gefunden = sammeln(a.pfadliste, funde, f.ordner_dateien, abbruch);
     if (funde.empty()) {
         index_loeschen(a);
     } else {
@@ -128,14 +148,45 @@ void suchen_und_auflisten(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui) {
                   [](const fund& x, const fund& y) { return x.schluessel < y.schluessel; });
         std::vector<std::string> zeilen;
         zeilen.reserve(funde.size());
-        for (const fund& f : funde) zeilen.push_back(f.schluessel.substr(f.pfad_ab));
+        for (const fund& fu : funde) zeilen.push_back(fu.schluessel.substr(fu.pfad_ab));
         index_schreiben(a, zeilen);
     }
 
-    // Read back once: the TOP reader and the listing take the same lines.
+    // Read back once: the TOP reader and the listing take the same lines. The
+    // reader keeps the page types no page table overwrites, so it starts from the
+    // tables as they are.
     const auto zeilen = index_lesen(a);
-    top_lesen(top, zeilen, ui);
-    if (zeilen) auflisten(a, ui, *zeilen);
+    f.top = top_vorher;
+    stille_oberflaeche still;
+    top_lesen(f.top, zeilen, still);
+    if (zeilen) f.zeilen = koepfe_lesen(*zeilen, abbruch);
+    return f;
+}
+
+void suchlauf_uebernehmen(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui, suchlauf_fund&& f) {
+    ui.liste_leeren();
+    a.tafel_unterseiten.fill(0);
+    a.tafel_eintrag.fill(kein_eintrag);
+    std::fill(a.eintrag_datei.begin(), a.eintrag_datei.end(), std::string());
+    std::fill(a.eintrag_tafel.begin(), a.eintrag_tafel.end(), std::string());
+    std::fill(a.eintrag_mot.begin(), a.eintrag_mot.end(), false);
+    a.eintrag_anzahl = 0;
+    a.dateien_gefunden = f.dateien_gefunden;
+    a.ordner_dateien = std::move(f.ordner_dateien);
+    a.index_datei = std::move(f.index.index_datei);
+    a.index_kopie = std::move(f.index.index_kopie);
+    a.nur_kopie = f.index.nur_kopie;
+    top = std::move(f.top);
+    auflisten(a, ui, f.zeilen);
+}
+
+// An early return is the failure rule: the finish of the scan still runs.
+void suchen_und_auflisten(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui) {
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
+    ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
+    suchlauf_uebernehmen(a, top, ui, suchlauf_sammeln(a, top));
+    ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
+    ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
 }
 
 }  // namespace orvendo::archive

@@ -88,6 +88,12 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     tmr2->setInterval(1000);
     connect(tmr1, &QTimer::timeout, this, &haupt_fenster::tmr1_Timer);
     connect(tmr2, &QTimer::timeout, this, &haupt_fenster::tmr2_Timer);
+    // The watch reads the folders on a worker; the window takes the result over
+    // when it is done, and meanwhile goes on with its events.
+    p->im_hintergrund = true;
+    auffrisch_zeitgeber = new QTimer(this);
+    auffrisch_zeitgeber->setInterval(10);
+    connect(auffrisch_zeitgeber, &QTimer::timeout, this, &haupt_fenster::auffrischen_weiter);
 
     // The window's drawing font: the G0/G1 set of the Latin family in one row's size.
     render::schrift_setzen(p->bild, "KestrinLatinG0G1", 9);
@@ -541,8 +547,17 @@ void haupt_fenster::tmr2_Timer() {
     ablauf::tmr2_Timer(*p);
     // The tick redraws the header row with its clock in the framebuffer.
     bild_zeigen();
-    // The folder check may have refreshed the archive.
+    // The folder check may have refreshed the archive, or begun to.
     if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
+    if (ablauf::auffrischen_laeuft(*p)) auffrisch_zeitgeber->start();
+}
+
+void haupt_fenster::auffrischen_weiter() {
+    if (ablauf::auffrischen_weiter(*p)) {
+        bild_zeigen();
+        if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
+    }
+    if (!ablauf::auffrischen_laeuft(*p)) auffrisch_zeitgeber->stop();
 }
 
 void haupt_fenster::menue_befehl(int befehl) {

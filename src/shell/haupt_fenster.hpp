@@ -151,6 +151,7 @@ private slots:
     void Liste_KeyDown(int code);
     void tmr1_Timer();
     void tmr2_Timer();
+    void auffrischen_weiter();
     void pfade_oeffnen();
 
 private:
@@ -206,6 +207,7 @@ private:
     QGroupBox* frSettings;
     QTimer* tmr1;
     QTimer* tmr2;
+    QTimer* auffrisch_zeitgeber;  // looks whether the folder reading on the worker is done
     QSystemTrayIcon* Tray = nullptr;
     QMenu* traymenue;
     QAction* tray_zeigen;

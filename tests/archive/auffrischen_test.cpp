@@ -321,6 +321,65 @@ TEST_F(wacht_test, TheTickHandsTheCheckToTheWorkerAndAppliesItLater) {
     EXPECT_EQ(p->archiv.eintrag_anzahl, 2);
 }
 
+// In the window the watch's refresh reads the folders on a worker: until it is
+// done the list, the tables and the page on screen stay those of the last scan
+// and both timers stand; then the whole refresh sequence runs on this thread and
+// leaves what the refresh from scratch leaves.
+TEST_F(wacht_test, TheWatchsRefreshReadsTheFoldersOnAWorkerAndTakesThemOverWhenDone) {
+    p->im_hintergrund = true;
+    ticks(1);
+    schreibzeit_setzen(schreiben(o, seite(0x200)), {2026, 6, 1, 12, 0, 5, 1});
+    p->anzeige.lbl1.text = " 100";
+    const int vorher = suchlaeufe();
+    ticks(9);
+    ASSERT_TRUE(ablauf::auffrischen_laeuft(*p));
+    EXPECT_EQ(suchlaeufe(), vorher);
+    EXPECT_EQ(p->archiv.eintrag_anzahl, 1);
+    EXPECT_FALSE(ui.zeitgeber_an[zeitgeber::tmr1]);
+    EXPECT_FALSE(ui.zeitgeber_an[zeitgeber::tmr2]);
+
+    EXPECT_TRUE(ablauf::auffrischen_weiter(*p, true));
+    EXPECT_FALSE(ablauf::auffrischen_laeuft(*p));
+    EXPECT_EQ(suchlaeufe(), vorher + 1);
+    EXPECT_EQ(p->anzeige.lbl1.text, "");
+    EXPECT_TRUE(ui.zeitgeber_an[zeitgeber::tmr1]);
+    EXPECT_TRUE(ui.zeitgeber_an[zeitgeber::tmr2]);
+    EXPECT_EQ(p->seite.kopf.tafel_nummer, "100");
+    fake_oberflaeche ui2;
+    auto frisch = std::make_unique<programm>(ui2);
+    frisch->archiv.programm_ordner = ordner("frisch");
+    frisch->archiv.pfadliste = p->archiv.pfadliste;
+    auffrischen(*frisch);
+    EXPECT_EQ(archiv_stand(*p), archiv_stand(*frisch));
+    EXPECT_EQ(ui.liste.size(), ui2.liste.size());
+    ticks(30);
+    EXPECT_EQ(suchlaeufe(), vorher + 1);
+}
+
+// A refresh asked for while one reads the folders runs once that one is done; a
+// run whose folder list has changed meanwhile is not taken over but made again
+// for the list as it is.
+TEST_F(wacht_test, ARefreshAskedForMeanwhileFollowsAndAChangedListIsReadAnew) {
+    ablauf::auffrischen_beginnen(*p, false, false);
+    ablauf::auffrischen_beginnen(*p, false, false);
+    const int vorher = suchlaeufe();
+    EXPECT_TRUE(ablauf::auffrischen_weiter(*p, true));
+    EXPECT_TRUE(ablauf::auffrischen_laeuft(*p)) << "the second one";
+    EXPECT_TRUE(ablauf::auffrischen_weiter(*p, true));
+    EXPECT_FALSE(ablauf::auffrischen_laeuft(*p));
+    EXPECT_EQ(suchlaeufe(), vorher + 2);
+
+    const fs::path o2 = ordner("andere");
+    schreiben(o2, seite(0x300));
+    ablauf::auffrischen_beginnen(*p, false, false);
+    p->archiv.pfadliste = eintrag(o2);
+    EXPECT_FALSE(ablauf::auffrischen_weiter(*p, true));
+    EXPECT_EQ(suchlaeufe(), vorher + 2);
+    EXPECT_TRUE(ablauf::auffrischen_weiter(*p, true));
+    ASSERT_EQ(p->archiv.eintrag_anzahl, 1);
+    EXPECT_EQ(p->archiv.eintrag_datei[0], (o2 / bauer::dateiname(0x300, 0, 0)).string());
+}
+
 TEST_F(wacht_test, ARefreshWhileHiddenLeavesTheWindowHidden) {
     ui.sichtbar = false;
     p->anzeige.blink_aktiv = true;

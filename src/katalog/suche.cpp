@@ -86,6 +86,11 @@ std::vector<treffer_zeile> markierte_zeilen(datenbank& db, std::int64_t id, cons
 
 std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::string_view anfrage, reihenfolge r,
                                                           std::size_t hoechstens) {
+    return suchen(db, anfrage, r, hoechstens, such_filter{});
+}
+
+std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::string_view anfrage, reihenfolge r,
+                                                          std::size_t hoechstens, const such_filter& filter) {
     auto uebersetzt = anfrage_uebersetzen(anfrage);
     if (auto* f = std::get_if<anfrage_fehler>(&uebersetzt)) return *f;
     const std::string ausdruck = std::get<std::string>(uebersetzt);
@@ -94,13 +99,23 @@ std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::st
     // it returns, where a query per page would search the index once per result.
     const std::string sql = std::string("SELECT ") + seiten_spalten +
                             ", highlight(volltext, 0, char(1), char(2)), highlight(volltext, 1, char(1), char(2))"
-                            " FROM volltext JOIN seiten s ON s.text_id = volltext.rowid WHERE volltext MATCH ?1 ORDER BY " +
+                            " FROM volltext JOIN seiten s ON s.text_id = volltext.rowid WHERE volltext MATCH ?1"
+                            " AND (?3 IS NULL OR " + dienst_name_sql + " = ?3)"
+                            " AND (?4 IS NULL OR s.tag >= ?4) AND (?5 IS NULL OR s.tag <= ?5)"
+                            " AND (?6 IS NULL OR s.seite >= ?6) AND (?7 IS NULL OR s.seite <= ?7) ORDER BY " +
                             (r == reihenfolge::neueste_zuerst ? "volltext.rowid DESC"
                                                               : "s.seite, s.unterseite, volltext.rowid DESC") +
                             " LIMIT ?2";
     std::vector<treffer> ergebnis;
     anweisung a(db, sql.c_str());
     a.binden(1, std::string_view(ausdruck)).binden(2, hoechstens == alle_treffer ? -1 : static_cast<std::int64_t>(hoechstens));
+    if (filter.dienst) a.binden(3, std::string_view(*filter.dienst));
+    else a.binden_null(3);
+    const int grenzen[] = {filter.von_tag, filter.bis_tag, filter.von_seite, filter.bis_seite};
+    for (int i = 0; i < 4; ++i) {
+        if (grenzen[i]) a.binden(4 + i, static_cast<std::int64_t>(grenzen[i]));
+        else a.binden_null(4 + i);
+    }
     while (a.zeile()) {
         treffer t{seite_lesen(a), {}};
         zeilen_zerlegen(a.text(spalten_anzahl), 0, t.zeilen);
@@ -108,6 +123,40 @@ std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::st
         ergebnis.push_back(std::move(t));
     }
     return ergebnis;
+}
+
+std::optional<int> tag_lesen(std::string_view t) {
+    std::string ziffern;
+    if (t.size() == 10 && t[4] == '-' && t[7] == '-') ziffern = std::string(t.substr(0, 4)) + std::string(t.substr(5, 2)) + std::string(t.substr(8, 2));
+    else if (t.size() == 8) ziffern = std::string(t);
+    else return std::nullopt;
+    int w = 0;
+    for (const char c : ziffern) {
+        if (c < '0' || c > '9') return std::nullopt;
+        w = w * 10 + (c - '0');
+    }
+    const int m = w / 100 % 100, d = w % 100;
+    if (m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
+    return w;
+}
+
+std::optional<std::pair<int, int>> seiten_lesen(std::string_view t) {
+    auto eine = [](std::string_view s) -> std::optional<int> {
+        if (s.size() != 3) return std::nullopt;
+        int w = 0;
+        for (const char c : s) {
+            const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            if (d < 0) return std::nullopt;
+            w = w * 16 + d;
+        }
+        if (w < 0x100 || w > 0x8FF) return std::nullopt;
+        return w;
+    };
+    const std::size_t strich = t.find('-');
+    const auto von = eine(t.substr(0, strich));
+    const auto bis = strich == std::string_view::npos ? von : eine(t.substr(strich + 1));
+    if (!von || !bis || *bis < *von) return std::nullopt;
+    return std::make_pair(*von, *bis);
 }
 
 std::vector<treffer_zeile> treffer_in_seite(datenbank& db, std::int64_t id, std::string_view anfrage) {

@@ -39,11 +39,26 @@ enum class reihenfolge { neueste_zuerst, nach_seite };
 
 inline constexpr std::size_t alle_treffer = 0;
 
+// Which pages a search looks at besides its words: one service (by its name), a
+// range of days, a range of page numbers; each bound left open by default.
+struct such_filter {
+    std::optional<std::string> dienst;
+    int von_tag = 0, bis_tag = 0;        // YYYYMMDD, both included; 0 open
+    int von_seite = 0, bis_seite = 0;    // 0x100..0x8FF, both included; 0 open
+};
+
 // The pages that match the user's query, each with its rows that hold a hit;
 // hoechstens pages at most (alle_treffer: no limit). A query that cannot be
 // searched gives the reason; a database failure shows in db.fehler().
 std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::string_view anfrage, reihenfolge r,
                                                           std::size_t hoechstens);
+std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::string_view anfrage, reihenfolge r,
+                                                          std::size_t hoechstens, const such_filter& filter);
+
+// A day as the filters take it: "1994-02-18" or "19940218"; nothing for any other text.
+std::optional<int> tag_lesen(std::string_view text);
+// A page or a range of pages: "302", "300-399" (hexadecimal digits); nothing for any other text.
+std::optional<std::pair<int, int>> seiten_lesen(std::string_view text);
 
 // Every catalogued file of a page number, oldest broadcast first; with dienst,
 // only those of that service (by its name).

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "katalog/dienste.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "shell/katalog_texte.hpp"
 
@@ -34,6 +36,30 @@ suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* elter
     los->setObjectName(QStringLiteral("suchen"));
     zeile->addWidget(los);
     spalte->addLayout(zeile);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(new QLabel(QStringLiteral("Sender:"), this));
+    dienst = new QComboBox(this);
+    dienst->setObjectName(QStringLiteral("filter_sender"));
+    dienst->addItem(QStringLiteral("alle Sender"));
+    filter->addWidget(dienst, 1);
+    auto tag_feld = [&](const char* name, const QString& text) {
+        filter->addWidget(new QLabel(text, this));
+        auto* f = new QLineEdit(this);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setPlaceholderText(QStringLiteral("JJJJ-MM-TT"));
+        f->setClearButtonEnabled(true);
+        filter->addWidget(f);
+        return f;
+    };
+    von = tag_feld("filter_von", QStringLiteral("von:"));
+    bis = tag_feld("filter_bis", QStringLiteral("bis:"));
+    filter->addWidget(new QLabel(QStringLiteral("Seiten:"), this));
+    seiten = new QLineEdit(this);
+    seiten->setObjectName(QStringLiteral("filter_seiten"));
+    seiten->setPlaceholderText(QStringLiteral("100-899"));
+    seiten->setClearButtonEnabled(true);
+    filter->addWidget(seiten);
+    spalte->addLayout(filter);
     hinweis = new QLabel(this);
     hinweis->setObjectName(QStringLiteral("hinweis"));
     hinweis->setWordWrap(true);
@@ -51,6 +77,10 @@ suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* elter
     resize(720, 340);
 
     connect(feld, &QLineEdit::returnPressed, this, &suche_fenster::suchen);
+    for (QLineEdit* f : {von, bis, seiten}) connect(f, &QLineEdit::returnPressed, this, &suche_fenster::suchen);
+    connect(dienst, &QComboBox::currentIndexChanged, this, [this] {
+        if (!anfrage_.isEmpty()) suchen();
+    });
     connect(los, &QPushButton::clicked, this, &suche_fenster::suchen);
     connect(ordnung, &QComboBox::currentIndexChanged, this, [this] {
         if (!anfrage_.isEmpty()) suchen();
@@ -65,14 +95,50 @@ void suche_fenster::fokus_ins_feld() {
     feld->selectAll();
 }
 
+void suche_fenster::showEvent(QShowEvent* e) {
+    dienste_lesen();
+    QDialog::showEvent(e);
+}
+
+void suche_fenster::dienste_lesen() {
+    const QString gewaehlt = dienst->currentIndex() > 0 ? dienst->currentText() : QString();
+    QSignalBlocker still(dienst);
+    while (dienst->count() > 1) dienst->removeItem(1);
+    katalog::datenbank db(katalog, katalog::zugriff::lesen);
+    for (const katalog::dienst_eintrag& d : katalog::dienste(db))
+        dienst->addItem(QString::fromStdString(katalog::anzeige_text(d.name)), QByteArray::fromStdString(d.name));
+    const int i = gewaehlt.isEmpty() ? 0 : dienst->findText(gewaehlt);
+    dienst->setCurrentIndex(i < 0 ? 0 : i);
+}
+
 void suche_fenster::suchen() {
     ergebnisse->clear();
     treffer_.clear();
     offen_ = -1;
     anfrage_ = feld->text();
+    katalog::such_filter filter;
+    if (dienst->currentIndex() > 0) filter.dienst = dienst->currentData().toByteArray().toStdString();
+    for (QLineEdit* f : {von, bis}) {
+        if (f->text().trimmed().isEmpty()) continue;
+        const auto tag = katalog::tag_lesen(f->text().trimmed().toStdString());
+        if (!tag) {
+            hinweis->setText(QStringLiteral("„%1“ ist kein Datum (JJJJ-MM-TT).").arg(f->text()));
+            return;
+        }
+        (f == von ? filter.von_tag : filter.bis_tag) = *tag;
+    }
+    if (!seiten->text().trimmed().isEmpty()) {
+        const auto bereich = katalog::seiten_lesen(seiten->text().trimmed().toStdString());
+        if (!bereich) {
+            hinweis->setText(QStringLiteral("„%1“ ist keine Seite und kein Bereich wie 300-399.").arg(seiten->text()));
+            return;
+        }
+        filter.von_seite = bereich->first;
+        filter.bis_seite = bereich->second;
+    }
     katalog::datenbank db(katalog, katalog::zugriff::lesen);
     const auto r = ordnung->currentIndex() == 1 ? katalog::reihenfolge::nach_seite : katalog::reihenfolge::neueste_zuerst;
-    auto ergebnis = katalog::suchen(db, anfrage_.toStdString(), r, treffer_hoechstens);
+    auto ergebnis = katalog::suchen(db, anfrage_.toStdString(), r, treffer_hoechstens, filter);
     if (const auto* f = std::get_if<katalog::anfrage_fehler>(&ergebnis)) {
         hinweis->setText(QString::fromStdString(f->text));
         return;

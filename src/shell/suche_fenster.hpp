@@ -1,7 +1,8 @@
 #pragma once
 // The search window "Suchen": a field for words, "phrases" and prefixes*, the order
 // of the results, and the result list with page, source, broadcast time, title and
-// the row with the hit marked. Opening a result shows that very file in the main
+// the row with the hit marked; below the field the filters: one service, a range of
+// days, a range of pages. Opening a result shows that very file in the main
 // window; F3 opens the next result, Shift+F3 the one before.
 #include <QDialog>
 #include <filesystem>
@@ -32,9 +33,12 @@ public:
     void naechster(int schritt);  // +1 the next result, -1 the one before
     void fokus_ins_feld();
     QTreeWidget* ergebnisliste() { return ergebnisse; }
+    // The services of the catalogue for the filter, read again.
+    void dienste_lesen();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -42,6 +46,8 @@ private:
     std::filesystem::path katalog;
     QLineEdit* feld;
     QComboBox* ordnung;
+    QComboBox* dienst;
+    QLineEdit *von, *bis, *seiten;
     QLabel* hinweis;
     QTreeWidget* ergebnisse;
     std::vector<katalog::treffer> treffer_;

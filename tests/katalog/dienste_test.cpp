@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "katalog/pflege.hpp"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 struct dienste_test : ::testing::Test {
     datenbank db{":memory:"};
 
-    void seite(const std::string& pfad, int nummer = 0x100, const std::string& inhalt = "0") {
+    void seite(const std::string& pfad, int nummer = 0x100, const std::string& inhalt = "0", const std::string& zeile = "") {
         gefundene_datei f;
         f.pfad = pfad;
         f.quelle = "/archiv";
@@ -25,6 +26,7 @@ struct dienste_test : ::testing::Test {
         d.seite = nummer;
         d.kopf = "CEEFAX 100 12:00:00";
         d.inhalt = inhalt;
+        d.zeilen[2] = zeile;
         ASSERT_TRUE(seite_eintragen(db, f, d)) << pfad;
     }
 
@@ -114,6 +116,71 @@ TEST_F(dienste_test, IdenticalCopiesAreGroupedWithinAServiceWithTheirFirstAndLas
     ASSERT_EQ(bbc.size(), 4u);
     for (std::size_t i = 1; i < bbc.size(); ++i) EXPECT_LT(bbc[i - 1].sendezeit, bbc[i].sendezeit);
     EXPECT_EQ(gleiche_je_dienst(bbc).size(), 2u);
+}
+
+TEST_F(dienste_test, SearchFiltersByServiceDaysAndPagesCombineWithTheWords) {
+    seite("/archiv/BBC1/1994-02-17/P1.htt", 0x302, "a", "Weather sunny");
+    seite("/archiv/BBC1/1994-02-18/P1.htt", 0x302, "b", "Weather rain");
+    seite("/archiv/BBC1/1994-02-18/P2.htt", 0x400, "c", "Weather at sea");
+    seite("/archiv/ITV/1994-02-18/P1.htt", 0x302, "d", "Weather rain");
+    seite("/archiv/BBC1/1994-02-19/P1.htt", 0x302, "e", "Sport");
+    ASSERT_TRUE(dienst_umbenennen(db, "ITV", "Yorkshire"));
+    auto pfade = [&](std::string_view anfrage, const such_filter& f) {
+        std::vector<std::string> aus;
+        const auto e = suchen(db, anfrage, reihenfolge::neueste_zuerst, alle_treffer, f);
+        EXPECT_TRUE(std::holds_alternative<std::vector<treffer>>(e));
+        if (const auto* t = std::get_if<std::vector<treffer>>(&e))
+            for (const treffer& x : *t) aus.push_back(x.seite.pfad);
+        std::sort(aus.begin(), aus.end());
+        return aus;
+    };
+    using v = std::vector<std::string>;
+    const auto filter = [](std::optional<std::string> d, int von_tag, int bis_tag, int von_seite, int bis_seite) {
+        such_filter f;
+        f.dienst = std::move(d);
+        f.von_tag = von_tag, f.bis_tag = bis_tag, f.von_seite = von_seite, f.bis_seite = bis_seite;
+        return f;
+    };
+    struct fall {
+        const char* name;
+        const char* anfrage;
+        such_filter filter;
+        v pfade;
+    };
+    const fall faelle[] = {
+        {"no filter", "weather", {}, {"/archiv/BBC1/1994-02-17/P1.htt", "/archiv/BBC1/1994-02-18/P1.htt",
+                                      "/archiv/BBC1/1994-02-18/P2.htt", "/archiv/ITV/1994-02-18/P1.htt"}},
+        {"one service", "weather", filter(std::string("BBC1"), 0, 0, 0, 0), {"/archiv/BBC1/1994-02-17/P1.htt", "/archiv/BBC1/1994-02-18/P1.htt",
+                                                         "/archiv/BBC1/1994-02-18/P2.htt"}},
+        {"a service by the user's name", "weather", filter(std::string("Yorkshire"), 0, 0, 0, 0), {"/archiv/ITV/1994-02-18/P1.htt"}},
+        {"its folder's name is no longer its name", "weather", filter(std::string("ITV"), 0, 0, 0, 0), {}},
+        {"from a day on", "weather", filter(std::nullopt, 19940218, 0, 0, 0), {"/archiv/BBC1/1994-02-18/P1.htt",
+                                                             "/archiv/BBC1/1994-02-18/P2.htt", "/archiv/ITV/1994-02-18/P1.htt"}},
+        {"up to a day", "weather", filter(std::nullopt, 0, 19940217, 0, 0), {"/archiv/BBC1/1994-02-17/P1.htt"}},
+        {"one day", "weather", filter(std::nullopt, 19940218, 19940218, 0, 0), {"/archiv/BBC1/1994-02-18/P1.htt",
+                                                                             "/archiv/BBC1/1994-02-18/P2.htt", "/archiv/ITV/1994-02-18/P1.htt"}},
+        {"a page range", "weather", filter(std::nullopt, 0, 0, 0x300, 0x3FF), {"/archiv/BBC1/1994-02-17/P1.htt",
+                                                                               "/archiv/BBC1/1994-02-18/P1.htt", "/archiv/ITV/1994-02-18/P1.htt"}},
+        {"all together with two words", "weather rain", filter(std::string("BBC1"), 19940218, 0, 0x302, 0x302),
+         {"/archiv/BBC1/1994-02-18/P1.htt"}},
+        {"a service name of SQL", "weather", filter(std::string("x' OR '1'='1"), 0, 0, 0, 0), {}},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(pfade(f.anfrage, f.filter), f.pfade);
+    }
+    EXPECT_EQ(seiten_anzahl(db), 5);
+}
+
+TEST(such_filter_lesen, DaysAndPageRangesAsTheCommandLineGivesThem) {
+    EXPECT_EQ(tag_lesen("1994-02-18"), 19940218);
+    EXPECT_EQ(tag_lesen("19940218"), 19940218);
+    for (const char* falsch : {"1994-13-01", "1994-02-32", "94-02-18", "1994/02/18", "", "1994-02-1x"})
+        EXPECT_FALSE(tag_lesen(falsch).has_value()) << falsch;
+    EXPECT_EQ(seiten_lesen("302"), std::make_pair(0x302, 0x302));
+    EXPECT_EQ(seiten_lesen("300-3ff"), std::make_pair(0x300, 0x3FF));
+    for (const char* falsch : {"3FF-300", "099", "900", "30", "300-", "-300", "abc", ""})
+        EXPECT_FALSE(seiten_lesen(falsch).has_value()) << falsch;
 }
 
 TEST_F(dienste_test, ANameInARenameIsDataNotSql) {

@@ -244,6 +244,23 @@ TEST_F(werkzeug_test, HistoryOfOneServiceAndTheDateCheck) {
     EXPECT_EQ(aufrufen("check " + q(db)).code, 0);
 }
 
+TEST_F(werkzeug_test, SearchFiltersAsOptions) {
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    const std::string zdf = (archiv / "zdf" / "1997-03-18" / orvendo::bauer::dateiname(0x150, 1, 0)).string();
+    lauf l = aufrufen("search " + q(db) + " wetter --service zdf");
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus, zdf + "\t150\t01\t4\tWetter am Dienstag\n");
+    EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 1);
+    l = aufrufen("search " + q(db) + " --from 1997-03-18 --to 19970318 --page 100-1FF wetter");
+    EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 2);
+    EXPECT_EQ(aufrufen("search " + q(db) + " wetter --page 200-2FF").code, 1);
+    EXPECT_EQ(aufrufen("search " + q(db) + " wetter --to 1997-03-16").code, 1);
+    for (const char* falsch : {" wetter --page 2", " wetter --from gestern", " wetter --service", " wetter montag", " --page 150"}) {
+        SCOPED_TRACE(falsch);
+        EXPECT_EQ(aufrufen("search " + q(db) + falsch).code, 2);
+    }
+}
+
 TEST_F(werkzeug_test, ExitCodes) {
     ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
     struct fall {

@@ -2,6 +2,7 @@
 // marked, the versions of a page with Alt+Left / Alt+Right, the source in the
 // status line and the message of a full page list.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -166,6 +167,39 @@ TEST_F(katalog_fenster, VersionsOfThePageStepOlderAndNewer) {
     EXPECT_EQ(versionen->topLevelItem(0)->childCount(), 1);  // the first with its copy
     EXPECT_EQ(versionen->topLevelItem(0)->text(0), QStringLiteral("17.03.1997 12:00:00"));
     EXPECT_EQ(versionen->currentItem(), versionen->topLevelItem(1));
+}
+
+TEST_F(katalog_fenster, TheSearchWindowFiltersByServiceDaysAndPages) {
+    page(archiv / "ard" / "1997-03-17", 0x150, "Wetter am Montag");
+    page(archiv / "zdf" / "1997-03-18", 0x150, "Wetter am Dienstag");
+    page(archiv / "zdf" / "1997-03-19", 0x300, "Wetter am Mittwoch");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    suchen(QStringLiteral("wetter"));
+    shell::suche_fenster* s = haupt->suche();
+    QTreeWidget* ergebnisse = s->ergebnisliste();
+    EXPECT_EQ(ergebnisse->topLevelItemCount(), 3);
+    auto* sender = s->findChild<QComboBox*>(QStringLiteral("filter_sender"));
+    auto* von = s->findChild<QLineEdit*>(QStringLiteral("filter_von"));
+    auto* bis = s->findChild<QLineEdit*>(QStringLiteral("filter_bis"));
+    auto* seiten = s->findChild<QLineEdit*>(QStringLiteral("filter_seiten"));
+    auto* hinweis = s->findChild<QLabel*>(QStringLiteral("hinweis"));
+    ASSERT_TRUE(sender && von && bis && seiten && hinweis);
+    ASSERT_EQ(sender->count(), 3);  // all, ard, zdf
+    sender->setCurrentIndex(sender->findText(QStringLiteral("zdf")));  // searches again
+    EXPECT_EQ(ergebnisse->topLevelItemCount(), 2);
+    von->setText(QStringLiteral("1997-03-19"));
+    QTest::keyClick(von, Qt::Key_Return);
+    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
+    EXPECT_EQ(ergebnisse->topLevelItem(0)->text(0), QStringLiteral("300"));
+    seiten->setText(QStringLiteral("100-1FF"));
+    QTest::keyClick(seiten, Qt::Key_Return);
+    EXPECT_EQ(ergebnisse->topLevelItemCount(), 0);
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Keine Seite gefunden."));
+    bis->setText(QStringLiteral("19.03.1997"));
+    QTest::keyClick(bis, Qt::Key_Return);
+    EXPECT_EQ(hinweis->text(), QStringLiteral("„19.03.1997“ ist kein Datum (JJJJ-MM-TT)."));
 }
 
 TEST_F(katalog_fenster, AFullListSaysSoAndSearchReachesTheFilesBeyondIt) {

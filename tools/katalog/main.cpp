@@ -33,7 +33,8 @@ constexpr int ok = 0, nichts_gefunden = 1, aufruf_fehler = 2, katalog_fehler = 3
 
 constexpr const char* hilfe =
     "Aufruf: orvendo-catalog update KATALOG ORDNER...\n"
-    "        orvendo-catalog search KATALOG SUCHE\n"
+    "        orvendo-catalog search KATALOG SUCHE [--service SENDER] [--from TAG] [--to TAG]\n"
+    "                        [--page SEITE[-SEITE]]\n"
     "        orvendo-catalog history KATALOG SEITE [--service SENDER]\n"
     "        orvendo-catalog services KATALOG [--rename NAME NEUER_NAME]\n"
     "        orvendo-catalog diff KATALOG DATEI1 DATEI2 [--header]\n"
@@ -44,7 +45,9 @@ constexpr const char* hilfe =
     "         Ein fehlender oder nicht lesbarer Ordner behält seine Einträge.\n"
     "search   eine Zeile je Treffer: Pfad, Seite, Unterseite, Zeile, Zeilentext (Tabulator\n"
     "         dazwischen), neueste zuerst. Wörter, \"Wortgruppen\" und Wortanfänge* werden\n"
-    "         ohne Rücksicht auf Groß- und Kleinschreibung und Akzente gesucht.\n"
+    "         ohne Rücksicht auf Groß- und Kleinschreibung und Akzente gesucht. --service nur\n"
+    "         in diesem Sender, --from/--to nur an diesen Tagen (JJJJ-MM-TT, beide\n"
+    "         eingeschlossen), --page nur auf dieser Seite oder diesen Seiten (300-399).\n"
     "history  eine Zeile je Fassung der Seite (drei Hex-Ziffern, z. B. 1F0), gleiche Kopien\n"
     "         eines Senders in einer Zeile: Pfad der ersten Kopie, Unterseite, Kopfzeile,\n"
     "         Inhaltsprüfsumme, Sender, Tag, Uhrzeit der Kopfzeile, Zahl der Kopien, erste und\n"
@@ -112,9 +115,50 @@ int update(const fs::path& datei, const std::vector<std::string>& args) {
     return e.fehlende_ordner.empty() && e.unlesbare_ordner.empty() ? ok : ordner_fehlt;
 }
 
-int search(const fs::path& datei, const std::string& anfrage) {
+int search(const fs::path& datei, const std::vector<std::string>& args) {
+    such_filter filter;
+    std::optional<std::string> anfrage;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool mit_wert = a == "--service" || a == "--from" || a == "--to" || a == "--page";
+        if (!mit_wert) {
+            if (anfrage) {
+                std::cerr << hilfe;
+                return aufruf_fehler;
+            }
+            anfrage = a;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            std::cerr << "orvendo-catalog: " << a << " braucht einen Wert\n";
+            return aufruf_fehler;
+        }
+        const std::string& w = args[++i];
+        if (a == "--service") {
+            filter.dienst = w;
+        } else if (a == "--page") {
+            const auto seiten = seiten_lesen(w);
+            if (!seiten) {
+                std::cerr << "orvendo-catalog: --page braucht eine Seite oder einen Bereich wie 300-399\n";
+                return aufruf_fehler;
+            }
+            filter.von_seite = seiten->first;
+            filter.bis_seite = seiten->second;
+        } else {
+            const auto tag = tag_lesen(w);
+            if (!tag) {
+                std::cerr << "orvendo-catalog: " << a << " braucht ein Datum JJJJ-MM-TT\n";
+                return aufruf_fehler;
+            }
+            (a == "--from" ? filter.von_tag : filter.bis_tag) = *tag;
+        }
+    }
+    if (!anfrage) {
+        std::cerr << hilfe;
+        return aufruf_fehler;
+    }
     datenbank db(datei, zugriff::lesen);
-    const auto ergebnis = suchen(db, anfrage, reihenfolge::neueste_zuerst, alle_treffer);
+    const auto ergebnis = suchen(db, *anfrage, reihenfolge::neueste_zuerst, alle_treffer, filter);
     if (const auto* f = std::get_if<anfrage_fehler>(&ergebnis)) {
         std::cerr << "orvendo-catalog: " << f->text << "\n";
         return aufruf_fehler;
@@ -290,7 +334,7 @@ int main(int argc, char** argv) {
         std::cout << hilfe;
         return ok;
     }
-    const bool passt = (befehl == "update" && n >= 4) || (befehl == "search" && n == 4) ||
+    const bool passt = (befehl == "update" && n >= 4) || (befehl == "search" && n >= 4) ||
                        (befehl == "history" && (n == 4 || (n == 6 && args[4] == "--service"))) ||
                        (befehl == "check" && n == 3) ||
                        (befehl == "services" && (n == 3 || (n == 6 && args[3] == "--rename"))) ||
@@ -301,7 +345,7 @@ int main(int argc, char** argv) {
     }
     const fs::path datei = orvendo::pfad_aus_text(args[2]);
     if (befehl == "update") return update(datei, args);
-    if (befehl == "search") return search(datei, args[3]);
+    if (befehl == "search") return search(datei, args);
     if (befehl == "services") return services(datei, args);
     if (befehl == "diff") return diff(datei, args);
     if (befehl == "check") return check(datei);

@@ -127,6 +127,7 @@ archiv_tafeln nur_index(const archiv_tafeln& vorher) {
     a.programm_ordner = vorher.programm_ordner;
     a.index_datei = vorher.index_datei;
     a.nur_kopie = vorher.nur_kopie;
+    a.nur_im_speicher = vorher.nur_im_speicher;
     if (vorher.nur_kopie) a.index_kopie = vorher.index_kopie;
     return a;
 }

@@ -19,6 +19,7 @@
 #include "shell/seitenflaeche.hpp"
 #include "shell/suche_fenster.hpp"
 #include "shell/verlauf_fenster.hpp"
+#include <QCheckBox>
 
 namespace orvendo::shell {
 
@@ -165,7 +166,8 @@ void haupt_fenster::fassung_wechseln(int schritt) {
     const std::string datei = gezeigte_datei();
     if (datei.empty()) return;
     katalog::datenbank db(katalog_pfad, katalog::zugriff::lesen);
-    const auto fassungen = katalog::geschichte(db, p->seite.kopf.seitennummer);
+    // the versions of the service on screen, unless the history is asked for all
+    const auto fassungen = verlauf_lesen(db, p->seite.kopf.seitennummer, datei, verlauf_->alle_sender()->isChecked());
     const auto nachbar = nachbar_fassung(fassungen, datei, schritt);
     if (!nachbar) {
         statusBar()->showMessage(schritt < 0 ? QStringLiteral("Keine ältere Fassung dieser Tafel im Katalog.")

@@ -2,6 +2,7 @@
 // marked, the versions of a page with Alt+Left / Alt+Right, the source in the
 // status line and the message of a full page list.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,49 @@ TEST_F(katalog_fenster, VersionsOfThePageStepOlderAndNewer) {
     EXPECT_EQ(versionen->topLevelItem(0)->childCount(), 1);  // the first with its copy
     EXPECT_EQ(versionen->topLevelItem(0)->text(0), QStringLiteral("17.03.1997 12:00:00"));
     EXPECT_EQ(versionen->currentItem(), versionen->topLevelItem(1));
+}
+
+TEST_F(katalog_fenster, TheHistoryIsOfTheServiceOnScreenUnlessAllAreAskedFor) {
+    page(archiv / "ard" / "1997-03-17", 0x150, "Fassung eins");
+    page(archiv / "ard" / "1997-03-18", 0x150, "Fassung eins");
+    const fs::path ard = page(archiv / "ard" / "1997-03-19", 0x150, "Fassung zwei");
+    page(archiv / "zdf" / "1997-03-18", 0x150, "Andere Fassung");
+    // filed two years early: 1995-03-20 was a Monday, the header says Thursday
+    fs::create_directories(archiv / "ard" / "1995-03-20");
+    bauer::kopf k;
+    k.seitennummer = 0x150;
+    k.text = "ORVENDO Do 20.03. 12:00:00";
+    bauer::seitendatei d(k);
+    d.zeile(3, "Fruehe Fassung");
+    bauer::datei_schreiben(archiv / "ard" / "1995-03-20" / bauer::dateiname(0x150, 0, 0), d);
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    haupt->datei_zeigen(ard.string());
+    haupt->verlauf_oeffnen();
+    QTreeWidget* versionen = haupt->verlauf()->liste();
+    ASSERT_EQ(versionen->topLevelItemCount(), 3);  // ard only: 1995, twice "eins", "zwei"
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(versionen->topLevelItem(i)->text(2), QStringLiteral("ard"));
+    EXPECT_EQ(versionen->topLevelItem(0)->text(3), QStringLiteral("20.03.1995"));
+    EXPECT_EQ(versionen->topLevelItem(0)->text(7), QStringLiteral("⚠ passt nicht"));
+    EXPECT_EQ(versionen->topLevelItem(0)->toolTip(7), QStringLiteral("Kopfzeile nennt Donnerstag 20.03., im Jahr 1995 ein Montag"));
+    EXPECT_EQ(versionen->topLevelItem(1)->text(5), QStringLiteral("2×"));
+    EXPECT_EQ(versionen->topLevelItem(1)->text(6), QStringLiteral("18.03.1997 12:00:00"));
+    EXPECT_EQ(versionen->topLevelItem(1)->text(7), QString());
+    EXPECT_EQ(versionen->topLevelItem(2)->text(4), QStringLiteral("12:00:00"));
+
+    haupt->verlauf()->alle_sender()->setChecked(true);
+    ASSERT_EQ(versionen->topLevelItemCount(), 4);
+    EXPECT_EQ(versionen->topLevelItem(2)->text(2), QStringLiteral("zdf"));
+    // stepping keeps to what the history shows
+    auto taste = [&](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); };
+    haupt->activateWindow();
+    taste(Qt::Key_Left);
+    EXPECT_TRUE(haupt->status_quelle_text().contains(QStringLiteral("zdf"))) << haupt->status_quelle_text().toStdString();
+    haupt->verlauf()->alle_sender()->setChecked(false);
+    haupt->datei_zeigen(ard.string());
+    taste(Qt::Key_Left);
+    EXPECT_TRUE(haupt->status_quelle_text().endsWith(QStringLiteral("ard/1997-03-18"))) << haupt->status_quelle_text().toStdString();
 }
 
 TEST_F(katalog_fenster, TheSearchWindowFiltersByServiceDaysAndPages) {

@@ -10,6 +10,7 @@
 #include "archive/index_datei.hpp"
 #include "common/pfad_text.hpp"
 #include "katalog/dienst.hpp"
+#include "katalog/wortzerlegung.hpp"
 
 namespace orvendo::katalog {
 
@@ -21,7 +22,7 @@ namespace {
 // quelle the folder of the list it was found under, unterordner the folders
 // between the two. sendezeit is YYYYMMDDhhmmss as far as it is known (see
 // sendezeit.hpp). The full-text table holds the header text and the display rows
-// (row y on line y - 1). Its rowid, text_id of the page, is the broadcast time
+// (row y on line y - 1), cut into words as wortzerlegung.hpp says. Its rowid, text_id of the page, is the broadcast time
 // times 2^18 plus a running number: the index hands out its matches newest first
 // by itself, so that the newest hits of a common word come without sorting them all.
 // dienst is the service folder of the path (bytes), tag the day YYYYMMDD of the
@@ -48,8 +49,7 @@ CREATE TABLE seiten(
 CREATE INDEX seiten_nach_seite ON seiten(seite, sendezeit);
 CREATE INDEX seiten_nach_dienst ON seiten(dienst, tag, seite);
 CREATE TABLE dienst_namen(dienst TEXT PRIMARY KEY, name TEXT NOT NULL);
-CREATE VIRTUAL TABLE volltext USING fts5(
-  kopf, text, tokenize = 'unicode61 remove_diacritics 2');
+CREATE VIRTUAL TABLE volltext USING fts5(kopf, text, tokenize = 'orvendo');
 )sql";
 
 std::uint32_t gross_endian(const unsigned char* b) {
@@ -124,9 +124,13 @@ bool ist_beschaedigt(int kode) {
     return grund == SQLITE_CORRUPT || grund == SQLITE_NOTADB;
 }
 
-bool katalog_entfernen(const fs::path& datei) {
+bool ist_eigener_katalog(const fs::path& datei) {
     const datei_art art = datei_pruefen(datei);
-    if (art != datei_art::katalog && !(art == datei_art::ohne_kennung && ist_alter_katalog(datei))) return false;
+    return art == datei_art::katalog || (art == datei_art::ohne_kennung && ist_alter_katalog(datei));
+}
+
+bool katalog_entfernen(const fs::path& datei) {
+    if (!ist_eigener_katalog(datei)) return false;
     dateien_loeschen(datei);
     return true;
 }
@@ -228,6 +232,13 @@ bool datenbank::verbinden(const fs::path& datei, int flags) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, warten_ms_);
+    // every connection that reads or writes the index needs its tokenizer
+    if (!wortzerlegung_anmelden(db_)) {
+        fehler_merken(SQLITE_ERROR);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return false;
+    }
     return true;
 }
 
@@ -340,6 +351,13 @@ bool datenbank::nachfuehren(int von) {
         case 3:
             // the layout now stands in the file header, with Orvendo's mark
             if (!ausfuehren("DROP TABLE meta")) return false;
+            [[fallthrough]];
+        case 4:
+            // German spellings folded: the index is cut into words anew
+            if (!ausfuehren("CREATE VIRTUAL TABLE volltext_neu USING fts5(kopf, text, tokenize = 'orvendo');"
+                            "INSERT INTO volltext_neu(rowid, kopf, text) SELECT rowid, kopf, text FROM volltext;"
+                            "DROP TABLE volltext; ALTER TABLE volltext_neu RENAME TO volltext;"))
+                return false;
             [[fallthrough]];
         case schema_stand:
             return true;

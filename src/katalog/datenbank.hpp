@@ -30,7 +30,7 @@ inline constexpr int warte_ms = 5000;
 // without such a step is built anew. (Layouts 1 to 3 stood in a table meta,
 // before the mark.)
 inline constexpr std::uint32_t orvendo_kennung = 0x4F52564B;
-inline constexpr int schema_stand = 4;
+inline constexpr int schema_stand = 5;
 
 // Searching and the history only read: the file is opened read-only, and none is
 // created. The upkeep writes, creates a missing catalogue and rebuilds its own.
@@ -48,6 +48,8 @@ struct db_fehler {
 // a database may roll back another program's journal).
 enum class datei_art { fehlt, leer, fremd, ohne_kennung, katalog };
 datei_art datei_pruefen(const std::filesystem::path& datei);
+// True for a file with Orvendo's mark, or a catalogue written before the mark.
+bool ist_eigener_katalog(const std::filesystem::path& datei);
 
 class anweisung;
 

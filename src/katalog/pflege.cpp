@@ -1,6 +1,7 @@
 #include "katalog/pflege.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
 #include <optional>
@@ -29,7 +30,7 @@ namespace {
 constexpr std::size_t block_groesse = 512;
 
 struct bekannt {
-    std::int64_t id = 0, groesse = 0, dateizeit = 0;
+    std::int64_t id = 0, groesse = 0, dateizeit = 0, seite = 0;
     std::string quelle, unterordner;
     bool gesehen = false;
 };
@@ -223,19 +224,21 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
 
     std::unordered_map<std::string, bekannt> alt;
     {
-        anweisung alle(db, "SELECT id, pfad, groesse, dateizeit, quelle, unterordner FROM seiten");
+        anweisung alle(db, "SELECT id, pfad, groesse, dateizeit, seite, quelle, unterordner FROM seiten");
         while (alle.zeile())
-            alt.emplace(alle.text(1), bekannt{alle.ganz(0), alle.ganz(2), alle.ganz(3), alle.text(4), alle.text(5)});
+            alt.emplace(alle.text(1),
+                        bekannt{alle.ganz(0), alle.ganz(2), alle.ganz(3), alle.ganz(4), alle.text(5), alle.text(6)});
         if (db.fehler()) return mit_fehler(db, e);
     }
 
+    // The counts name what was written: new and changed files count when their
+    // block is committed, removed ones with their transaction.
     std::vector<aufgabe> zu_lesen;
     std::vector<std::pair<std::int64_t, const gefundene_datei*>> umzuege;
     for (const gefundene_datei& f : lauf.dateien) {
         const auto it = alt.find(f.pfad);
         if (it == alt.end()) {
             zu_lesen.push_back({&f, 0});
-            ++e.zaehlung.neu;
             continue;
         }
         bekannt& b = it->second;
@@ -243,9 +246,9 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
         b.gesehen = true;
         if (b.groesse != f.groesse || b.dateizeit != f.dateizeit) {
             zu_lesen.push_back({&f, b.id});
-            ++e.zaehlung.geaendert;
         } else {
             ++e.zaehlung.unveraendert;
+            if (b.seite == 0) ++e.zaehlung.unlesbar;
             if (b.quelle != f.quelle || b.unterordner != f.unterordner) umzuege.emplace_back(b.id, &f);
         }
     }
@@ -258,7 +261,6 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
         if (unter_einem(pfad, lauf.fehlend)) continue;   // unknown: the folder is not there
         weg.push_back(b.id);
     }
-    e.zaehlung.entfernt = weg.size();
 
     schreiber s{db};
     if (!s.bereit()) return mit_fehler(db, e);
@@ -272,6 +274,7 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
             if (!s.umziehen.binden(1, id).binden_blob(2, f->quelle).binden_blob(3, f->unterordner).fertig())
                 return mit_fehler(db, e);
         if (!v.abschliessen()) return mit_fehler(db, e);
+        e.zaehlung.entfernt = weg.size();
     }
 
     // Reading is the slow part: several readers, each with a page store of its own;
@@ -316,9 +319,17 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag) {
         schreib_vorgang v(db);
         if (!v.begonnen()) return mit_fehler(db, e);
         s.naechste_id.clear();  // another program may have written since the last block
-        for (std::size_t i = 0; i < daten.size(); ++i)
-            if (!s.eintragen(*zu_lesen[anfang + i].datei, zu_lesen[anfang + i].alte_id, daten[i])) return mit_fehler(db, e);
+        pflege_zaehlung block;
+        for (std::size_t i = 0; i < daten.size(); ++i) {
+            const aufgabe& a = zu_lesen[anfang + i];
+            if (!s.eintragen(*a.datei, a.alte_id, daten[i])) return mit_fehler(db, e);
+            ++(a.alte_id ? block.geaendert : block.neu);
+            if (daten[i].seite == 0) ++block.unlesbar;
+        }
         if (!v.abschliessen()) return mit_fehler(db, e);
+        e.zaehlung.neu += block.neu;
+        e.zaehlung.geaendert += block.geaendert;
+        e.zaehlung.unlesbar += block.unlesbar;
         fort.erledigt += daten.size();
         if (auftrag.fortschritt) auftrag.fortschritt(fort);
     }
@@ -333,10 +344,29 @@ bool seite_eintragen(datenbank& db, const gefundene_datei& datei, const seiten_d
 
 pflege_ergebnis katalog_pflegen(const std::filesystem::path& datei, const pflege_auftrag& auftrag) {
     pflege_ergebnis e;
+    pflege_auftrag mit_sperre = auftrag;
+    // A file that is not Orvendo's gets no lock file beside it: the database
+    // refuses it below.
+    std::optional<pflege_sperre> sperre;
+    if (datei != ":memory:" && (datei_pruefen(datei) == datei_art::fehlt || ist_eigener_katalog(datei))) {
+        sperre.emplace(datei);
+        while (!sperre->versuchen() && sperre->moeglich()) {
+            if (auftrag.abbrechen && auftrag.abbrechen->load()) {
+                e.abgebrochen = true;
+                return e;
+            }
+            if (auftrag.warten) auftrag.warten(sperre->stand_lesen().value_or(fremder_stand{}));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        mit_sperre.fortschritt = [&](const pflege_fortschritt& f) {
+            sperre->stand_schreiben(f.erledigt, f.zu_lesen);
+            if (auftrag.fortschritt) auftrag.fortschritt(f);
+        };
+    }
     for (int versuch = 0; versuch < 2; ++versuch) {
         {
             datenbank db(datei);
-            e = katalog_pflegen(db, auftrag);
+            e = katalog_pflegen(db, mit_sperre);
         }
         if (!e.beschaedigt) return e;
         // Damaged while in use: it holds nothing the folders cannot give again

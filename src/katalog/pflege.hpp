@@ -13,12 +13,16 @@
 
 #include "katalog/datenbank.hpp"
 #include "katalog/ordner_lauf.hpp"
+#include "katalog/pflege_sperre.hpp"
 #include "katalog/seite_erfassen.hpp"
 
 namespace orvendo::katalog {
 
+// What a run wrote: new, changed and removed files as committed, unchanged ones
+// as found; unlesbar counts the files among them that hold no page (empty, or
+// without a complete header record), which search and history leave out.
 struct pflege_zaehlung {
-    std::size_t neu = 0, geaendert = 0, entfernt = 0, unveraendert = 0;
+    std::size_t neu = 0, geaendert = 0, entfernt = 0, unveraendert = 0, unlesbar = 0;
 };
 
 struct pflege_fortschritt {
@@ -46,6 +50,9 @@ struct pflege_auftrag {
     std::filesystem::path schriften;  // the Kestrin fonts the pages are drawn with
     unsigned lese_faeden = 0;  // 0: as many as suit the machine
     std::function<void(const pflege_fortschritt&)> fortschritt;  // called from the calling thread
+    // Another program keeps the catalogue up to date just now: this run waits for
+    // it, and is told about every 0.2 s how far the other has got.
+    std::function<void(const fremder_stand&)> warten;
     const std::atomic<bool>* abbrechen = nullptr;
 };
 
@@ -55,8 +62,9 @@ pflege_ergebnis katalog_pflegen(datenbank& db, const pflege_auftrag& auftrag);
 // of its own); false on a database failure.
 bool seite_eintragen(datenbank& db, const gefundene_datei& datei, const seiten_daten& daten);
 
-// Opens the catalogue at datei and brings it up to date; a file found damaged on
-// the way is replaced and the run starts again once.
+// Opens the catalogue at datei and brings it up to date, one run at a time (see
+// pflege_sperre.hpp); a file found damaged on the way is replaced and the run
+// starts again once.
 pflege_ergebnis katalog_pflegen(const std::filesystem::path& datei, const pflege_auftrag& auftrag);
 
 }  // namespace orvendo::katalog

@@ -99,7 +99,7 @@ std::variant<std::vector<treffer>, anfrage_fehler> suchen(datenbank& db, std::st
     // it returns, where a query per page would search the index once per result.
     const std::string sql = std::string("SELECT ") + seiten_spalten +
                             ", highlight(volltext, 0, char(1), char(2)), highlight(volltext, 1, char(1), char(2))"
-                            " FROM volltext JOIN seiten s ON s.text_id = volltext.rowid WHERE volltext MATCH ?1"
+                            " FROM volltext JOIN seiten s ON s.text_id = volltext.rowid WHERE volltext MATCH ?1 AND s.seite <> 0"
                             " AND (?3 IS NULL OR " + dienst_name_sql + " = ?3)"
                             " AND (?4 IS NULL OR s.tag >= ?4) AND (?5 IS NULL OR s.tag <= ?5)"
                             " AND (?6 IS NULL OR s.seite >= ?6) AND (?7 IS NULL OR s.seite <= ?7) ORDER BY " +
@@ -169,7 +169,7 @@ std::vector<katalog_seite> geschichte(datenbank& db, int seite) { return geschic
 
 std::vector<katalog_seite> geschichte(datenbank& db, int seite, const std::optional<std::string>& dienst) {
     std::vector<katalog_seite> fassungen;
-    const std::string sql = std::string("SELECT ") + seiten_spalten + " FROM seiten s WHERE s.seite = ?1" +
+    const std::string sql = std::string("SELECT ") + seiten_spalten + " FROM seiten s WHERE s.seite = ?1 AND s.seite <> 0" +
                             (dienst ? std::string(" AND ") + dienst_name_sql + " = ?2" : std::string()) +
                             " ORDER BY s.sendezeit, s.unterseite, s.pfad";
     anweisung a(db, sql.c_str());

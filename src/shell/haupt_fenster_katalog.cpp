@@ -84,6 +84,12 @@ void haupt_fenster::katalog_bauen() {
         katalog_balken->show();
         status_katalog->setText(QStringLiteral("Katalog: Seitendateien werden gelesen"));
     });
+    connect(katalog_, &katalog_dienst::wartet, this, [this](qulonglong erledigt, qulonglong zu_lesen) {
+        status_katalog->setText(zu_lesen == 0 ? QStringLiteral("Katalog: ein anderes Orvendo führt ihn gerade nach")
+                                              : QStringLiteral("Katalog: ein anderes Orvendo führt ihn gerade nach (%1 / %2)")
+                                                    .arg(erledigt)
+                                                    .arg(zu_lesen));
+    });
     connect(katalog_, &katalog_dienst::fertig, this,
             [this](const QString& meldung, qlonglong seiten, const QString& ordner) {
         katalog_balken->hide();

@@ -46,6 +46,7 @@ void katalog_dienst::arbeiten(std::vector<std::string> quellen) {
         auftrag.fortschritt = [this](const katalog::pflege_fortschritt& f) {
             emit fortschritt(f.erledigt, f.zu_lesen);
         };
+        auftrag.warten = [this](const katalog::fremder_stand& f) { emit wartet(f.erledigt, f.zu_lesen); };
         const katalog::pflege_ergebnis e = katalog::katalog_pflegen(datei_, auftrag);
         if (abbrechen_) return;
         qlonglong seiten = 0;

@@ -28,6 +28,8 @@ public:
 
 signals:
     void fortschritt(qulonglong erledigt, qulonglong zu_lesen);
+    // Another Orvendo keeps the catalogue up to date just now; this one waits.
+    void wartet(qulonglong erledigt, qulonglong zu_lesen);
     // meldung is empty when all went well; seiten is the number of catalogued files;
     // ordner names the listed folders that were missing or unreadable (their
     // entries stay), empty when there were none.

@@ -5,10 +5,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <thread>
 
+#include "katalog/pflege_sperre.hpp"
 #include "katalog/suche.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 #include "support/top_bauer.hpp"
@@ -245,6 +250,112 @@ TEST_F(pflege_test, PageFilesOfAnyContentAreTakenAsRead) {
     EXPECT_EQ(std::get<2>(jetzt[(archiv / "leer.htt").string()]), 0);   // no header, no page
     EXPECT_EQ(std::get<2>(jetzt[(archiv / "halb.htt").string()]), 0x345);
     erwarte_zaehlung(pflegen(), 0, 0, 0, 4);
+}
+
+TEST_F(pflege_test, FilesThatHoldNoPageCountAsUnreadable) {
+    auto roh = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(archiv / name, std::ios::binary) << bytes;
+    };
+    roh("P10000000000.htt", "");
+    roh("P10100000000.htt", "x");
+    roh("P10200000000.htt", std::string(44, '\x15'));  // less than one record
+    page(archiv, 0x103, 1, "Eine Seite");
+    pflege_ergebnis e = pflegen();
+    erwarte_zaehlung(e, 4, 0, 0, 0);
+    EXPECT_EQ(e.zaehlung.unlesbar, 3u);
+    // known from the last run, still unreadable
+    e = pflegen();
+    erwarte_zaehlung(e, 0, 0, 0, 4);
+    EXPECT_EQ(e.zaehlung.unlesbar, 3u);
+    // a page written into one of them since
+    page(archiv, 0x101, 1, "Jetzt mit Kopf", "P10100000000.htt");
+    fs::last_write_time(archiv / "P10100000000.htt", fs::last_write_time(archiv / "P10100000000.htt") + std::chrono::seconds(5));
+    e = pflegen();
+    erwarte_zaehlung(e, 0, 1, 0, 3);
+    EXPECT_EQ(e.zaehlung.unlesbar, 2u);
+}
+
+TEST_F(pflege_test, TheCountsNameOnlyWhatWasCommitted) {
+    // A full disk stands in as a catalogue that may not grow past a limit.
+    constexpr int dateien = 1100;
+    for (int i = 0; i < dateien; ++i) page(archiv / std::to_string(i % 10), 0x100 + i % 0x700, 1, "Seite " + std::to_string(i), "P" + std::to_string(i) + ".htt");
+    std::int64_t voll = 0, leer = 0;
+    {
+        const fs::path probe = wurzel / "probe.sqlite";
+        datenbank db(probe);
+        anweisung a(db, "PRAGMA page_count");
+        leer = a.zeile() ? a.ganz(0) : 0;
+        pflege_auftrag auftrag;
+        auftrag.quellen = {archiv.string()};
+        ASSERT_FALSE(katalog_pflegen(db, auftrag).fehler);
+        anweisung b(db, "PRAGMA page_count");
+        voll = b.zeile() ? b.ganz(0) : 0;
+    }
+    ASSERT_GT(voll, leer);
+    datenbank db(katalog);
+    ASSERT_TRUE(db.ausfuehren(("PRAGMA max_page_count = " + std::to_string(leer + (voll - leer) / 2)).c_str()));
+    pflege_auftrag auftrag;
+    auftrag.quellen = {archiv.string()};
+    const pflege_ergebnis e = katalog_pflegen(db, auftrag);
+    ASSERT_TRUE(e.fehler.has_value());
+    EXPECT_NE(e.fehler->text.find("voll"), std::string::npos) << e.fehler->text;
+    const auto eingetragen = static_cast<std::size_t>(seiten_anzahl(db));
+    EXPECT_LT(eingetragen, static_cast<std::size_t>(dateien));
+    EXPECT_EQ(e.zaehlung.neu, eingetragen);
+}
+
+TEST_F(pflege_test, ASecondUpkeepWaitsForTheFirstAndSeesItsProgress) {
+    page(archiv, 0x100, 1, "Eins");
+    page(archiv, 0x200, 1, "Zwei");
+    fs::create_directories(katalog.parent_path());
+    auto erste = std::make_unique<pflege_sperre>(katalog);  // another program's upkeep
+    ASSERT_TRUE(erste->versuchen());
+    erste->stand_schreiben(1200, 5000);
+    std::atomic<int> gewartet{0};
+    std::atomic<std::size_t> gesehen{0};
+    pflege_ergebnis e;
+    std::thread zweite([&] {
+        pflege_auftrag a;
+        a.quellen = {archiv.string()};
+        a.warten = [&](const fremder_stand& f) {
+            gesehen = f.erledigt * 10000 + f.zu_lesen;
+            ++gewartet;
+        };
+        e = katalog_pflegen(katalog, a);
+    });
+    while (gewartet < 2) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(fs::exists(katalog));  // nothing written while it waits
+    erste.reset();
+    zweite.join();
+    EXPECT_EQ(gesehen.load(), 1200u * 10000 + 5000);
+    erwarte_zaehlung(e, 2, 0, 0, 0);
+    // and the lock is free again
+    pflege_sperre danach(katalog);
+    EXPECT_TRUE(danach.versuchen());
+}
+
+TEST_F(pflege_test, ALayoutBeforeGermanFoldingIsBroughtForward) {
+    {
+        bauer::kopf k;
+        k.seitennummer = 0x100;
+        k.c14 = true;  // the German character set: ~ is ß
+        bauer::datei_schreiben(archiv / bauer::dateiname(0x100, 0, 0), bauer::seitendatei(k).zeile(3, "Sperrung der Stra~e"));
+    }
+    erwarte_zaehlung(pflegen(), 1, 0, 0, 0);
+    {
+        // the index as it was cut before: unicode61 alone
+        datenbank db(katalog);
+        ASSERT_TRUE(db.ausfuehren(
+            "CREATE VIRTUAL TABLE alt USING fts5(kopf, text, tokenize = 'unicode61 remove_diacritics 2');"
+            "INSERT INTO alt(rowid, kopf, text) SELECT rowid, kopf, text FROM volltext;"
+            "DROP TABLE volltext; ALTER TABLE alt RENAME TO volltext; PRAGMA user_version = 4;"));
+    }
+    datenbank db(katalog);
+    ASSERT_FALSE(db.fehler()) << db.fehler()->text;
+    EXPECT_FALSE(db.neu_angelegt());
+    const auto t = suchen(db, "Strasse", reihenfolge::neueste_zuerst, alle_treffer);
+    ASSERT_TRUE(std::holds_alternative<std::vector<treffer>>(t));
+    EXPECT_EQ(std::get<std::vector<treffer>>(t).size(), 1u);
 }
 
 TEST_F(pflege_test, OnlyAFileWithOrvendosMarkIsRebuilt) {

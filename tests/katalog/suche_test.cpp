@@ -86,6 +86,114 @@ TEST_F(suche_beispiel, CaseAccentsWordsPhrasesAndPrefixes) {
     EXPECT_EQ(seiten_anzahl(db), 6);  // nothing dropped by the query with SQL in it
 }
 
+TEST_F(suche_beispiel, ExcludedWordsAndAlternatives) {
+    struct fall {
+        const char* name;
+        const char* anfrage;
+        std::vector<std::string> pfade;  // newest first
+    };
+    const fall faelle[] = {
+        {"without a word", "heute -ersten", {"umgekehrt", "umbruch"}},
+        {"without a phrase", "heute -\"heute abend\"", {"umgekehrt"}},
+        {"without a prefix", "abend -erst*", {"umgekehrt", "umbruch"}},
+        {"either word", "wahl OR wettervorhersage", {"wetter", "mueller"}},
+        {"either, and another", "heute OR wahl abend", {"umgekehrt", "abend", "umbruch"}},
+        {"either, but not", "wahl OR wettervorhersage -morgen", {"mueller"}},
+        {"NOT is a word", "heute NOT abend", {}},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(pfade(f.anfrage), f.pfade);
+    }
+}
+
+TEST_F(katalog_im_speicher, GermanSpellingsFindEachOtherAndOtherLanguagesAreFoundAsWritten) {
+    std::int64_t zeit = 19970301120000;
+    for (const auto& [pfad, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"duesseldorf", "Wetter in Düsseldorf"},
+             {"flughafen", "Flughafen Duesseldorf"},
+             {"strasse", "Sperrung der Straße"},
+             {"orleans", "Élection à Orléans, fête"},
+             {"polen", "Pogoda w Łodzi i Gdańsku"},
+             {"moskau", "Погода в Москве"},
+             {"quelle", "Quelle: dpa"},
+             {"neue", "neue Regierung"},
+             {"wasser", "Wasser"},
+             {"masse", "Masse"},
+             {"masze", "Maße"},
+             {"malmoe", "Malmö"},
+             {"muenchen", "Mu\u0308nchen"},  // the umlaut as a mark placed on the u
+         })
+        seite(pfad, 0x100, zeit++, "ARD", {{3, text}});
+    struct fall {
+        const char* anfrage;
+        std::vector<std::string> pfade;  // sorted
+    };
+    const fall faelle[] = {
+        {"Düsseldorf", {"duesseldorf", "flughafen"}},
+        {"Duesseldorf", {"duesseldorf", "flughafen"}},
+        {"DÜSSELDORF", {"duesseldorf", "flughafen"}},
+        {"Dusseldorf", {"duesseldorf"}},  // accents left out, as before
+        {"Düss*", {"duesseldorf", "flughafen"}},
+        {"Duess*", {"duesseldorf", "flughafen"}},
+        {"\"in Düsseldorf\"", {"duesseldorf"}},
+        {"Straße", {"strasse"}},
+        {"Strasse", {"strasse"}},
+        {"STRASSE", {"strasse"}},
+        {"Stra*", {"strasse"}},
+        {"Orléans", {"orleans"}},
+        {"orleans", {"orleans"}},
+        {"fête", {"orleans"}},
+        {"Łodzi", {"polen"}},
+        {"Gdańsku", {"polen"}},
+        {"Москве", {"moskau"}},
+        {"МОСКВЕ", {"moskau"}},
+        {"Quelle", {"quelle"}},
+        {"neue", {"neue"}},
+        {"Wasser", {"wasser"}},
+        {"Masse", {"masse", "masze"}},
+        {"Maße", {"masse", "masze"}},
+        {"Malmö", {"malmoe"}},
+        {"Malmo", {"malmoe"}},
+        {"Malmoe", {"malmoe"}},
+        {"München", {"muenchen"}},
+        {"Muenchen", {"muenchen"}},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.anfrage);
+        auto gefunden = pfade(f.anfrage);
+        std::sort(gefunden.begin(), gefunden.end());
+        EXPECT_EQ(gefunden, f.pfade);
+    }
+    // the mark covers the word as the page spells it
+    const auto e = std::get<std::vector<treffer>>(suchen(db, "Strasse", reihenfolge::neueste_zuerst, 10));
+    ASSERT_EQ(e.size(), 1u);
+    ASSERT_EQ(e[0].zeilen.size(), 1u);
+    ASSERT_EQ(e[0].zeilen[0].markiert.size(), 1u);
+    const auto [von, bis] = e[0].zeilen[0].markiert[0];
+    EXPECT_EQ(e[0].zeilen[0].text.substr(von, bis - von), "Straße");
+    const auto m = std::get<std::vector<treffer>>(suchen(db, "Muenchen", reihenfolge::neueste_zuerst, 10));
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(m[0].zeilen.size(), 1u);
+    ASSERT_EQ(m[0].zeilen[0].markiert.size(), 1u);
+    EXPECT_EQ(m[0].zeilen[0].text.substr(m[0].zeilen[0].markiert[0].first,
+                                         m[0].zeilen[0].markiert[0].second - m[0].zeilen[0].markiert[0].first),
+              "Mu\u0308nchen");
+}
+
+TEST_F(katalog_im_speicher, FilesThatHoldNoPageAreLeftOutOfSearchAndHistory) {
+    gefundene_datei f;
+    f.pfad = "/archiv/leer.htt";
+    f.quelle = "/archiv";
+    seiten_daten ohne;  // page 0: no header record read
+    ohne.zeilen[2] = "Wetter ohne Kopf";
+    ASSERT_TRUE(seite_eintragen(db, f, ohne));
+    seite("mit", 0x100, 19970301120000, "ARD", {{3, "Wetter mit Kopf"}});
+    EXPECT_EQ(pfade("wetter"), std::vector<std::string>{"mit"});
+    EXPECT_EQ(pfade("wetter", reihenfolge::nach_seite), std::vector<std::string>{"mit"});
+    EXPECT_TRUE(geschichte(db, 0).empty());
+}
+
 TEST_F(suche_beispiel, ResultsNewestFirstOrGroupedByPage) {
     seite("abend_alt", 0x102, 19960101120000, "ZDF 102", {{2, "heute abend"}});
     EXPECT_EQ(pfade("abend"), (std::vector<std::string>{"umgekehrt", "abend", "umbruch", "abend_alt"}));

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -292,6 +296,49 @@ TEST_F(werkzeug_test, ExitCodes) {
     EXPECT_EQ(aufrufen("search " + q(db) + " wetter").code, 0);
     // the readers created no catalogue
     EXPECT_FALSE(fs::exists(wurzel / "fehlt.sqlite"));
+}
+
+TEST_F(werkzeug_test, RepeatedTermsFoldAndLongQueriesAreRefused) {
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    std::string viele;
+    for (int i = 0; i < 4000; ++i) viele += "w* ";
+    const lauf l = aufrufen("search " + q(db) + " '" + viele + "'");
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(zeilen_von(l.aus).size(), 3u);
+    std::string zu_viele;
+    for (int i = 0; i < 65; ++i) zu_viele += "wort" + std::to_string(i) + " ";
+    const fs::path meldung = wurzel / "meldung.txt";
+    EXPECT_EQ(aufrufen("search " + q(db) + " '" + zu_viele + "'", meldung.string()).code, 2);
+    EXPECT_NE(lesen(meldung).find("höchstens 64"), std::string::npos) << lesen(meldung);
+}
+
+TEST_F(werkzeug_test, FilesThatHoldNoPageAreCountedUnreadable) {
+    std::ofstream(archiv / "leer.htt", std::ios::binary);
+    std::ofstream(archiv / "kurz.htt", std::ios::binary) << "x";
+    EXPECT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).aus,
+              "neu\t5\ngeändert\t0\nentfernt\t0\nunverändert\t0\nunlesbar\t2\n");
+    EXPECT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).aus,
+              "neu\t0\ngeändert\t0\nentfernt\t0\nunverändert\t5\nunlesbar\t2\n");
+}
+
+TEST_F(werkzeug_test, ASecondUpdateWaitsForTheFirstAndSaysSo) {
+    ASSERT_EQ(aufrufen("update " + q(db) + " " + q(archiv)).code, 0);
+    seite(archiv / "ard" / "1997-03-19", 0x150, 1, "16:00:00", "Wetter am Mittwoch");
+    // another Orvendo holds the upkeep lock beside the catalogue
+    const int sperre = ::open((db.string() + "-pflege").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(sperre, 0);
+    ASSERT_EQ(::flock(sperre, LOCK_EX | LOCK_NB), 0);
+    const fs::path meldung = wurzel / "meldung.txt";
+    lauf l{};
+    std::thread zweiter([&] { l = aufrufen("update " + q(db) + " " + q(archiv), meldung.string()); });
+    for (int i = 0; i < 500 && lesen(meldung).find("anderes Orvendo") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(lesen(meldung).find("anderes Orvendo"), std::string::npos) << lesen(meldung);
+    ::flock(sperre, LOCK_UN);
+    ::close(sperre);
+    zweiter.join();
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.aus, "neu\t1\ngeändert\t0\nentfernt\t0\nunverändert\t3\n");
 }
 
 TEST_F(werkzeug_test, FilesThatAreNotItsCatalogueComeOutByteForByteUnchanged) {

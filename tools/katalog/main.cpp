@@ -4,6 +4,7 @@
 //   orvendo-catalog history DB PAGE       one line per version of a page, oldest first
 //   orvendo-catalog services DB           one line per service and day with its page count
 //   orvendo-catalog diff DB FILE1 FILE2   the cells in which two versions of a page differ
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,13 +42,24 @@ constexpr const char* hilfe =
     "        orvendo-catalog check KATALOG\n"
     "\n"
     "update   bringt den Katalog für diese Ordner (mit Unterordnern) auf den Stand der\n"
-    "         Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind.\n"
-    "         Ein fehlender oder nicht lesbarer Ordner behält seine Einträge.\n"
+    "         Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind,\n"
+    "         dazu \"unlesbar\", wenn Dateien keine Seite enthalten (leer, ohne Kopfzeile; Suche\n"
+    "         und Verlauf lassen sie aus). Gezählt wird, was geschrieben ist. Ein fehlender\n"
+    "         oder nicht lesbarer Ordner behält seine Einträge. Verknüpfungen auf Ordner\n"
+    "         werden nur verfolgt, wenn ihr Ziel in einem der genannten Ordner liegt. Führt\n"
+    "         ein anderes Orvendo den Katalog gerade nach, wartet update darauf.\n"
     "search   eine Zeile je Treffer: Pfad, Seite, Unterseite, Zeile, Zeilentext (Tabulator\n"
-    "         dazwischen), neueste zuerst. Wörter, \"Wortgruppen\" und Wortanfänge* werden\n"
-    "         ohne Rücksicht auf Groß- und Kleinschreibung und Akzente gesucht. --service nur\n"
-    "         in diesem Sender, --from/--to nur an diesen Tagen (JJJJ-MM-TT, beide\n"
-    "         eingeschlossen), --page nur auf dieser Seite oder diesen Seiten (300-399).\n"
+    "         dazwischen), neueste zuerst. Ohne Rücksicht auf Groß- und Kleinschreibung und\n"
+    "         Akzente; ä, ö, ü und ß finden auch ae, oe, ue und ss (und umgekehrt):\n"
+    "           wetter sturm     Seiten mit beiden Wörtern\n"
+    "           \"heute abend\"    die Wörter in dieser Folge\n"
+    "           wett*            Wörter, die so beginnen\n"
+    "           -regen           Seiten ohne das Wort (auch -\"ein Satz\", -wett*)\n"
+    "           sturm OR orkan   eines der Wörter (OR groß geschrieben, zwischen zwei Wörtern)\n"
+    "         Alles andere ist ein gewöhnliches Wort. Höchstens 64 Wörter; ein doppeltes zählt\n"
+    "         einmal. --service nur in diesem Sender, --from/--to nur an diesen Tagen\n"
+    "         (JJJJ-MM-TT, beide eingeschlossen), --page nur auf dieser Seite oder diesen\n"
+    "         Seiten (300-399).\n"
     "history  eine Zeile je Fassung der Seite (drei Hex-Ziffern, z. B. 1F0), gleiche Kopien\n"
     "         eines Senders in einer Zeile: Pfad der ersten Kopie, Unterseite, Kopfzeile,\n"
     "         Inhaltsprüfsumme, Sender, Tag, Uhrzeit der Kopfzeile, Zahl der Kopien, erste und\n"
@@ -95,10 +107,22 @@ int update(const fs::path& datei, const std::vector<std::string>& args) {
     // The pages are read as the window draws them: with the fonts beside the program.
     auftrag.schriften = orvendo::eigene_programm_datei().parent_path() / "fonts";
     for (std::size_t i = 3; i < args.size(); ++i) auftrag.quellen.push_back(ordner_argument(args[i]));
+    bool gemeldet = false;
+    std::size_t zuletzt = SIZE_MAX;
+    auftrag.warten = [&](const fremder_stand& f) {
+        if (!gemeldet)
+            std::cerr << "orvendo-catalog: Ein anderes Orvendo führt den Katalog gerade nach; dieser Aufruf wartet darauf.\n";
+        gemeldet = true;
+        if (f.zu_lesen == 0 || f.erledigt == zuletzt) return;
+        zuletzt = f.erledigt;
+        std::cerr << "orvendo-catalog: das andere hat " << f.erledigt << " von " << f.zu_lesen
+                  << " Seitendateien gelesen\n";
+    };
     const pflege_ergebnis e = katalog_pflegen(datei, auftrag);
     const auto& z = e.zaehlung;
     std::cout << "neu\t" << z.neu << "\ngeändert\t" << z.geaendert << "\nentfernt\t" << z.entfernt
               << "\nunverändert\t" << z.unveraendert << "\n";
+    if (z.unlesbar) std::cout << "unlesbar\t" << z.unlesbar << "\n";
     for (const std::string& o : e.fehlende_ordner)
         std::cerr << "orvendo-catalog: Ordner " << feld_maskiert(o) << " fehlt; seine Einträge bleiben im Katalog\n";
     for (const std::string& o : e.unlesbare_ordner)

@@ -53,7 +53,10 @@ TEST(befehlszeile, version_ist_die_des_fensters) {
         SCOPED_TRACE(p.name);
         const auto r = befehl_ausfuehren(aufruf(p, "--version"));
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.ausgabe, std::string(p.name) + " " + orvendo::programm_version + "\n");
+        // One line; Windows ends it with CR LF.
+        std::string zeile = r.ausgabe;
+        std::erase(zeile, '\r');
+        EXPECT_EQ(zeile, std::string(p.name) + " " + orvendo::programm_version + "\n");
     }
 }
 

@@ -33,6 +33,7 @@
 #include "render/seitenausgabe.hpp"
 #include "store/dauerspeicher.hpp"
 #include "ablauf/liste_mausklick.hpp"
+#include "befehl.hpp"
 
 namespace {
 
@@ -58,30 +59,6 @@ constexpr bool mit_png = true;
 constexpr bool mit_png = false;
 #endif
 
-void hilfe_zeigen(std::FILE* aus) {
-    std::fputs("usage: orvendo-render FILE -o PICTURE [--level 1.0|1.5|2.5|3.5] [--phase 0-5]\n"
-               "                      [--reveal|--conceal] [--steuerzeichen] [--zoom N]\n"
-               "                      [--archive FOLDER] [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS]\n"
-               "                      [--separated-as-contiguous]\n",
-               aus);
-    std::fputs(mit_png ? "PICTURE ends in .png, .bmp or .ppm; that picks the format.\n"
-                       : "PICTURE ends in .bmp or .ppm (uncompressed, the same pixels); this build has\n"
-                         "no PNG output, it was made without libpng.\n",
-               aus);
-    std::fputs("With .txt the page is written as UTF-8 text, with .html as one HTML file with its\n"
-               "colours and mosaics. In the text, block mosaics are Unicode sextants (U+1FB00),\n"
-               "separated ones separated sextants (U+1CE51-U+1CE8F, Unicode 16); G3 smooth\n"
-               "mosaics and line drawing are Symbols for Legacy Computing and box drawing.\n"
-               "--separated-as-contiguous writes separated mosaics as contiguous sextants, for\n"
-               "fonts without the Unicode 16 characters.\n",
-               aus);
-}
-
-int benutzung() {
-    hilfe_zeigen(stderr);
-    return 2;
-}
-
 // "2024-03-09T21:45:30", with the weekday that date has.
 std::optional<uhrzeit> zeit_lesen(std::string_view text) {
     uhrzeit z;
@@ -103,54 +80,62 @@ bool bekannte_art(const fs::path& datei) {
     return art != render::ausgabe_art::unbekannt && (art != render::ausgabe_art::png || mit_png);
 }
 
-bool zahl(std::string_view text, int& wert, int von, int bis) {
-    int v = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (fehler != std::errc{} || ende != text.data() + text.size() || v < von || v > bis) return false;
-    wert = v;
-    return true;
-}
+// The command line into o: an exit code to end with, or nothing to go on.
+std::optional<int> lesen(int argc, char** argv, optionen& o) {
+    CLI::App app{std::string("Zeigt eine Seitendatei, wie ein Klick in der Tafelliste sie zeigt, und schreibt\n"
+                             "den Tafelbereich als Bild, als UTF-8-Text oder als HTML. Die Endung von -o\n"
+                             "bestimmt das Format: ") +
+                 (mit_png ? ".png, .bmp, .ppm" : ".bmp, .ppm (unkomprimiert; dieser Bau schreibt kein PNG)") +
+                 ", .txt oder .html.\n"
+                 "Im Text sind Blockmosaike Unicode-Sextanten (U+1FB00), getrennte Mosaike\n"
+                 "getrennte Sextanten (U+1CE51-U+1CE8F, Unicode 16), G3-Mosaike und Linien\n"
+                 "Symbols for Legacy Computing und Rahmenzeichen."};
+    werkzeug::befehl_einrichten(app, "orvendo-render");
+    app.footer("Rückgabewerte: 0 geschrieben; 1 Seitendatei unlesbar oder Ausgabe nicht\n"
+               "schreibbar; 2 Aufruf fehlerhaft.");
+    std::string datei, ausgabe, archiv, schriften, stufe, zeit;
+    app.add_option("DATEI", datei, "die Seitendatei (.htt)")->type_name("");
+    app.add_option("-o", ausgabe, "die Ausgabedatei; ihre Endung bestimmt das Format")->type_name("AUSGABE");
+    app.add_option("--level", stufe, "Darstellungsstufe (Vorgabe 3.5)")
+        ->type_name("STUFE")
+        ->check(CLI::IsMember({"1.0", "1.5", "2.5", "3.5"}));
+    app.add_option("--phase", o.phase, "Blinkphase 0-5 (Vorgabe: die einer neu gezeigten\nTafel)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 5).description(""));
+    // The last of the two counts, as on the remote control.
+    app.add_flag_callback("--reveal", [&o] { o.verdecken = 0; }, "Verdecktes zeigen")->trigger_on_parse();
+    app.add_flag_callback("--conceal", [&o] { o.verdecken = 1; }, "Verdecktes verdecken")->trigger_on_parse();
+    app.add_flag("--steuerzeichen", o.steuerzeichen, "die Steuerzeichen als Symbole zeigen");
+    app.add_option("--zoom", o.zoom, "Vergrößerung 1-16, Pixel für Pixel (Vorgabe 1)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 16).description(""));
+    app.add_option("--archive", archiv,
+                   "den Ordner zuerst einlesen, damit DRCS und Magazindaten\nder anderen Tafeln bekannt sind")
+        ->type_name("ORDNER");
+    app.add_option("--fonts", schriften, "Ordner der Schriften (Vorgabe: fonts neben dem Programm)")
+        ->type_name("ORDNER");
+    app.add_option("--time", zeit, "die Uhrzeit der Kopfzeile, damit zwei Läufe dasselbe\nBild zeichnen")
+        ->type_name("JJJJ-MM-TTTHH:MM:SS");
+    app.add_flag_callback("--separated-as-contiguous", [&o] { o.getrennte_sextanten = false; },
+                          "getrennte Mosaike im Text als zusammenhängende\nSextanten schreiben, für Schriften ohne die Zeichen\nvon Unicode 16");
+    if (const auto ende = werkzeug::befehl_lesen(app, argc, argv)) return *ende;
 
-bool lesen(const std::vector<std::string>& argumente, optionen& o) {
-    const std::size_t n = argumente.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        const std::string_view a = argumente[i];
-        auto wert = [&]() -> std::string_view { return i + 1 < n ? std::string_view(argumente[++i]) : std::string_view(); };
-        if (a == "-o") {
-            o.ausgabe = pfad_aus_text(wert());
-        } else if (a == "--level") {
-            const std::string_view l = wert();
-            if (l == "1.0") o.level = level_10;
-            else if (l == "1.5") o.level = level_15;
-            else if (l == "2.5") o.level = level_25;
-            else if (l == "3.5") o.level = level_35;
-            else return false;
-        } else if (a == "--phase") {
-            if (!zahl(wert(), o.phase, 0, 5)) return false;
-        } else if (a == "--reveal") {
-            o.verdecken = 0;
-        } else if (a == "--conceal") {
-            o.verdecken = 1;
-        } else if (a == "--time") {
-            o.zeit = zeit_lesen(wert());
-            if (!o.zeit) return false;
-        } else if (a == "--steuerzeichen") {
-            o.steuerzeichen = true;
-        } else if (a == "--separated-as-contiguous") {
-            o.getrennte_sextanten = false;
-        } else if (a == "--zoom") {
-            if (!zahl(wert(), o.zoom, 1, 16)) return false;
-        } else if (a == "--archive") {
-            o.archiv = pfad_aus_text(wert());
-        } else if (a == "--fonts") {
-            o.schriften = pfad_aus_text(wert());
-        } else if (!a.empty() && a[0] != '-' && o.datei.empty()) {
-            o.datei = pfad_aus_text(a);
-        } else {
-            return false;
-        }
+    if (datei.empty()) return werkzeug::aufruf_fehler(app, "keine DATEI genannt");
+    if (ausgabe.empty()) return werkzeug::aufruf_fehler(app, "keine Ausgabe genannt (-o)");
+    o.datei = pfad_aus_text(datei);
+    o.ausgabe = pfad_aus_text(ausgabe);
+    if (!bekannte_art(o.ausgabe))
+        return werkzeug::aufruf_fehler(app, "unbekanntes Format der Ausgabe " + ausgabe);
+    if (stufe == "1.0") o.level = level_10;
+    if (stufe == "1.5") o.level = level_15;
+    if (stufe == "2.5") o.level = level_25;
+    if (!zeit.empty()) {
+        o.zeit = zeit_lesen(zeit);
+        if (!o.zeit) return werkzeug::aufruf_fehler(app, "ungültige Zeit für --time: " + zeit);
     }
-    return !o.datei.empty() && !o.ausgabe.empty() && bekannte_art(o.ausgabe);
+    if (!archiv.empty()) o.archiv = pfad_aus_text(archiv);
+    if (!schriften.empty()) o.schriften = pfad_aus_text(schriften);
+    return std::nullopt;
 }
 
 // The entry of the page file: the one the refresh found, or a new one after them.
@@ -174,20 +159,14 @@ int eintrag_fuer(programm& p, const fs::path& datei) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> argumente = argumente_utf8(argc, argv);
-    for (std::size_t i = 1; i < argumente.size(); ++i)
-        if (argumente[i] == "--help" || argumente[i] == "-h") {
-            hilfe_zeigen(stdout);
-            return 0;
-        }
     optionen o;
-    if (!lesen(argumente, o)) return benutzung();
+    if (const auto ende = lesen(argc, argv, o)) return *ende;
 
     stille_oberflaeche ui;
     auto p = std::make_unique<programm>(ui);
     std::error_code f;
     fs::path programm = eigene_programm_datei();
-    if (programm.empty()) programm = fs::weakly_canonical(pfad_aus_text(argumente[0]), f);
+    if (programm.empty() && argc > 0) programm = fs::weakly_canonical(pfad_aus_text(argumente_utf8(argc, argv)[0]), f);
     const fs::path programm_ordner = programm.parent_path();
     p->bild.schriften.ordner = o.schriften.empty() ? common::daten_ordner(programm_ordner) / "fonts" : o.schriften;
     store::magazine_zuruecksetzen(p->caches.magazine);
@@ -205,7 +184,7 @@ int main(int argc, char** argv) {
 
     const int eintrag = eintrag_fuer(*p, o.datei);
     if (eintrag == kein_eintrag || !fs::is_regular_file(o.datei, f)) {
-        std::fprintf(stderr, "orvendo-render: cannot read %s\n", text_aus_pfad(o.datei).c_str());
+        std::fprintf(stderr, "orvendo-render: %s ist nicht lesbar\n", text_aus_pfad(o.datei).c_str());
         return 1;
     }
     p->anzeige.steuerzeichen = o.steuerzeichen;
@@ -217,7 +196,7 @@ int main(int argc, char** argv) {
     // The driver notes the entry it decoded; a file it refused (too short, ending
     // inside a record) leaves nothing to show, and no picture is written for it.
     if (p->anzeige.dekodierter_eintrag != eintrag) {
-        std::fprintf(stderr, "orvendo-render: %s is not a page file the viewer shows\n", text_aus_pfad(o.datei).c_str());
+        std::fprintf(stderr, "orvendo-render: %s ist keine Seitendatei, die der Betrachter zeigt\n", text_aus_pfad(o.datei).c_str());
         return 1;
     }
     // A full draw shows phase 3; another phase is one flash redraw away.
@@ -237,7 +216,7 @@ int main(int argc, char** argv) {
     w.bmp = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::bmp_schreiben(d, b.breite, b.hoehe, b.pixel); };
     w.ppm = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::ppm_schreiben(d, b.breite, b.hoehe, b.pixel); };
     if (const std::error_code f = render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w)) {
-        std::fprintf(stderr, "orvendo-render: cannot write %s: %s\n", text_aus_pfad(o.ausgabe).c_str(), f.message().c_str());
+        std::fprintf(stderr, "orvendo-render: %s ist nicht schreibbar: %s\n", text_aus_pfad(o.ausgabe).c_str(), f.message().c_str());
         return 1;
     }
     return 0;

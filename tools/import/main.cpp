@@ -14,7 +14,7 @@
 
 #include "archive/pfade.hpp"
 #include "ausgabe.hpp"
-#include "common/befehlszeile.hpp"
+#include "befehl.hpp"
 #include "einlesen.hpp"
 
 namespace fs = std::filesystem;
@@ -24,36 +24,19 @@ using orvendo::text_aus_pfad;
 
 namespace {
 
-constexpr const char* hilfe =
-    "Aufruf: orvendo-import [Optionen] EINGABE... AUSGABEORDNER\n"
+constexpr const char* beschreibung =
     "Liest Videotext aus t42-Mitschnitten, DVB-Transportströmen (.ts) und TTI-Seiten\n"
     "und schreibt je Unterseite eine Seitendatei (.htt). Ordner als EINGABE werden\n"
     "durchsucht (Endungen .t42, .ts, .tti, .ttix). Alle Eingaben eines Aufrufs bilden\n"
     "eine Sammlung: dieselbe Unterseite aus mehreren Eingaben wird zusammengeführt.\n"
     "Verschiedene Sender daher in getrennten Aufrufen einlesen (eigener Ordner oder\n"
-    "eigenes --tag).\n"
-    "\n"
-    "  --vote          jede Zeile Byte für Byte nach Mehrheit aller Kopien bilden\n"
-    "                  (statt der besten Kopie)\n"
-    "  --pid N         Videotext-PID vorgeben (dezimal oder 0x...), statt sie der PMT zu entnehmen\n"
-    "  --format F      Eingabeart erzwingen: t42, ts oder tti\n"
-    "  --header TEXT   Kopfzeile (Spalten 8-39) für TTI-Seiten ohne eigene Zeile 0\n"
-    "  --header-verbatim\n"
-    "                  Platzhalter der Einspeiser in TTI-Kopfzeilen (mpp, DAY, dd, MTH,\n"
-    "                  hh:nn.ss, %%#, %H ...) nicht in die eigenen (%kk, %a, %h ...)\n"
-    "                  umsetzen, sondern die Kopfzeile wie gelesen schreiben\n"
-    "  --tag XXXX      vier Zeichen für die Stellen 7-10 der Dateinamen (Vorgabe _ovd)\n"
-    "  --per-service   in AUSGABEORDNER/SENDER/JJJJ-MM-TT schreiben: Sender (Statusanzeige,\n"
-    "                  sonst NI-Kennung) und Tag aus den Dienstpaketen 8/30 Format 1; ohne\n"
-    "                  Datum in AUSGABEORDNER/SENDER, ohne 8/30 in AUSGABEORDNER\n"
-    "  --overwrite     vorhandene Dateien überschreiben\n"
-    "  --quiet         keine Fortschrittsanzeige\n"
-    "  --help          diese Hilfe\n"
-    "\n"
+    "eigenes --tag).";
+
+constexpr const char* rueckgabewerte =
     "Rückgabewerte: 0 alles gelesen und geschrieben; 1 eine Eingabe war ganz oder teilweise\n"
     "unlesbar oder ohne Seite, der Rest ist geschrieben; 2 Aufruf fehlerhaft; 3 Ausgabeordner\n"
     "nicht beschreibbar oder voll, nichts geschrieben; 4 Zieldateien vorhanden, keine ersetzt\n"
-    "(--overwrite): gab es sie vor dem Lauf, ist nichts geschrieben.\n";
+    "(--overwrite): gab es sie vor dem Lauf, ist nichts geschrieben.";
 
 bool passende_endung(const fs::path& p) {
     std::string e = text_aus_pfad(p.extension());
@@ -79,72 +62,50 @@ int main(int argc, char** argv) {
     // Past a file size limit, write() is to fail like on a full disk instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    const std::vector<std::string> argumente = orvendo::argumente_utf8(argc, argv);
-    const int anzahl = static_cast<int>(argumente.size());
     einlese_optionen opt;
     bool ueberschreiben = false, leise = false, je_dienst = false;
     std::string kennung = "_ovd";
     std::vector<std::string> namen;
-    for (int i = 1; i < anzahl; ++i) {
-        const std::string& a = argumente[static_cast<std::size_t>(i)];
-        auto wert = [&](const char* was) -> std::optional<std::string> {
-            if (i + 1 >= anzahl) {
-                std::cerr << "orvendo-import: " << a << " braucht " << was << "\n";
-                return std::nullopt;
-            }
-            return argumente[static_cast<std::size_t>(++i)];
-        };
-        if (a == "--help" || a == "-h") {
-            std::cout << hilfe;
-            return ende_kode::ok;
-        } else if (a == "--vote") {
-            opt.abstimmen = true;
-        } else if (a == "--per-service") {
-            je_dienst = true;
-        } else if (a == "--overwrite") {
-            ueberschreiben = true;
-        } else if (a == "--quiet") {
-            leise = true;
-        } else if (a == "--pid") {
-            const auto w = wert("eine PID");
-            const auto v = w ? zahl_lesen(*w) : std::nullopt;
-            if (!v) {
-                std::cerr << "orvendo-import: --pid braucht eine Zahl von 0 bis 8191\n";
-                return ende_kode::aufruf;
-            }
-            opt.pid = *v;
-        } else if (a == "--format") {
-            const auto w = wert("t42, ts oder tti");
-            const auto art = w ? art_von_name(*w) : std::nullopt;
-            if (!art) {
-                std::cerr << "orvendo-import: --format kennt t42, ts und tti\n";
-                return ende_kode::aufruf;
-            }
-            opt.art = art;
-        } else if (a == "--header") {
-            const auto w = wert("einen Text");
-            if (!w) return ende_kode::aufruf;
-            opt.kopfzeile = *w;
-        } else if (a == "--header-verbatim") {
-            opt.kopf_wie_gelesen = true;
-        } else if (a == "--tag") {
-            const auto w = wert("vier Zeichen");
-            if (!w || !kennung_gueltig(*w)) {
-                std::cerr << "orvendo-import: --tag braucht genau vier Zeichen aus A-Z, a-z, 0-9, _ und -\n";
-                return ende_kode::aufruf;
-            }
-            kennung = *w;
-        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-            std::cerr << "orvendo-import: unbekannte Option " << a << "\n" << hilfe;
-            return ende_kode::aufruf;
-        } else {
-            namen.push_back(a);
-        }
+    CLI::App app{beschreibung};
+    orvendo::werkzeug::befehl_einrichten(app, "orvendo-import");
+    app.footer(rueckgabewerte);
+    app.add_option("PFAD", namen, "EINGABE... AUSGABEORDNER: Mitschnitte, TTI-Seiten oder\n"
+                                  "Ordner davon, zuletzt der Ordner für die Seitendateien")
+        ->type_name("");
+    app.add_flag("--vote", opt.abstimmen,
+                 "jede Zeile Byte für Byte nach Mehrheit aller Kopien bilden\n(statt der besten Kopie)");
+    std::string pid, format;
+    app.add_option("--pid", pid, "Videotext-PID vorgeben (dezimal oder 0x...), statt sie\nder PMT zu entnehmen")
+        ->type_name("N");
+    app.add_option("--format", format, "Eingabeart erzwingen: t42, ts oder tti")->type_name("F");
+    app.add_option("--header", opt.kopfzeile, "Kopfzeile (Spalten 8-39) für TTI-Seiten ohne eigene Zeile 0")
+        ->type_name("ZEILE");
+    app.add_flag("--header-verbatim", opt.kopf_wie_gelesen,
+                 "Platzhalter der Einspeiser in TTI-Kopfzeilen (mpp, DAY, dd,\n"
+                 "MTH, hh:nn.ss, %#, %H ...) nicht in die eigenen (%kk, %a,\n"
+                 "%h ...) umsetzen, sondern die Kopfzeile wie gelesen schreiben");
+    app.add_option("--tag", kennung, "vier Zeichen für die Stellen 7-10 der Dateinamen\n(Vorgabe _ovd)")
+        ->type_name("XXXX");
+    app.add_flag("--per-service", je_dienst,
+                 "in AUSGABEORDNER/SENDER/JJJJ-MM-TT schreiben: Sender\n"
+                 "(Statusanzeige, sonst NI-Kennung) und Tag aus den\n"
+                 "Dienstpaketen 8/30 Format 1; ohne Datum in\n"
+                 "AUSGABEORDNER/SENDER, ohne 8/30 in AUSGABEORDNER");
+    app.add_flag("--overwrite", ueberschreiben, "vorhandene Dateien überschreiben");
+    app.add_flag("--quiet", leise, "keine Fortschrittsanzeige");
+    if (const auto ende = orvendo::werkzeug::befehl_lesen(app, argc, argv)) return *ende;
+    if (!pid.empty()) {
+        const auto v = zahl_lesen(pid);
+        if (!v) return orvendo::werkzeug::aufruf_fehler(app, "--pid braucht eine Zahl von 0 bis 8191");
+        opt.pid = *v;
     }
-    if (namen.size() < 2) {
-        std::cerr << "orvendo-import: Eingabe und Ausgabeordner fehlen\n" << hilfe;
-        return ende_kode::aufruf;
+    if (!format.empty()) {
+        opt.art = art_von_name(format);
+        if (!opt.art) return orvendo::werkzeug::aufruf_fehler(app, "--format kennt t42, ts und tti");
     }
+    if (!kennung_gueltig(kennung))
+        return orvendo::werkzeug::aufruf_fehler(app, "--tag braucht genau vier Zeichen aus A-Z, a-z, 0-9, _ und -");
+    if (namen.size() < 2) return orvendo::werkzeug::aufruf_fehler(app, "Eingabe und Ausgabeordner fehlen");
     fs::path ordner = pfad_aus_text(namen.back());
     namen.pop_back();
 

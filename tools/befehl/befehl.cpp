@@ -42,6 +42,17 @@ std::string option_in(const std::string& text) {
     return std::regex_search(text, m, option) ? m.str(1) : std::string();
 }
 
+// The group names of options and subcommands added after befehl_einrichten, which CLI11
+// names in English, in every subcommand.
+void gruppen_eindeutschen(CLI::App& app) {
+    for (CLI::Option* o : app.get_options())
+        if (o->get_group() == "Options") o->group("Optionen");
+    for (CLI::App* u : app.get_subcommands([](const CLI::App*) { return true; })) {
+        if (u->get_group() == "Subcommands") u->group("Befehle");
+        gruppen_eindeutschen(*u);
+    }
+}
+
 }  // namespace
 
 void befehl_einrichten(CLI::App& app, const std::string& name) {
@@ -63,6 +74,7 @@ int aufruf_fehler(const CLI::App& app, const std::string& meldung) {
 }
 
 std::optional<int> befehl_lesen(CLI::App& app, int argc, char** argv) {
+    gruppen_eindeutschen(app);
     std::vector<std::string> argumente = argumente_utf8(argc, argv);
     if (!argumente.empty()) argumente.erase(argumente.begin());
     // CLI11 takes the arguments last first.

@@ -22,7 +22,9 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "befehl.hpp"
 #include "common/datei_ersetzen.hpp"
 #include "update/manifest.hpp"
 #include "update/signatur.hpp"
@@ -32,7 +34,7 @@ namespace {
 
 std::string lesen(const std::filesystem::path& p) {
     std::ifstream ein(p, std::ios::binary);
-    if (!ein) throw std::runtime_error("cannot read " + p.string());
+    if (!ein) throw std::runtime_error("nicht lesbar: " + p.string());
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
@@ -40,7 +42,7 @@ void schreiben(const std::filesystem::path& p, const std::string& inhalt) {
     std::ofstream aus(p, std::ios::binary | std::ios::trunc);
     aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     aus.close();
-    if (!aus) throw std::runtime_error("cannot write " + p.string());
+    if (!aus) throw std::runtime_error("nicht schreibbar: " + p.string());
 }
 
 template <std::size_t N>
@@ -57,12 +59,17 @@ std::array<unsigned char, crypto_sign_SECRETKEYBYTES> geheimer_schluessel(const 
     std::size_t n = 0;
     if (sodium_hex2bin(sk.data(), sk.size(), text.data(), text.size(), nullptr, &n, nullptr) != 0 ||
         n != sk.size())
-        throw std::runtime_error("not a secret key: " + p.string());
+        throw std::runtime_error("kein geheimer Schlüssel: " + p.string());
     return sk;
 }
 
-int ausfuehren(int argc, char** argv) {
-    const std::string befehl = argc > 1 ? argv[1] : "";
+// One call after reading: befehl and its arguments as the subcommand took them.
+int ausfuehren(const std::string& befehl, const std::vector<std::string>& w) {
+    // The arguments where the first version of this tool had them: argv[2] on.
+    std::vector<const char*> argv_liste{"", befehl.c_str()};
+    for (const auto& a : w) argv_liste.push_back(a.c_str());
+    const int argc = static_cast<int>(argv_liste.size());
+    const char* const* argv = argv_liste.data();
     if (befehl == "schluessel" && argc == 3) {
         std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> pk{};
         std::array<unsigned char, crypto_sign_SECRETKEYBYTES> sk{};
@@ -70,18 +77,18 @@ int ausfuehren(int argc, char** argv) {
         // The secret key is readable by its owner only from its first byte on, and an
         // existing file is never overwritten: that could be the key of every release.
         const std::filesystem::path ziel = argv[2];
-        if (std::filesystem::exists(std::filesystem::symlink_status(ziel))) throw std::runtime_error("exists: " + ziel.string());
+        if (std::filesystem::exists(std::filesystem::symlink_status(ziel))) throw std::runtime_error("gibt es schon: " + ziel.string());
         std::string text = hex(sk) + "\n";
         sodium_memzero(sk.data(), sk.size());
         const auto neu = orvendo::common::neu_schreiben(ziel.has_parent_path() ? ziel.parent_path() : ".",
                                                         ziel.filename().string(), text,
                                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         sodium_memzero(text.data(), text.size());
-        if (neu.fehler) throw std::runtime_error("cannot write " + ziel.string() + ": " + neu.fehler.message());
+        if (neu.fehler) throw std::runtime_error("nicht schreibbar: " + ziel.string() + ": " + neu.fehler.message());
         std::error_code fehler;
         std::filesystem::create_hard_link(neu.pfad, ziel, fehler);  // fails when the name was taken meanwhile
         std::filesystem::remove(neu.pfad);
-        if (fehler) throw std::runtime_error("cannot write " + ziel.string() + ": " + fehler.message());
+        if (fehler) throw std::runtime_error("nicht schreibbar: " + ziel.string() + ": " + fehler.message());
         std::cout << hex(pk) << "\n";
         return 0;
     }
@@ -91,7 +98,7 @@ int ausfuehren(int argc, char** argv) {
         const std::string inhalt = lesen(datei);
         const std::string version = argv[4];
         // The program offers only a version text it can compare.
-        if (!u::ist_neuer(version, "0")) throw std::runtime_error("not a version: " + version);
+        if (!u::ist_neuer(version, "0")) throw std::runtime_error("keine Version: " + version);
         const u::manifest m{version, argc == 6 ? argv[5] : std::string(u::eigene_plattform),
                             datei.filename().string(), inhalt.size(), u::sha256_hex(inhalt)};
         const std::string text = u::manifest_text(m);
@@ -141,17 +148,60 @@ int ausfuehren(int argc, char** argv) {
         std::cout << "ok\n";
         return 0;
     }
-    std::cerr << "usage: orvendo-signieren schluessel GEHEIM | manifest GEHEIM DATEI VERSION [PLATTFORM] |\n"
-                 "                         signieren GEHEIM DATEI | pruefen OEFFENTLICH DATEI\n";
-    return 2;
+    return orvendo::werkzeug::ende::aufruf;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    CLI::App app{"Die Seite des Herstellers beim Update-Dienst: Schlüssel, Manifeste und Signaturen.\n"
+                 "Schlüssel sind Hex-Text, Signaturen die 64 Bytes, die das Programm lädt."};
+    orvendo::werkzeug::befehl_einrichten(app, "orvendo-signieren");
+    app.footer("Rückgabewerte: 0 erledigt (pruefen: die Prüfung hält); 1 Prüfung fehlgeschlagen oder\n"
+               "Datei nicht lesbar oder schreibbar; 2 Aufruf fehlerhaft.");
+    app.require_subcommand(0, 1);
+    struct unterbefehl {
+        const char* name;
+        const char* text;
+        std::vector<std::pair<const char*, const char*>> argumente;  // the last one may be left out where marked "[...]"
+        std::size_t mindestens;
+    };
+    const unterbefehl befehle[] = {
+        {"schluessel", "neues Schlüsselpaar: der geheime Schlüssel kommt in die Datei GEHEIM\n(nur für ihren Besitzer lesbar, nie überschrieben), der öffentliche\n(die Einstellung des Programms) wird ausgegeben",
+         {{"GEHEIM", "Datei für den geheimen Schlüssel"}}, 1},
+        {"manifest", "schreibt DATEI.manifest (Version, Plattform, Dateiname, Größe, SHA-256)\nund seine Signatur DATEI.manifest.sig: was das Programm neben der\nProgrammdatei DATEI lädt",
+         {{"GEHEIM", "Datei des geheimen Schlüssels"}, {"DATEI", "die Programmdatei"}, {"VERSION", "ihre Version"},
+          {"PLATTFORM", "Vorgabe: die dieses Baus"}}, 3},
+        {"signieren", "schreibt die abgesetzte Signatur DATEI.sig",
+         {{"GEHEIM", "Datei des geheimen Schlüssels"}, {"DATEI", "die zu signierende Datei"}}, 2},
+        {"pruefen", "prüft DATEI gegen DATEI.manifest und seine Signatur wie das Programm\n(gegen DATEI.sig, wo es kein Manifest gibt)",
+         {{"OEFFENTLICH", "der öffentliche Schlüssel (Hex)"}, {"DATEI", "die zu prüfende Datei"}}, 2},
+    };
+    std::vector<std::vector<std::string>> werte(std::size(befehle));
+    for (std::size_t b = 0; b < std::size(befehle); ++b) {
+        CLI::App* u = app.add_subcommand(befehle[b].name, befehle[b].text);
+        werte[b].resize(befehle[b].argumente.size());
+        for (std::size_t a = 0; a < befehle[b].argumente.size(); ++a)
+            u->add_option(befehle[b].argumente[a].first, werte[b][a], befehle[b].argumente[a].second)->type_name("");
+    }
+    if (const auto ende = orvendo::werkzeug::befehl_lesen(app, argc, argv)) return *ende;
     if (sodium_init() < 0) return 1;
+    std::size_t gewaehlt = std::size(befehle);
+    for (std::size_t b = 0; b < std::size(befehle); ++b)
+        if (app.got_subcommand(befehle[b].name)) gewaehlt = b;
+    if (gewaehlt == std::size(befehle))
+        return orvendo::werkzeug::aufruf_fehler(app, "kein Befehl genannt: schluessel, manifest, signieren oder pruefen");
+    std::vector<std::string>& w = werte[gewaehlt];
+    const auto* u = app.get_subcommand(befehle[gewaehlt].name);
+    std::size_t genannt = 0;
+    for (std::size_t a = 0; a < w.size(); ++a)
+        if (u->count(befehle[gewaehlt].argumente[a].first) > 0) genannt = a + 1;
+    if (genannt < befehle[gewaehlt].mindestens)
+        return orvendo::werkzeug::aufruf_fehler(
+            *u, std::string(befehle[gewaehlt].name) + " braucht " + befehle[gewaehlt].argumente[genannt].first);
+    w.resize(genannt);
     try {
-        return ausfuehren(argc, argv);
+        return ausfuehren(befehle[gewaehlt].name, w);
     } catch (const std::exception& fehler) {
         std::cerr << fehler.what() << "\n";
         return 1;

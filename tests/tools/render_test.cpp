@@ -153,7 +153,8 @@ TEST_F(Render, TextWritesSeparatedMosaicsSeparatedUnlessAskedForContiguous) {
     }
     const auto hilfe = orvendo::test::befehl_ausfuehren(std::string("\"") + ORVENDO_RENDER + "\" --help");
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_NE(hilfe.ausgabe.find("--separated-as-contiguous writes separated mosaics as contiguous"), std::string::npos)
+    EXPECT_NE(hilfe.ausgabe.find("--separated-as-contiguous getrennte Mosaike im Text als zusammenh\xC3\xA4ngende"),
+              std::string::npos)
         << hilfe.ausgabe;
 }
 

@@ -283,8 +283,9 @@ struct pass_f : lauf_haken {
 
 // One pass: a fresh walk with the values the composition keeps between passes.
 template <class H>
-void pass_laufen(zellmodell& z, const store::seitenspeicher& seite, H& haken, bool typen_zuruecksetzen) {
+void pass_laufen(zellmodell& z, const store::seitenspeicher& seite, int stufe, H& haken, bool typen_zuruecksetzen) {
     tripel_lauf l;
+    l.stufe = stufe;
     l.stand = z.erweiterung_lauf;
     if (typen_zuruecksetzen) l.stand.aufruf_typ = l.stand.definition_typ = -1;
     tripel_laufen(seite, l, haken);
@@ -299,23 +300,23 @@ void erweiterungen_anwenden(zellmodell& z, store::seitenspeicher& seite, int ttx
     z.ohne_erweiterung = false;
 
     pass_b b(z);
-    pass_laufen(z, seite, b, false);
+    pass_laufen(z, seite, ttx_level, b, false);
 
     planes_leeren(z.aktiv_zeichen);
     pass_c c(z, seite, stil);
-    pass_laufen(z, seite, c, true);
+    pass_laufen(z, seite, ttx_level, c, true);
 
     planes_leeren(z.seiten_zeichen);
     pass_d d(z, stil);
-    pass_laufen(z, seite, d, true);
+    pass_laufen(z, seite, ttx_level, d, true);
 
     planes_leeren(z.adaptiv_zeichen);
     pass_e e(z, stil);
-    pass_laufen(z, seite, e, true);
+    pass_laufen(z, seite, ttx_level, e, true);
 
     planes_leeren(z.passiv_zeichen);
     pass_f f(z, stil);
-    pass_laufen(z, seite, f, true);
+    pass_laufen(z, seite, ttx_level, f, true);
 
     z.erweiterung_rang = z.erweiterung_lauf.definition_typ;
 }

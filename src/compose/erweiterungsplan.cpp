@@ -402,6 +402,7 @@ void erweiterungszeichen_planen(erweiterungsplan& plan, const plan_eingabe& e) {
     planer p(plan, e, stufe == level_15 ? 1.5 : m.erweiterung_rang);
     tripel_lauf l;
     l.stufe15 = stufe == level_15;
+    l.stufe = stufe;
     tripel_laufen(seite, l, p);
     p.saetze_festlegen();
 }

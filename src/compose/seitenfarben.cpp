@@ -101,6 +101,7 @@ void farben_und_panels(zellmodell& z, const store::seitenspeicher& seite, int tt
     // The panels stay as the full draw painted them.
     if (ttx_level >= level_25 && (seite.erweiterung_da || seite.art.objekt_seite || seite.vorspann > 0)) {
         tripel_lauf l;
+        l.stufe = ttx_level;
         l.stand = z.erweiterung_lauf;
         pass_a haken(z, seite.werte.schwarzersatz != 0);
         tripel_laufen(seite, l, haken);

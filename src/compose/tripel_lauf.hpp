@@ -69,6 +69,7 @@ struct tripel_lauf {
     bool im_objekt = false;
     lauf_stand stand;
     bool stufe15 = false;  // the reduced walk of the level 1.5 character pass
+    int stufe = level_35;  // presentation level: objects are invoked where they are required
 
     // The cell a column triplet acts on; may lie outside the cell model.
     position ziel() const { return {ursprung.spalte + aktiv.spalte, ursprung.zeile + aktiv.zeile}; }
@@ -95,6 +96,15 @@ struct rueckpunkt {
     position gemerkt, ursprung, objekt_anfang;
     int aufruf_typ = 0, definition_typ = 0;
 };
+
+// An object definition names the levels at which the object is to be used: address
+// bit 0x08 level 2.5, bit 0x10 level 3.5. An invocation leading to a definition
+// without the bit of the level shown is not followed; so are invocations whose
+// pointer meets no definition, as before.
+constexpr bool objekt_fuer_stufe(const tripel_teile& definition, int stufe) {
+    if (definition.adresse < 40 || definition.modus < 0x15 || definition.modus > 0x17) return true;
+    return (definition.adresse & (stufe >= level_35 ? 0x10 : 0x08)) != 0;
+}
 
 // Whether the walk has anything to pass over: X/26 packets, default objects or object
 // data. Without them the table holds nothing but the filler triplet, on which no pass
@@ -177,6 +187,20 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                 // copied in (1 + its running index; 0 for none).
                 const int fremd = quelle >= 2 ? seite.fremd_ziel[static_cast<std::size_t>(s * tripel_je_satz + t)] : 0;
                 const bool folgbar = quelle == 1 || fremd > 0;
+                // Where the invocation leads: the object's definition triplet.
+                int ziel_s = 0, ziel_t = 0;
+                if (quelle == 1) {
+                    ziel_s = 21 + ((zeiger >> 4) & 15);
+                    ziel_t = zeiger & 15;
+                    // Triplet numbers 13-15 do not exist: go on at the next set.
+                    if (ziel_t >= tripel_je_satz) { ++ziel_s; ziel_t = 0; }
+                } else if (fremd > 0) {
+                    ziel_s = tripel_saetze + (fremd - 1) / tripel_je_satz;
+                    ziel_t = (fremd - 1) % tripel_je_satz;
+                }
+                // An object not required at this level is not invoked at all.
+                if (folgbar && ziel_s < lauf_saetze && !objekt_fuer_stufe(zerlegen(tripel_bei(seite, ziel_s, ziel_t)), l.stufe))
+                    break;
                 // From inside an object only a higher type is followed; as the types
                 // rise, no object can come back to itself this way.
                 const bool verschachtelt = l.im_objekt && st.rueckkehr_offen;
@@ -200,15 +224,8 @@ void tripel_laufen(const store::seitenspeicher& seite, tripel_lauf& l, H& haken)
                     st.rueck_tripel = t;
                     st.gerade_aufgerufen = true;
                     st.rueckkehr_offen = true;
-                    if (quelle == 1) {
-                        s = 21 + ((zeiger >> 4) & 15);
-                        t = zeiger & 15;
-                        // Triplet numbers 13-15 do not exist: go on at the next set.
-                        if (t >= tripel_je_satz) { ++s; t = 0; }
-                    } else {
-                        s = tripel_saetze + (fremd - 1) / tripel_je_satz;
-                        t = (fremd - 1) % tripel_je_satz;
-                    }
+                    s = ziel_s;
+                    t = ziel_t;
                     w = weiter::sprung;
                 }
                 break;

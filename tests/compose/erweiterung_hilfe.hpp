@@ -23,8 +23,9 @@ constexpr int zeile(int r) { return r == 24 || r == 0 ? 40 : 40 + r; }
 constexpr int aufruf(int typ, int d, int t) {
     return tripel(40 + ((d * 16 + t) >> 7), 0x10 + typ, (d * 16 + t) & 0x7F);
 }
-// A local object definition (source 1) of type 1 active, 2 adaptive, 3 passive.
-constexpr int definition(int typ) { return tripel(40, 0x14 + typ, 0); }
+// An object definition of type 1 active, 2 adaptive, 3 passive, required at levels
+// 2.5 and 3.5 (address bits 0x08 and 0x10).
+constexpr int definition(int typ) { return tripel(56, 0x14 + typ, 0); }
 constexpr int ende() { return tripel(63, 0x1F, 0); }
 
 struct erweiterung_seite : ::testing::Test {

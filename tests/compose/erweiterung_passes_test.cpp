@@ -268,13 +268,37 @@ TEST_F(P, ObjektEndetAnDerNaechstenDefinition) {
         SCOPED_TRACE(adresse);
         neu();
         x26(0, {ap(10, 5), aufruf(passiv, 1, 0), tripel(20, 0x0F, 0x41), ende()});
-        x26(1, {tripel(adresse, 0x17, 0), tripel(2, 0x0F, 0x41), tripel(adresse, 0x15, 0), tripel(4, 0x00, rot),
+        x26(1, {definition(passiv), tripel(2, 0x0F, 0x41), tripel(adresse, 0x15, 0), tripel(4, 0x00, rot),
                 tripel(4, 0x0F, 0x41), ende()});
         komponieren();
         EXPECT_TRUE(z->passiv_zeichen(12, 5));
         EXPECT_TRUE(z->seiten_zeichen(20, 5));
         EXPECT_FALSE(z->seiten_zeichen(4, 5));
         EXPECT_EQ(z->vordergrund(4, 5), 7);
+    }
+}
+
+// The address bits of an object's definition name the levels that use it: 0x08 level
+// 2.5, 0x10 level 3.5. At another level the invocation does nothing.
+TEST_F(P, ObjektNurAufDenStufenSeinerDefinition) {
+    struct fall {
+        int adresse, stufe;
+        bool aufgerufen;
+    } faelle[] = {
+        {40, level_25, true},  {40, level_35, false}, {48, level_25, false},
+        {48, level_35, true},  {56, level_25, true},  {56, level_35, true},
+        {32 + 8 + 16 + 7, level_35, true},  // the other address bits say nothing of levels
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.adresse) + " at level " + std::to_string(f.stufe));
+        neu();
+        p->anzeige.ttx_level = f.stufe;
+        x26(0, {ap(10, 5), aufruf(aktiv, 1, 0), tripel(20, 0x0F, 0x41), ende()});
+        x26(1, {tripel(f.adresse, 0x15, 0), tripel(0, 0x00, rot), tripel(2, 0x0F, 0x41), ende()});
+        komponieren();
+        EXPECT_EQ(z->aktiv_zeichen(12, 5), f.aufgerufen);
+        EXPECT_EQ(z->vordergrund(10, 5) == rot, f.aufgerufen);
+        EXPECT_TRUE(z->seiten_zeichen(20, 5)) << "the page's own data goes on";
     }
 }
 

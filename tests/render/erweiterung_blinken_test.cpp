@@ -35,7 +35,7 @@ std::vector<testseite> blinkende_seiten() {
         d.zeile(2, "\x0D\x08" "Blinkt doppelt hoch");
         d.zeile(8, "bis Zeile 8");
         d.x26(0, {tripel(40, 0x13, 0x10), ende});
-        d.x26(1, {tripel(40, 0x17, 0), ap(5, 3), tripel(5, 0x0F, 0x23), tripel(7, 0x09, 'Z'), ende});
+        d.x26(1, {tripel(56, 0x17, 0), ap(5, 3), tripel(5, 0x0F, 0x23), tripel(7, 0x09, 'Z'), ende});
         seiten.push_back({"object in the covered row", d});
     }
     {

@@ -183,7 +183,7 @@ TEST_F(Z, ObjektzeichenAmAufrufort) {
         SCOPED_TRACE(f.name);
         bauer::seitendatei d(kopf_fuer(0x150));
         d.x26(0, {ap(10, 5), tripel(40, 0x10 + f.typ, 0x10), tripel(63, 0x1F, 0)});
-        d.x26(1, {tripel(40, 0x14 + f.typ, 0), tripel(2, 0x0F, 0x23), ap(0, 1), tripel(3, 0x02, 0x30),
+        d.x26(1, {tripel(56, 0x14 + f.typ, 0), tripel(2, 0x0F, 0x23), ap(0, 1), tripel(3, 0x02, 0x30),
                   tripel(63, 0x1F, 0)});
         lesen(d, level_25);
         EXPECT_TRUE(linie(12, 5, zeile_g2));
@@ -211,10 +211,10 @@ TEST_F(Z, ObjekteInObjekten) {
                   tripel(40, 0x11, 0x10), tripel(63, 0x1F, 0)});
         // The active object: red from its origin, the inner object at its origin, then
         // a character four columns right of its origin.
-        d.x26(1, {tripel(40, 0x15, 0), tripel(0, 0x00, rot), tripel(40, 0x10 + f.innen_typ, 0x20),
-                  tripel(4, 0x09, 'B'), tripel(40, 0x15, 0)});
+        d.x26(1, {tripel(56, 0x15, 0), tripel(0, 0x00, rot), tripel(40, 0x10 + f.innen_typ, 0x20),
+                  tripel(4, 0x09, 'B'), tripel(56, 0x15, 0)});
         // The inner object: one character two columns right of its origin.
-        d.x26(2, {tripel(40, 0x14 + f.innen_typ, 0), tripel(2, 0x09, 'P'), tripel(63, 0x1F, 0)});
+        d.x26(2, {tripel(56, 0x14 + f.innen_typ, 0), tripel(2, 0x09, 'P'), tripel(63, 0x1F, 0)});
         lesen(d, level_25);
         for (int r = 1; r <= 3; ++r) {
             SCOPED_TRACE(r);
@@ -241,6 +241,7 @@ TEST_F(Z, ObjekteAndererSeiten) {
         bool vorgabe = false;  // no invocation: the MOT's default object
         int stufe = level_25;
         bool mot35 = false;    // the MOT names 1EE in row 22 (level 3.5), 1ED in row 19
+        int definition = 56;   // address of the object's definition: the levels it is for
     } faelle[] = {
         {"own object page by X/27/4", 2, true, false, 2, true},
         {"global object page by X/27/4", 3, true, false, 2, true},
@@ -251,6 +252,14 @@ TEST_F(Z, ObjekteAndererSeiten) {
         {"default object of the MOT", 2, false, true, 2, true, true},
         {"MOT link for level 3.5 at level 3.5", 2, false, true, 2, true, false, level_35, true},
         {"MOT link for level 3.5 at level 2.5", 2, false, true, 2, false, false, level_25, true},
+        // An object is used only at the levels its definition names.
+        {"object for level 3.5 at level 2.5", 2, true, false, 2, true, false, level_25, false, 48},
+        {"object for level 3.5 at level 3.5", 2, true, false, 2, true, false, level_35, false, 48},
+        {"object for level 2.5 at level 3.5", 3, true, false, 2, true, false, level_35, false, 40},
+        {"object for level 2.5 at level 2.5", 3, true, false, 2, true, false, level_25, false, 40},
+        {"default object for level 3.5 at level 2.5", 2, false, true, 2, true, true, level_25, false, 48},
+        {"default object for level 3.5 at level 3.5", 2, false, true, 2, true, true, level_35, false, 48},
+        {"default object for level 2.5 at level 3.5", 2, false, true, 2, true, true, level_35, false, 40},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -263,7 +272,7 @@ TEST_F(Z, ObjekteAndererSeiten) {
         pop.x28(0, bauer::darstellung_tripel(funktion));
         const std::array<int, 13> zeiger = {0, f.zeiger};
         pop.tripel_paket(1, 1, zeiger);
-        const std::array<int, 13> daten = {fuell_tripel,         fuell_tripel, tripel(40, 0x15, 0), ap(0, 5),
+        const std::array<int, 13> daten = {fuell_tripel,         fuell_tripel, tripel(f.definition, 0x15, 0), ap(0, 5),
                                            tripel(0, 0x00, rot), tripel(2, 0x09, 'X'), tripel(63, 0x1F, 0)};
         pop.tripel_paket(3, 0, daten);
         lesen(pop, f.stufe);
@@ -283,11 +292,11 @@ TEST_F(Z, ObjekteAndererSeiten) {
             }
             zeile3[20] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(1));
         }
+        // Rows 22-23 give the links of level 3.5; the same as rows 19-20 unless the case
+        // says otherwise (an earlier case's links stay in the magazine's tables).
         std::array<std::uint8_t, 40> zeile22 = zeile19;
-        if (f.mot35) {
-            zeile19[12] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0xD));  // 1ED: nothing there
-            mot.roh(22, std::span<const std::uint8_t>(zeile22));
-        }
+        if (f.mot35) zeile19[12] = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0xD));  // 1ED: nothing there
+        mot.roh(22, std::span<const std::uint8_t>(zeile22));
         mot.roh(19, std::span<const std::uint8_t>(zeile19));
         mot.roh(3, std::span<const std::uint8_t>(zeile3));
         lesen(mot, f.stufe);
@@ -299,11 +308,12 @@ TEST_F(Z, ObjekteAndererSeiten) {
         else
             d.x26(0, {ap(10, 5), tripel(f.quelle == 3 ? 56 : 48, 0x11, 0), tripel(63, 0x1F, 0)});
         lesen(d, f.stufe);
+        const bool verlangt = (f.definition & (f.stufe == level_35 ? 0x10 : 0x08)) != 0;
         if (f.vorgabe) {
-            EXPECT_TRUE(linie(2, 5, zeile_g0g1, rot));
+            EXPECT_EQ(linie(2, 5, zeile_g0g1, rot), verlangt);
             continue;
         }
-        EXPECT_EQ(linie(12, 10, zeile_g0g1, rot), f.gefunden);
+        EXPECT_EQ(linie(12, 10, zeile_g0g1, rot), f.gefunden && verlangt);
         EXPECT_EQ(linie(10, 5, zeile_g0g1), !f.gefunden);  // the "$" of an object not found
     }
 }
@@ -622,7 +632,7 @@ TEST_F(Z, DoppeltBreiteZeichenInObjekten) {
         std::array<int, 13> koerper;
         koerper.fill(fuell_tripel);
         std::size_t t = 0;
-        koerper[t++] = tripel(40, 0x14 + f.typ, 0);
+        koerper[t++] = tripel(56, 0x14 + f.typ, 0);
         koerper[t++] = tripel(0, 0x0C, 0x40);
         for (int c : f.spalten) koerper[t++] = tripel(c, 0x0F, 0x23);
         koerper[t] = tripel(63, 0x1F, 0);
@@ -641,10 +651,10 @@ TEST_F(Z, VorrangDerZeichenquellen) {
     d.zeile(8, "bis Zeile 8");
     d.x26(0, {ap(12, 5), tripel(12, 0x12, 'E'), ap(10, 5), tripel(40, 0x13, 0x20), ap(10, 5), tripel(40, 0x11, 0x10),
               ap(10, 8), tripel(40, 0x12, 0x30), ap(10, 8), tripel(10, 0x12, 'E'), tripel(63, 0x1F, 0)});
-    d.x26(1, {tripel(40, 0x15, 0), tripel(0, 0x0F, 0x23), tripel(2, 0x0F, 0x23), tripel(4, 0x0F, 0x23),
+    d.x26(1, {tripel(56, 0x15, 0), tripel(0, 0x0F, 0x23), tripel(2, 0x0F, 0x23), tripel(4, 0x0F, 0x23),
               tripel(63, 0x1F, 0)});
-    d.x26(2, {tripel(40, 0x17, 0), tripel(0, 0x02, 0x30), tripel(63, 0x1F, 0)});
-    d.x26(3, {tripel(40, 0x16, 0), tripel(0, 0x02, 0x30), tripel(63, 0x1F, 0)});
+    d.x26(2, {tripel(56, 0x17, 0), tripel(0, 0x02, 0x30), tripel(63, 0x1F, 0)});
+    d.x26(3, {tripel(56, 0x16, 0), tripel(0, 0x02, 0x30), tripel(63, 0x1F, 0)});
     lesen(d, level_25);
     EXPECT_TRUE(linie(10, 8, zeile_g3));
     EXPECT_FALSE(linie(10, 8, zeile_diakritik));
@@ -674,7 +684,7 @@ TEST_F(Z, GroessengedaechtnisImAktivenObjekt) {
     d.zeile(5, "              \x0D");
     d.zeile(6, "bis Zeile 6");
     d.x26(0, {ap(10, 5), tripel(40, 0x11, 0x10), tripel(63, 0x1F, 0)});
-    d.x26(1, {tripel(40, 0x15, 0), tripel(0, 0x0C, 0x00), tripel(0, 0x0F, 0x23), tripel(6, 0x0F, 0x23),
+    d.x26(1, {tripel(56, 0x15, 0), tripel(0, 0x0C, 0x00), tripel(0, 0x0F, 0x23), tripel(6, 0x0F, 0x23),
               tripel(8, 0x0F, 0x23), tripel(63, 0x1F, 0)});
     lesen(d, level_25);
     EXPECT_TRUE(linie(10, 5, zeile_g2));

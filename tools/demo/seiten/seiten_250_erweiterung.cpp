@@ -19,7 +19,8 @@ constexpr int ende = tripel(63, 0x1F, 0);
 // A local object invocation: the pointer's two high bits sit in the address, above
 // the source bits that say "local".
 constexpr int aufruf(int typ, int d) { return tripel(40 + (d * 16 >> 7), 0x10 + typ, d * 16 & 0x7F); }
-constexpr int definition(int typ) { return tripel(40, 0x14 + typ, 0); }
+// Its definition: required at levels 2.5 and 3.5 (address bits 0x08 and 0x10).
+constexpr int definition(int typ) { return tripel(56, 0x14 + typ, 0); }
 // Colour data: CLUT and entry.
 constexpr int clut(int tabelle, int eintrag) { return tabelle * 8 + eintrag; }
 

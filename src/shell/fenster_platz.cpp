@@ -1,5 +1,7 @@
 #include "shell/fenster_platz.hpp"
 
+#include <algorithm>
+
 namespace orvendo::shell {
 
 std::optional<QPoint> fenster_platz(QSize rahmen, QPoint jetzt, QRect arbeit, QRect schirm) {
@@ -13,6 +15,24 @@ std::optional<QPoint> fenster_platz(QSize rahmen, QPoint jetzt, QRect arbeit, QR
     if (oben > 0) ziel.setY(oben);    // taskbar at the top
     else if (schirm.height() >= unten) ziel.setY(unten - rahmen.height());
     return ziel + schirm.topLeft();
+}
+
+QRect im_sichtbaren(QRect rahmen, const QList<QRect>& flaechen, QRect vorzug, QSize mindestens) {
+    QRect ziel = vorzug;
+    qint64 bedeckt = 0;
+    for (const QRect& f : flaechen) {
+        const QRect schnitt = f.intersected(rahmen);
+        const qint64 n = schnitt.isEmpty() ? 0 : qint64(schnitt.width()) * schnitt.height();
+        if (n > bedeckt) {
+            bedeckt = n;
+            ziel = f;
+        }
+    }
+    if (!ziel.isValid()) return rahmen;
+    QSize groesse = rahmen.size().boundedTo(ziel.size()).expandedTo(mindestens);
+    const int x = std::clamp(rahmen.x(), ziel.left(), std::max(ziel.left(), ziel.x() + ziel.width() - groesse.width()));
+    const int y = std::clamp(rahmen.y(), ziel.top(), std::max(ziel.top(), ziel.y() + ziel.height() - groesse.height()));
+    return QRect(QPoint(x, y), groesse);
 }
 
 }  // namespace orvendo::shell

@@ -210,7 +210,16 @@ void haupt_fenster::an_schirm_anpassen(bool neben_taskleiste) {
     }
     // The page area was held at its size while the window was laid out; from now on
     // the user may make the window smaller, down to the page at factor 1.
-    QTimer::singleShot(0, seite, [s = seite] { s->setMinimumSize(seitenflaeche::groesse_fuer(1, s->devicePixelRatioF())); });
+    QTimer::singleShot(0, seite, [this] { mindestgroesse_senken(); });
+}
+
+void haupt_fenster::mindestgroesse_senken() {
+    seite->setMinimumSize(seitenflaeche::groesse_fuer(1, seite->devicePixelRatioF()));
+    // The window's own minimum is the one its layout set when last activated, and
+    // a minimum once set is taken as the window's own: cleared, the layout sets it anew.
+    setMinimumSize(0, 0);
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    if (layout()) layout()->activate();
 }
 
 haupt_fenster::~haupt_fenster() {

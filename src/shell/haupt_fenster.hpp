@@ -166,6 +166,8 @@ private:
     void tray_einrichten();  // the icon in the notification area, with its menu
     QMargins rahmen_raender();
     void an_ort(QPoint rahmen_oben_links);  // the frame's top-left corner goes there
+    void im_sichtbaren_halten();  // the whole window on a visible screen
+    void mindestgroesse_senken();  // from the start-up size down to the page at factor 1
     void auswahl_folgen();  // selects the entry on screen in the list
     void tasten_bauen(QGroupBox* rahmen);
     QPushButton* taste(const char* name, const QString& text, int code = 0);

@@ -34,6 +34,9 @@ void haupt_fenster::status_bauen() {
     status_quelle = new QLabel(s);
     status_quelle->setObjectName(QStringLiteral("status_quelle"));
     status_quelle->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long folder path must not widen the window: the label is cut, its tooltip
+    // holds the whole path.
+    status_quelle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     s->addWidget(status_quelle, 1);
     status_liste = new QLabel(s);
     status_liste->setObjectName(QStringLiteral("status_liste"));

@@ -37,6 +37,7 @@
 #include "settings/fassaden.hpp"
 #include "ablauf/liste_mausklick.hpp"
 #include "shell/aufnahme_ablage.hpp"
+#include "shell/fenster_platz.hpp"
 #include "shell/haupt_fenster.hpp"
 #include "shell/menue_tafel.hpp"
 #include "shell/seitenflaeche.hpp"
@@ -433,6 +434,18 @@ void haupt_fenster::dropEvent(QDropEvent* e) {
 
 // ---- remembered state
 
+void haupt_fenster::im_sichtbaren_halten() {
+    QList<QRect> flaechen;
+    for (const QScreen* s : QGuiApplication::screens()) flaechen << s->availableGeometry();
+    const QMargins rand = rahmen_raender();
+    const QRect rahmen(geometry().topLeft() - QPoint(rand.left(), rand.top()), size().grownBy(rand));
+    const QRect eigener = screen() ? screen()->availableGeometry() : QRect();
+    const QRect ziel = im_sichtbaren(rahmen, flaechen, eigener, minimumSizeHint().grownBy(rand));
+    if (ziel == rahmen) return;
+    resize(ziel.size().shrunkBy(rand));
+    an_ort(ziel.topLeft());
+}
+
 settings::ansicht_zustand haupt_fenster::zustand_jetzt() const {
     settings::ansicht_zustand z;
     const std::string& t = p->seite.kopf.tafel_nummer;
@@ -462,8 +475,12 @@ void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
     // next to the taskbar that the window got at start stays.
     if (!z.fenster.isEmpty()) {
         const QRect vorher = geometry();
-        if (!restoreGeometry(z.fenster) || !screen() || !screen()->availableGeometry().intersects(frameGeometry()))
-            setGeometry(vorher);
+        // The page area holds its start-up size until the first layout has passed;
+        // the size the user left is smaller maybe, and must not be held up by it.
+        mindestgroesse_senken();
+        if (!restoreGeometry(z.fenster)) setGeometry(vorher);
+        else if (!windowState().testFlag(Qt::WindowFullScreen) && !isMaximized()) im_sichtbaren_halten();
+        platz_offen = false;  // the user's place, not the corner by the taskbar
         // The saved place may be full screen.
         if (vollbild_aktion) vollbild_aktion->setChecked(windowState().testFlag(Qt::WindowFullScreen));
     }

@@ -68,6 +68,30 @@ TEST(fenster_platz, stellt_das_fenster_neben_die_taskleiste) {
     }
 }
 
+TEST(im_sichtbaren, haelt_das_fenster_ganz_auf_einem_schirm) {
+    const QList<QRect> schirme = {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+    const QRect vorzug = schirme[0];
+    struct fall {
+        const char* name;
+        QRect rahmen, ziel;
+    };
+    const fall faelle[] = {
+        {"inside: stays", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
+        {"over the right edge: moved in", QRect(1500, 100, 800, 600), QRect(1120, 100, 800, 600)},
+        {"mostly on the second screen: onto it", QRect(1800, 500, 800, 600), QRect(1920, 424, 800, 600)},
+        {"above the top: moved down", QRect(100, -300, 800, 600), QRect(100, 0, 800, 600)},
+        {"larger than the screen: made smaller", QRect(1950, 10, 1600, 1200), QRect(1920, 0, 1280, 1024)},
+        {"off every screen: onto its own", QRect(9000, 9000, 800, 600), QRect(1120, 440, 800, 600)},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(im_sichtbaren(f.rahmen, schirme, vorzug), f.ziel);
+    }
+    // Never smaller than the window can be.
+    EXPECT_EQ(im_sichtbaren(QRect(0, 0, 1600, 1200), {QRect(0, 0, 1024, 768)}, {}, QSize(1100, 700)),
+              QRect(0, 0, 1100, 768));
+}
+
 TEST(seiten_faktor, nimmt_den_groessten_ganzen_faktor_der_passt) {
     struct fall {
         int breite, hoehe, faktor;

@@ -76,5 +76,56 @@ TEST_F(schirm_test, fenster_passt_auf_den_schirm_mit_ganzen_geraetepixeln) {
     }
 }
 
+// Started on a large screen the window first takes a large page; the size the
+// user left it at comes back all the same, and a place off every screen is moved
+// back onto one.
+TEST_F(schirm_test, groesse_und_platz_kommen_wieder_und_bleiben_sichtbar) {
+    seite(0x100, 0, "Eine Seite");
+    gespeichert(archiv_liste());
+    QScreen* gross = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String("fullhd")) gross = s;
+    ASSERT_NE(gross, nullptr);
+    auto auf_grossem_schirm = [&] {
+        haupt = std::make_unique<shell::haupt_fenster>(
+            shell::start_ordner{programm_ordner, std::filesystem::path(ORVENDO_FONTS_DIR),
+                                als_pfad(tmp.filePath(QStringLiteral("daten/katalog.sqlite"))), {}, {}});
+        haupt->winId();
+        haupt->windowHandle()->setScreen(gross);
+        haupt->starten();
+        // The page area's start size gives way to its least once laid out.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    };
+    auto beenden = [&] {
+        probe.antworten.push_back(antwort::ja);
+        haupt->beenden();
+        haupt.reset();
+    };
+    const QRect a = gross->availableGeometry();
+
+    auf_grossem_schirm();
+    const QSize start = haupt->size();
+    const QSize klein(start.width() * 3 / 4, start.height() * 3 / 4);
+    haupt->setGeometry(QRect(a.topLeft() + QPoint(100, 80), klein));
+    ASSERT_EQ(haupt->size(), klein);
+    beenden();
+
+    auf_grossem_schirm();
+    EXPECT_EQ(haupt->size(), klein);
+    EXPECT_EQ(haupt->geometry().topLeft(), a.topLeft() + QPoint(100, 80));
+    // Moved mostly off the screen's right edge (the screen unplugged, or the
+    // resolution lowered since).
+    haupt->move(a.right() - 100, a.bottom() - 100);
+    beenden();
+
+    auf_grossem_schirm();
+    EXPECT_EQ(haupt->size(), klein);
+    bool sichtbar = false;
+    for (QScreen* s : QGuiApplication::screens()) sichtbar |= s->availableGeometry().contains(haupt->frameGeometry());
+    EXPECT_TRUE(sichtbar) << haupt->frameGeometry().x() << "," << haupt->frameGeometry().y();
+    for (const auto& m : probe.meldungen) EXPECT_EQ(m.text, shell::beenden_frage) << "only the quit questions";
+}
+
 }  // namespace
 }  // namespace orvendo::test

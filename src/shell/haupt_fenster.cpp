@@ -219,6 +219,10 @@ void haupt_fenster::mindestgroesse_senken() {
     // a minimum once set is taken as the window's own: cleared, the layout sets it anew.
     setMinimumSize(0, 0);
     for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    // The main window's layout keeps the sizes of its central widget until that
+    // says they changed; said now, the new minimum holds at once, not after the
+    // layout requests have gone round.
+    centralWidget()->updateGeometry();
     if (layout()) layout()->activate();
 }
 

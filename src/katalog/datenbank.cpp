@@ -366,6 +366,20 @@ bool datenbank::nachfuehren(int von) {
     }
 }
 
+void datenbank::abbruch_setzen(const std::atomic<bool>* abbrechen) {
+    abbrechen_ = abbrechen;
+    if (!db_) return;
+    if (!abbrechen) {
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        return;
+    }
+    sqlite3_progress_handler(
+        db_, 64, [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(abbrechen));
+}
+
+bool datenbank::abgebrochen() const { return abbrechen_ && abbrechen_->load(); }
+
 bool datenbank::ausfuehren(const char* sql) {
     if (!db_) return false;
     const int kode = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);

@@ -5,6 +5,7 @@
 // page folders: a damaged one or one of another layout is built anew, but only
 // when it carries the mark. Any other file at that place (a text, another
 // program's database, an empty file) is left exactly as it is and refused.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -72,6 +73,12 @@ public:
     // Runs SQL without parameters (schema, transactions); false and fehler() set
     // when it fails.
     bool ausfuehren(const char* sql);
+
+    // While abbrechen (when set) is true, every statement of this connection stops
+    // soon with SQLITE_INTERRUPT: a search the user has given up. Checked every few
+    // dozen steps of the database engine, from the thread that runs the statement.
+    void abbruch_setzen(const std::atomic<bool>* abbrechen);
+    bool abgebrochen() const;
     void fehler_merken(int kode);
     void fehler_vergessen() { fehler_.reset(); }
 
@@ -85,6 +92,7 @@ private:
     bool marke_pruefen();
     bool nachfuehren(int von);  // an older layout brought forward in place
     sqlite3* db_ = nullptr;
+    const std::atomic<bool>* abbrechen_ = nullptr;
     std::optional<db_fehler> fehler_;
     bool neu_angelegt_ = false;
 };

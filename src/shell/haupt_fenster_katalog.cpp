@@ -138,6 +138,7 @@ void haupt_fenster::katalog_bauen() {
         for (const katalog::treffer_zeile& z : t.zeilen) zeile_markieren(*p, text, z, marken);
         seite->markierungen_setzen(std::move(marken));
     };
+    connect(katalog_, &katalog_dienst::geaendert, suche_, &suche_fenster::katalog_geaendert);
     // The marks belong to the search: closing its window takes them off the page.
     connect(suche_, &QDialog::finished, this, [this] { seite->markierungen_setzen({}); });
     verlauf_ = new verlauf_fenster(katalog_pfad, this);

@@ -57,6 +57,8 @@ void katalog_dienst::arbeiten(std::vector<std::string> quellen) {
         QStringList ordner;
         for (const auto* liste : {&e.fehlende_ordner, &e.unlesbare_ordner})
             for (const std::string& o : *liste) ordner << QString::fromStdString(katalog::anzeige_text(o));
+        const auto& z = e.zaehlung;
+        if (z.neu || z.geaendert || z.entfernt) emit geaendert();
         emit fertig(e.fehler ? QString::fromStdString(e.fehler->text) : QString(), seiten, ordner.join(QStringLiteral(", ")));
         std::lock_guard<std::mutex> l(sperre_);
         if (!wartend_) {

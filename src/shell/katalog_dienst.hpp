@@ -34,6 +34,8 @@ signals:
     // ordner names the listed folders that were missing or unreadable (their
     // entries stay), empty when there were none.
     void fertig(QString meldung, qlonglong seiten, QString ordner);
+    // The run wrote something: results found before may be out of date.
+    void geaendert();
 
 private:
     void arbeiten(std::vector<std::string> quellen);

@@ -10,12 +10,28 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
+#include <variant>
 
 #include "katalog/dienste.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "shell/katalog_texte.hpp"
 
 namespace orvendo::shell {
+
+struct suche_fenster::auftrag {
+    std::atomic<bool> abgebrochen{false};
+    std::atomic<bool> fertig{false};
+    std::uint64_t nummer = 0;
+    std::thread faden;
+};
+
+struct suche_fenster::ergebnis {
+    std::uint64_t nummer = 0;
+    std::variant<std::vector<katalog::treffer>, katalog::anfrage_fehler> treffer;
+    std::optional<katalog::db_fehler> fehler;
+    bool abgebrochen = false;
+};
 
 suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* eltern)
     : QDialog(eltern), katalog(std::move(katalog_datei)) {
@@ -35,6 +51,11 @@ suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* elter
     auto* los = new QPushButton(QStringLiteral("Suchen"), this);
     los->setObjectName(QStringLiteral("suchen"));
     zeile->addWidget(los);
+    halt_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    halt_->setObjectName(QStringLiteral("abbrechen"));
+    halt_->setEnabled(false);
+    halt_->setAutoDefault(false);
+    zeile->addWidget(halt_);
     spalte->addLayout(zeile);
     auto* filter = new QHBoxLayout;
     filter->addWidget(new QLabel(QStringLiteral("Sender:"), this));
@@ -77,6 +98,11 @@ suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* elter
     resize(720, 340);
 
     connect(feld, &QLineEdit::returnPressed, this, &suche_fenster::suchen);
+    connect(halt_, &QPushButton::clicked, this, &suche_fenster::abbrechen);
+    // typing another query gives the running search up
+    connect(feld, &QLineEdit::textEdited, this, [this] {
+        if (laeuft()) abbrechen();
+    });
     for (QLineEdit* f : {von, bis, seiten}) connect(f, &QLineEdit::returnPressed, this, &suche_fenster::suchen);
     connect(dienst, &QComboBox::currentIndexChanged, this, [this] {
         if (!anfrage_.isEmpty()) suchen();
@@ -116,6 +142,12 @@ void suche_fenster::suchen() {
     treffer_.clear();
     offen_ = -1;
     anfrage_ = feld->text();
+    // a search still running is given up: this one replaces it
+    if (laufend_) laufend_->abgebrochen = true;
+    laufend_.reset();
+    ++nummer_;
+    halt_->setEnabled(false);
+    veraltet_ = false;
     katalog::such_filter filter;
     if (dienst->currentIndex() > 0) filter.dienst = dienst->currentData().toByteArray().toStdString();
     for (QLineEdit* f : {von, bis}) {
@@ -136,18 +168,77 @@ void suche_fenster::suchen() {
         filter.von_seite = bereich->first;
         filter.bis_seite = bereich->second;
     }
-    katalog::datenbank db(katalog, katalog::zugriff::lesen);
     const auto r = ordnung->currentIndex() == 1 ? katalog::reihenfolge::nach_seite : katalog::reihenfolge::neueste_zuerst;
-    auto ergebnis = katalog::suchen(db, anfrage_.toStdString(), r, treffer_hoechstens, filter);
-    if (const auto* f = std::get_if<katalog::anfrage_fehler>(&ergebnis)) {
+    fertige_aufraeumen();
+    auto a = std::make_shared<auftrag>();
+    a->nummer = nummer_;
+    laufend_ = a;
+    hinweis->setText(QStringLiteral("Suche läuft …"));
+    halt_->setEnabled(true);
+    // The worker holds the job, never the window: the window drops results that
+    // come late, and waits for the workers only when it goes.
+    a->faden = std::thread([this, a, datei = katalog, text = anfrage_.toStdString(), r, filter] {
+        auto e = std::make_shared<ergebnis>();
+        e->nummer = a->nummer;
+        if (vor_der_suche) vor_der_suche(a->abgebrochen);
+        {
+            katalog::datenbank db(datei, katalog::zugriff::lesen);
+            db.abbruch_setzen(&a->abgebrochen);
+            e->treffer = katalog::suchen(db, text, r, treffer_hoechstens, filter);
+            e->fehler = db.fehler();
+            e->abgebrochen = db.abgebrochen();
+        }
+        a->fertig = true;
+        QMetaObject::invokeMethod(this, [this, e] { zeigen_ergebnis(*e); }, Qt::QueuedConnection);
+    });
+    auftraege_.push_back(std::move(a));
+}
+
+suche_fenster::~suche_fenster() {
+    for (const auto& a : auftraege_) a->abgebrochen = true;
+    for (const auto& a : auftraege_)
+        if (a->faden.joinable()) a->faden.join();
+}
+
+void suche_fenster::fertige_aufraeumen() {
+    std::erase_if(auftraege_, [](const std::shared_ptr<auftrag>& a) {
+        if (!a->fertig) return false;
+        if (a->faden.joinable()) a->faden.join();
+        return true;
+    });
+}
+
+void suche_fenster::abbrechen() {
+    if (!laufend_) return;
+    laufend_->abgebrochen = true;
+    laufend_.reset();
+    ++nummer_;  // whatever it still finds is not shown
+    halt_->setEnabled(false);
+    hinweis->setText(QStringLiteral("Suche abgebrochen."));
+}
+
+void suche_fenster::katalog_geaendert() {
+    if (treffer_.empty() && anfrage_.isEmpty()) return;
+    veraltet_ = true;
+    hinweis->setText(hinweis->text() +
+                     QStringLiteral(" Der Katalog wurde seither nachgeführt; diese Ergebnisse sind vielleicht veraltet "
+                                    "(Enter sucht neu)."));
+}
+
+void suche_fenster::zeigen_ergebnis(const ergebnis& e) {
+    if (e.nummer != nummer_) return;  // given up, or a newer search runs
+    laufend_.reset();
+    halt_->setEnabled(false);
+    fertige_aufraeumen();
+    if (const auto* f = std::get_if<katalog::anfrage_fehler>(&e.treffer)) {
         hinweis->setText(QString::fromStdString(f->text));
         return;
     }
-    if (db.fehler()) {
-        hinweis->setText(QString::fromStdString(db.fehler()->text));
+    if (e.fehler) {
+        hinweis->setText(QString::fromStdString(e.fehler->text));
         return;
     }
-    treffer_ = std::move(std::get<std::vector<katalog::treffer>>(ergebnis));
+    treffer_ = std::get<std::vector<katalog::treffer>>(e.treffer);
     if (treffer_.empty()) hinweis->setText(QStringLiteral("Keine Seite gefunden."));
     else if (treffer_.size() == treffer_hoechstens)
         hinweis->setText(QStringLiteral("Die ersten %1 Seiten; genauere Wörter finden weniger.").arg(treffer_.size()));

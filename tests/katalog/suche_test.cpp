@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "katalog/pflege.hpp"
 
@@ -192,6 +193,20 @@ TEST_F(katalog_im_speicher, FilesThatHoldNoPageAreLeftOutOfSearchAndHistory) {
     EXPECT_EQ(pfade("wetter"), std::vector<std::string>{"mit"});
     EXPECT_EQ(pfade("wetter", reihenfolge::nach_seite), std::vector<std::string>{"mit"});
     EXPECT_TRUE(geschichte(db, 0).empty());
+}
+
+TEST_F(suche_beispiel, AGivenUpSearchStopsWithoutResults) {
+    std::atomic<bool> abbrechen{true};
+    db.abbruch_setzen(&abbrechen);
+    const auto e = suchen(db, "heute OR abend OR wahl", reihenfolge::neueste_zuerst, alle_treffer);
+    ASSERT_TRUE(std::holds_alternative<std::vector<treffer>>(e));
+    EXPECT_TRUE(std::get<std::vector<treffer>>(e).empty());
+    ASSERT_TRUE(db.fehler().has_value());
+    EXPECT_EQ(db.fehler()->kode & 0xFF, 9);  // SQLITE_INTERRUPT
+    // and searches again once the flag is down
+    abbrechen = false;
+    db.fehler_vergessen();
+    EXPECT_EQ(pfade("abend").size(), 3u);
 }
 
 TEST_F(suche_beispiel, ResultsNewestFirstOrGroupedByPage) {

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
 #include <QTreeWidget>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -50,6 +52,15 @@ struct katalog_fenster : fenster_test {
         QCoreApplication::processEvents();
     }
 
+    // The search runs on a worker: wait until its result is shown.
+    void suche_abwarten() {
+        for (int i = 0; i < 3000 && haupt->suche()->laeuft(); ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_FALSE(haupt->suche()->laeuft());
+    }
+
     void suchen(const QString& wort) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(haupt->suche()->isVisible());
@@ -57,6 +68,7 @@ struct katalog_fenster : fenster_test {
         ASSERT_NE(feld, nullptr);
         feld->setText(wort);
         QTest::keyClick(feld, Qt::Key_Return);
+        suche_abwarten();
     }
 
     // A search with exactly one result, which is then opened.
@@ -232,13 +244,16 @@ TEST_F(katalog_fenster, TheSearchWindowFiltersByServiceDaysAndPages) {
     ASSERT_TRUE(sender && von && bis && seiten && hinweis);
     ASSERT_EQ(sender->count(), 3);  // all, ard, zdf
     sender->setCurrentIndex(sender->findText(QStringLiteral("zdf")));  // searches again
+    suche_abwarten();
     EXPECT_EQ(ergebnisse->topLevelItemCount(), 2);
     von->setText(QStringLiteral("1997-03-19"));
     QTest::keyClick(von, Qt::Key_Return);
+    suche_abwarten();
     ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
     EXPECT_EQ(ergebnisse->topLevelItem(0)->text(0), QStringLiteral("300"));
     seiten->setText(QStringLiteral("100-1FF"));
     QTest::keyClick(seiten, Qt::Key_Return);
+    suche_abwarten();
     EXPECT_EQ(ergebnisse->topLevelItemCount(), 0);
     EXPECT_EQ(hinweis->text(), QStringLiteral("Keine Seite gefunden."));
     bis->setText(QStringLiteral("19.03.1997"));
@@ -280,6 +295,84 @@ TEST_F(katalog_fenster, AMissingFolderKeepsItsPagesAndTheStatusLineSaysSo) {
     EXPECT_EQ(status->text(), QStringLiteral("Katalog: 2 Seitendateien; Ordner fehlt, Einträge bleiben"));
     EXPECT_TRUE(status->toolTip().contains(QString::fromStdString(zweit.string()))) << status->toolTip().toStdString();
     ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("zweiter")));
+}
+
+TEST_F(katalog_fenster, TheSearchRunsOnAWorkerAndANewQueryGivesTheOldOneUp) {
+    page(archiv, 0x100, "Erste Seite");
+    page(archiv, 0x101, "Zweite Seite");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    shell::suche_fenster* s = haupt->suche();
+    std::atomic<int> suchen_gestartet{0};
+    std::atomic<bool> auf_eigenem_faden{false}, abbruch_gesehen{false};
+    const QThread* fenster_faden = QThread::currentThread();
+    s->vor_der_suche = [&](const std::atomic<bool>& abgebrochen) {
+        if (suchen_gestartet++ > 0) return;
+        auf_eigenem_faden = QThread::currentThread() != fenster_faden;
+        // the first search takes as long as it is not given up
+        for (int i = 0; i < 5000 && !abgebrochen; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        abbruch_gesehen = abgebrochen.load();
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    auto* feld = s->findChild<QLineEdit*>(QStringLiteral("suchfeld"));
+    auto* hinweis = s->findChild<QLabel*>(QStringLiteral("hinweis"));
+    auto* halt = s->findChild<QPushButton*>(QStringLiteral("abbrechen"));
+    ASSERT_TRUE(feld && hinweis && halt);
+    feld->setText(QStringLiteral("erste"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    // the window goes on while the search runs
+    for (int i = 0; i < 500 && suchen_gestartet == 0; ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(suchen_gestartet.load(), 1);
+    EXPECT_TRUE(s->laeuft());
+    EXPECT_TRUE(halt->isEnabled());
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Suche läuft …"));
+    // typing gives it up
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("zweite"));
+    EXPECT_FALSE(s->laeuft());
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Suche abgebrochen."));
+    QTest::keyClick(feld, Qt::Key_Return);
+    suche_abwarten();
+    EXPECT_TRUE(auf_eigenem_faden.load());
+    EXPECT_TRUE(abbruch_gesehen.load());
+    // only the second search's result is shown, however late the first one ends
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(s->ergebnisliste()->topLevelItemCount(), 1);
+    EXPECT_EQ(s->ergebnisliste()->topLevelItem(0)->text(0), QStringLiteral("101"));
+    EXPECT_EQ(hinweis->text(), QStringLiteral("1 Seite gefunden."));
+    s->vor_der_suche = nullptr;
+}
+
+TEST_F(katalog_fenster, ResultsAreMarkedWhenTheCatalogueChangesUnderThem) {
+    page(archiv, 0x100, "Wetter heute");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    suchen(QStringLiteral("wetter"));
+    shell::suche_fenster* s = haupt->suche();
+    auto* hinweis = s->findChild<QLabel*>(QStringLiteral("hinweis"));
+    ASSERT_EQ(s->ergebnisliste()->topLevelItemCount(), 1);
+    // an upkeep that changes nothing leaves them as they are
+    haupt->katalog_nachfuehren();
+    katalog_abwarten();
+    EXPECT_FALSE(s->veraltet());
+    page(archiv, 0x101, "Wetter morgen");
+    haupt->katalog_nachfuehren();
+    katalog_abwarten();
+    EXPECT_TRUE(s->veraltet());
+    EXPECT_TRUE(hinweis->text().contains(QStringLiteral("veraltet"))) << hinweis->text().toStdString();
+    auto* feld = s->findChild<QLineEdit*>(QStringLiteral("suchfeld"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    suche_abwarten();
+    EXPECT_FALSE(s->veraltet());
+    EXPECT_EQ(s->ergebnisliste()->topLevelItemCount(), 2);
 }
 
 }  // namespace

@@ -22,6 +22,48 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/fonts/ DESTINATION ${ORVENDO_DATEN}/font
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/RivuvidData/ DESTINATION ${ORVENDO_DATEN}/RivuvidData
   FILES_MATCHING PATTERN "*.htt")
 
+if(UNIX AND NOT APPLE AND NOT CMAKE_CROSSCOMPILING)
+  # A manual page for every installed program, made from its --help by help2man at
+  # build time (the programs answer --help without a display).
+  find_program(ORVENDO_HELP2MAN help2man)
+  if(NOT ORVENDO_HELP2MAN)
+    message(WARNING "help2man is missing (scripts/install-deps.sh installs it): no manual pages")
+  endif()
+  set(handbuecher
+    "orvendo|Betrachter für Archive gespeicherter Videotext-Tafeln"
+    "orvendo-import|Videotext-Mitschnitte und TTI-Seiten in Seitendateien einlesen"
+    "orvendo-render|eine Seitendatei als Bild, Text oder HTML ausgeben"
+    "orvendo-dump|zeigen, was Orvendo aus Seitendateien liest"
+    "orvendo-catalog|den Katalog der Videotext-Archive nachführen und durchsuchen")
+  set(seiten "")
+  foreach(eintrag IN LISTS handbuecher)
+    string(REPLACE "|" ";" eintrag "${eintrag}")
+    list(GET eintrag 0 programm)
+    list(GET eintrag 1 kurz)
+    if(ORVENDO_HELP2MAN AND TARGET ${programm})
+      set(seite ${CMAKE_BINARY_DIR}/man/${programm}.1.gz)
+      add_custom_command(OUTPUT ${seite}
+        COMMAND ${CMAKE_COMMAND} -DHELP2MAN=${ORVENDO_HELP2MAN} -DPROGRAMM=$<TARGET_FILE:${programm}>
+                -DNAME=${programm} "-DKURZ=${kurz}" -DZIEL=${seite} -P ${PROJECT_SOURCE_DIR}/cmake/handbuch.cmake
+        DEPENDS ${programm} ${PROJECT_SOURCE_DIR}/cmake/handbuch.cmake
+        COMMENT "Manual page ${programm}.1")
+      list(APPEND seiten ${seite})
+    endif()
+  endforeach()
+  add_custom_target(orvendo_handbuecher ALL DEPENDS ${seiten})
+  install(FILES ${seiten} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+if(UNIX AND NOT APPLE)
+  # Bash completion: one file for every program, found by the name typed.
+  foreach(programm orvendo orvendo-import orvendo-render orvendo-dump orvendo-catalog)
+    if(TARGET ${programm})
+      install(FILES ${PROJECT_SOURCE_DIR}/packaging/bash/orvendo
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${programm})
+    endif()
+  endforeach()
+endif()
+
 if(UNIX AND NOT APPLE)
   # Debian's copyright file (machine-readable) and the changelog, compressed as
   # Debian wants it: gzip -9 without name and time stamp, so that it builds the same.

@@ -16,6 +16,7 @@ endif()
 set(erwartet
   bin/orvendo bin/orvendo-render bin/orvendo-import bin/orvendo-dump
   share/doc/orvendo/copyright share/doc/orvendo/changelog.gz
+  share/bash-completion/completions/orvendo-import share/bash-completion/completions/orvendo-catalog
   share/orvendo/fonts/KestrinLatinG0G1-9.bdf share/orvendo/fonts/KestrinNOSS_breit-18.bdf
   share/orvendo/fonts/LICENSE share/orvendo/RivuvidData/P10000000000.htt
   share/applications/${id}.desktop share/mime/packages/${id}.xml share/metainfo/${id}.metainfo.xml
@@ -23,9 +24,19 @@ set(erwartet
 foreach(g 16 22 24 32 48 64 128 256)
   list(APPEND erwartet share/icons/hicolor/${g}x${g}/apps/${id}.png)
 endforeach()
+foreach(programm orvendo orvendo-render orvendo-import orvendo-dump orvendo-catalog)
+  list(APPEND erwartet share/man/man1/${programm}.1.gz)
+endforeach()
 foreach(f ${erwartet})
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+# Every manual page is the program's own, with its version, and reads as one.
+foreach(programm orvendo orvendo-render orvendo-import orvendo-dump orvendo-catalog)
+  execute_process(COMMAND gzip -dc ${prefix}/share/man/man1/${programm}.1.gz OUTPUT_VARIABLE seite)
+  if(NOT seite MATCHES "\n\\.TH [^\n]*\"${programm} [0-9]" OR NOT seite MATCHES "\n${programm} \\\\- ")
+    message(FATAL_ERROR "the manual page of ${programm} does not name it:\n${seite}")
   endif()
 endforeach()
 if(EXISTS ${prefix}/share/orvendo/fonts/zeichnungen)

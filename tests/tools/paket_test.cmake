@@ -20,7 +20,8 @@ if(NOT maintainer STREQUAL MAINTAINER)
 endif()
 execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE inhalt)
 foreach(f usr/bin/orvendo usr/bin/orvendo-dump usr/bin/orvendo-import usr/bin/orvendo-render
-          usr/share/doc/orvendo/copyright usr/share/doc/orvendo/changelog.gz)
+          usr/share/doc/orvendo/copyright usr/share/doc/orvendo/changelog.gz usr/share/man/man1/orvendo.1.gz
+          usr/share/man/man1/orvendo-import.1.gz usr/share/bash-completion/completions/orvendo-import)
   if(NOT inhalt MATCHES " \\./${f}\n")
     message(FATAL_ERROR "not in the package: ${f}")
   endif()

@@ -15,6 +15,7 @@
 
 #include "archive/pfade.hpp"
 #include "common/befehlszeile.hpp"
+#include "common/version.hpp"
 #include "katalog/datumspruefung.hpp"
 #include "katalog/dienst.hpp"
 #include "katalog/dienste.hpp"
@@ -356,6 +357,10 @@ int main(int argc, char** argv) {
     const std::string befehl = n > 1 ? args[1] : "";
     if (befehl == "--help" || befehl == "-h") {
         std::cout << hilfe;
+        return ok;
+    }
+    if (befehl == "--version") {
+        std::cout << "orvendo-catalog " << orvendo::programm_version << "\n";
         return ok;
     }
     const bool passt = (befehl == "update" && n >= 4) || (befehl == "search" && n >= 4) ||

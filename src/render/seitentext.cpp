@@ -43,23 +43,23 @@ void zeichen_setzen(text_zelle& t, char32_t c) {
 // U+1FBA0-U+1FBA7, discs, ring and arrows; 0x5F is blank.
 constexpr std::array<char32_t, 96> g3_tabelle{
     // 0x20
-    U'🬼', U'🬽', U'🬾', U'🬿', U'🭀', U'◣', U'🭁', U'🭂',
-    U'🭃', U'🭄', U'🭅', U'🭆', U'🭨', U'🭩', U'🭰', U'▒',
+    U'\U0001FB3C', U'\U0001FB3D', U'\U0001FB3E', U'\U0001FB3F', U'\U0001FB40', U'\u25E3', U'\U0001FB41', U'\U0001FB42',
+    U'\U0001FB43', U'\U0001FB44', U'\U0001FB45', U'\U0001FB46', U'\U0001FB68', U'\U0001FB69', U'\U0001FB70', U'\u2592',
     // 0x30
-    U'🭇', U'🭈', U'🭉', U'🭊', U'🭋', U'◢', U'🭌', U'🭍',
-    U'🭎', U'🭏', U'🭐', U'🭑', U'🭪', U'🭫', U'🭵', U'█',
+    U'\U0001FB47', U'\U0001FB48', U'\U0001FB49', U'\U0001FB4A', U'\U0001FB4B', U'\u25E2', U'\U0001FB4C', U'\U0001FB4D',
+    U'\U0001FB4E', U'\U0001FB4F', U'\U0001FB50', U'\U0001FB51', U'\U0001FB6A', U'\U0001FB6B', U'\U0001FB75', U'\u2588',
     // 0x40
-    U'┷', U'┯', U'┝', U'┥', U'🮤', U'🮥', U'🮦', U'🮧',
-    U'🮠', U'🮡', U'🮢', U'🮣', U'┿', U'•', U'●', U'○',
+    U'\u2537', U'\u252F', U'\u251D', U'\u2525', U'\U0001FBA4', U'\U0001FBA5', U'\U0001FBA6', U'\U0001FBA7',
+    U'\U0001FBA0', U'\U0001FBA1', U'\U0001FBA2', U'\U0001FBA3', U'\u253F', U'\u2022', U'\u25CF', U'\u25CB',
     // 0x50
-    U'│', U'─', U'┌', U'┐', U'└', U'┘', U'├', U'┤',
-    U'┬', U'┴', U'┼', U'⭢', U'⭠', U'⭡', U'⭣', U' ',
+    U'\u2502', U'\u2500', U'\u250C', U'\u2510', U'\u2514', U'\u2518', U'\u251C', U'\u2524',
+    U'\u252C', U'\u2534', U'\u253C', U'\u2B62', U'\u2B60', U'\u2B61', U'\u2B63', U' ',
     // 0x60
-    U'🭒', U'🭓', U'🭔', U'🭕', U'🭖', U'◥', U'🭗', U'🭘',
-    U'🭙', U'🭚', U'🭛', U'🭜', U'🭬', U'🭭', U'🭱', U'🭲',
+    U'\U0001FB52', U'\U0001FB53', U'\U0001FB54', U'\U0001FB55', U'\U0001FB56', U'\u25E5', U'\U0001FB57', U'\U0001FB58',
+    U'\U0001FB59', U'\U0001FB5A', U'\U0001FB5B', U'\U0001FB5C', U'\U0001FB6C', U'\U0001FB6D', U'\U0001FB71', U'\U0001FB72',
     // 0x70
-    U'🭝', U'🭞', U'🭟', U'🭠', U'🭡', U'◤', U'🭢', U'🭣',
-    U'🭤', U'🭥', U'🭦', U'🭧', U'🭮', U'🭯', U'🭳', U'🭴',
+    U'\U0001FB5D', U'\U0001FB5E', U'\U0001FB5F', U'\U0001FB60', U'\U0001FB61', U'\u25E4', U'\U0001FB62', U'\U0001FB63',
+    U'\U0001FB64', U'\U0001FB65', U'\U0001FB66', U'\U0001FB67', U'\U0001FB6E', U'\U0001FB6F', U'\U0001FB73', U'\U0001FB74',
 };
 
 void unabbildbar(text_zelle& t, text_art art) {

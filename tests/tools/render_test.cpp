@@ -37,8 +37,11 @@ struct Render : ::testing::Test {
     void SetUp() override { fs::create_directories(ordner); }
     void TearDown() override { fs::remove_all(ordner); }
 
-    ergebnis ausfuehren(const fs::path& datei, const fs::path& bild, const std::string& mehr = "") const {
-        const fs::path fehler = ordner / "stderr.txt";
+    // Runs at the same time need stderr files of their own: Windows lets only one
+    // process write a file at a time.
+    ergebnis ausfuehren(const fs::path& datei, const fs::path& bild, const std::string& mehr = "",
+                        const std::string& fehler_datei = "stderr.txt") const {
+        const fs::path fehler = ordner / fehler_datei;
         const auto r = orvendo::test::befehl_ausfuehren(std::string("\"") + ORVENDO_RENDER + "\" " + argument(datei) +
                                                         " -o " + argument(bild) + " " + mehr + " 2>" + argument(fehler));
         std::string text;
@@ -188,7 +191,9 @@ TEST_F(Render, ConcurrentRendersOfTwoArchivesKeepTheirOwnIndex) {
         return std::string{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
     };
     const auto zeichnen = [&](const archiv& a, const fs::path& bild) {
-        return ausfuehren(a.ordner / dateiname(0x301, 0, 0), bild, fest + " --archive " + argument(a.ordner)).status;
+        return ausfuehren(a.ordner / dateiname(0x301, 0, 0), bild, fest + " --archive " + argument(a.ordner),
+                          orvendo::text_aus_pfad(a.ordner.filename()) + "_stderr.txt")
+            .status;
     };
     for (const archiv& a : archive) ASSERT_EQ(zeichnen(a, a.bild_allein), 0);
     const std::string allein_a = lesen(archive[0].bild_allein), allein_b = lesen(archive[1].bild_allein);

@@ -349,6 +349,9 @@ pflege_ergebnis katalog_pflegen(const std::filesystem::path& datei, const pflege
     // refuses it below.
     std::optional<pflege_sperre> sperre;
     if (datei != ":memory:" && (datei_pruefen(datei) == datei_art::fehlt || ist_eigener_katalog(datei))) {
+        // the folder of a new catalogue, for its lock file (the database would make it too)
+        std::error_code ec;
+        if (datei.has_parent_path()) std::filesystem::create_directories(datei.parent_path(), ec);
         sperre.emplace(datei);
         while (!sperre->versuchen() && sperre->moeglich()) {
             if (auftrag.abbrechen && auftrag.abbrechen->load()) {

@@ -334,6 +334,20 @@ TEST_F(pflege_test, ASecondUpkeepWaitsForTheFirstAndSeesItsProgress) {
     EXPECT_TRUE(danach.versuchen());
 }
 
+TEST_F(pflege_test, TheFirstUpkeepOfANewCatalogueHoldsTheLockToo) {
+    page(archiv, 0x100, 1, "Eins");
+    ASSERT_FALSE(fs::exists(katalog.parent_path()));
+    std::atomic<bool> gesperrt{false};
+    pflege_auftrag a;
+    a.quellen = {archiv.string()};
+    a.fortschritt = [&](const pflege_fortschritt&) {
+        pflege_sperre andere(katalog);
+        if (!andere.versuchen()) gesperrt = true;
+    };
+    erwarte_zaehlung(katalog_pflegen(katalog, a), 1, 0, 0, 0);
+    EXPECT_TRUE(gesperrt.load());
+}
+
 TEST_F(pflege_test, ALayoutBeforeGermanFoldingIsBroughtForward) {
     {
         bauer::kopf k;

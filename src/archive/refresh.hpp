@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,13 @@ void suchlauf_uebernehmen(archiv_tafeln& archiv, top_tafeln& top, oberflaeche& u
 
 // The TOP page and title tables from the files of the index.
 void top_lesen(top_tafeln& top, const archiv_tafeln& archiv, oberflaeche& ui);
-// The same from index lines already read (index_lesen); nothing: no index.
-void top_lesen(top_tafeln& top, const std::optional<std::vector<std::string>>& index, oberflaeche& ui);
+// The first bytes of page files by their index line, as the scan read them
+// (kopf_anfang): enough to tell a file's page number without opening it again.
+using kopf_anfaenge = std::unordered_map<std::string, std::string>;
+
+// The same from index lines already read (index_lesen); nothing: no index. With
+// anfaenge, only files whose page number there may name a table are opened.
+void top_lesen(top_tafeln& top, const std::optional<std::vector<std::string>>& index, oberflaeche& ui,
+               const kopf_anfaenge* anfaenge = nullptr);
 
 }  // namespace orvendo::archive

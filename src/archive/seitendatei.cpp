@@ -15,8 +15,9 @@ std::string anfang_lesen(const std::filesystem::path& datei, std::size_t n) {
 }
 }  // namespace
 
-std::string sortier_kodes(const std::filesystem::path& datei) {
-    const std::string bytes = anfang_lesen(datei, 13);
+std::string kopf_anfang(const std::filesystem::path& datei) { return anfang_lesen(datei, kopf_anfang_laenge); }
+
+std::string sortier_kodes_aus(std::string_view bytes) {
     std::string kodes;
     for (std::size_t stelle : {5u, 6u, 7u, 9u, 10u, 11u, 12u}) {
         if (stelle >= bytes.size()) break;
@@ -25,8 +26,9 @@ std::string sortier_kodes(const std::filesystem::path& datei) {
     return kodes;
 }
 
-std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) {
-    const std::string bytes = anfang_lesen(datei, 11);
+std::string sortier_kodes(const std::filesystem::path& datei) { return sortier_kodes_aus(kopf_anfang(datei)); }
+
+std::optional<kopf_werte> kopf_aus(std::string_view bytes) {
     if (bytes.size() < 11) return std::nullopt;
     auto h = [&](std::size_t stelle) {
         return store::hamming84_gespeichert(static_cast<std::uint8_t>(bytes[stelle]));
@@ -41,6 +43,8 @@ std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) {
     k.s4 = h(10) & 3;
     return k;
 }
+
+std::optional<kopf_werte> kopf_lesen(const std::filesystem::path& datei) { return kopf_aus(anfang_lesen(datei, 11)); }
 
 satz_leser::satz_leser(const std::filesystem::path& datei)
     : datei_(datei, store::saetze_hoechstens * store::satz_laenge) {}

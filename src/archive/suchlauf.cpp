@@ -21,6 +21,7 @@ namespace {
 struct fund {
     std::string schluessel;  // sort characters, TAB, folder entry and name
     std::size_t pfad_ab;     // where the path starts in schluessel
+    std::string anfang;      // the first bytes of the file, as read for the key
 };
 
 // Step 4: one key per page file, for the first suchlauf_dateien_max files; the
@@ -50,11 +51,12 @@ std::size_t sammeln(const std::string& pfadliste, std::vector<fund>& funde,
             // the list, the first ones are listed as far as the tables go.
             if (funde.size() == suchlauf_dateien_max) continue;
             const std::string pfad = praefix + name;
-            std::string schluessel = sortier_kodes(pfad_aus_text(pfad));
+            std::string anfang = kopf_anfang(pfad_aus_text(pfad));
+            std::string schluessel = sortier_kodes_aus(anfang);
             schluessel.push_back('\t');
             const std::size_t pfad_ab = schluessel.size();
             schluessel += pfad;
-            funde.push_back({std::move(schluessel), pfad_ab});
+            funde.push_back({std::move(schluessel), pfad_ab, std::move(anfang)});
         }
         if (ec) {
             abgebrochen.push_back(praefix);
@@ -81,12 +83,17 @@ std::string vier_stellen(int n) {
 
 // Step 7, reading: the header of every line's file; a file that is gone or no
 // regular file has none and is not listed. No more than the tables hold.
-std::vector<gelesene_zeile> koepfe_lesen(const std::vector<std::string>& zeilen, const std::atomic<bool>* abbruch) {
+// The header of a line's file comes from the bytes the collection read; a line
+// the collection did not write (the index edited meanwhile) is read anew.
+std::vector<gelesene_zeile> koepfe_lesen(const std::vector<std::string>& zeilen, const kopf_anfaenge& anfaenge,
+                                         const std::atomic<bool>* abbruch) {
     std::vector<gelesene_zeile> r;
     for (const std::string& zeile : zeilen) {
         if (r.size() >= static_cast<std::size_t>(eintraege_max)) break;  // the tables are full: stop listing
         if (abbruch && abbruch->load()) break;
-        if (const auto kopf = kopf_lesen(pfad_aus_text(zeile))) r.push_back({zeile, *kopf});
+        const auto bekannt = anfaenge.find(zeile);
+        const auto kopf = bekannt != anfaenge.end() ? kopf_aus(bekannt->second) : kopf_lesen(pfad_aus_text(zeile));
+        if (kopf) r.push_back({zeile, *kopf});
     }
     return r;
 }
@@ -141,6 +148,7 @@ suchlauf_fund suchlauf_sammeln(const archiv_tafeln& vorher, const top_tafeln& to
     archiv_tafeln& a = f.index;
 
     std::vector<fund> funde;
+    kopf_anfaenge anfaenge;
     f.dateien_gefunden = sammeln(a.pfadliste, funde, f.ordner_dateien, abbruch);
     if (funde.empty()) {
         index_loeschen(a);
@@ -149,7 +157,12 @@ suchlauf_fund suchlauf_sammeln(const archiv_tafeln& vorher, const top_tafeln& to
                   [](const fund& x, const fund& y) { return x.schluessel < y.schluessel; });
         std::vector<std::string> zeilen;
         zeilen.reserve(funde.size());
-        for (const fund& fu : funde) zeilen.push_back(fu.schluessel.substr(fu.pfad_ab));
+        anfaenge.reserve(funde.size());
+        for (fund& fu : funde) {
+            zeilen.push_back(fu.schluessel.substr(fu.pfad_ab));
+            anfaenge.emplace(zeilen.back(), std::move(fu.anfang));
+        }
+        funde.clear();
         index_schreiben(a, zeilen);
     }
 
@@ -159,8 +172,8 @@ suchlauf_fund suchlauf_sammeln(const archiv_tafeln& vorher, const top_tafeln& to
     const auto zeilen = index_lesen(a);
     f.top = top_vorher;
     stille_oberflaeche still;
-    top_lesen(f.top, zeilen, still);
-    if (zeilen) f.zeilen = koepfe_lesen(*zeilen, abbruch);
+    top_lesen(f.top, zeilen, still, &anfaenge);
+    if (zeilen) f.zeilen = koepfe_lesen(*zeilen, anfaenge, abbruch);
     return f;
 }
 

@@ -87,48 +87,68 @@ bool titeltabelle_lesen(satz_leser& leser, top_tafeln& top) {
 }
 
 // Every indexed file that exists and has a whole header record, with its reader
-// standing after the header; a false from mit_kopf ends the reading at once.
-template <class F>
-bool je_seitendatei(const std::vector<std::string>& zeilen, F&& mit_kopf) {
+// standing after the header; a false from mit_kopf ends the reading at once. A
+// file whose first bytes are known is opened only when koennte (given its
+// magazine, units and tens) says it may be one the pass wants.
+template <class K, class F>
+bool je_seitendatei(const std::vector<std::string>& zeilen, const kopf_anfaenge* anfaenge, K&& koennte, F&& mit_kopf) {
     satz s;
     for (const std::string& zeile : zeilen) {
-        const fs::path datei = pfad_aus_text(zeile);
-        std::error_code ec;
-        if (!fs::is_regular_file(datei, ec)) continue;
-        satz_leser leser(datei);
-        // a file without a whole header record (being written, or no page file)
-        // is passed over: it must not cost the whole archive its TOP tables
+        if (anfaenge) {
+            if (const auto bekannt = anfaenge->find(zeile); bekannt != anfaenge->end() && bekannt->second.size() >= 7) {
+                const auto* b = reinterpret_cast<const std::uint8_t*>(bekannt->second.data());
+                const int magazin = store::adresse_lesen(b[3], b[4]).magazin;
+                if (!koennte(magazin, store::hamming84_gespeichert(b[5]), store::hamming84_gespeichert(b[6]))) continue;
+            }
+        }
+        // a file that is gone, no regular file, or without a whole header record
+        // (being written, or no page file) is passed over: it must not cost the
+        // whole archive its TOP tables
+        satz_leser leser(pfad_aus_text(zeile));
         if (leser.naechster(s) != ergebnis::satz) continue;
         if (!mit_kopf(s, leser)) return false;
     }
     return true;
 }
 
+bool ist_ait(const top_tafeln& top, const std::string& seite) {
+    for (const auto& platz : top.top_ait_seiten)
+        if (platz == seite) return true;
+    return false;
+}
+
 // Both passes; false ends the reading at once.
-bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top) {
-    const bool seitentabellen = je_seitendatei(zeilen, [&top](const satz& s, satz_leser& leser) {
-        if (h(s, 6) != 15 || h(s, 5) != 0) return true;
-        top.top_btt_seite = "1F0";
-        return seitentabelle_lesen(leser, top);
-    });
-    return seitentabellen && je_seitendatei(zeilen, [&top](const satz& s, satz_leser& leser) {
-        const int magazin = store::adresse_lesen(s[3], s[4]).magazin;
-        const std::string seite = hex3(magazin * 256 + h(s, 6) * 16 + h(s, 5));
-        bool ist_ait = false;
-        for (const auto& platz : top.top_ait_seiten) ist_ait = ist_ait || platz == seite;
-        return !ist_ait || titeltabelle_lesen(leser, top);
-    });
+bool lesen(const std::vector<std::string>& zeilen, top_tafeln& top, const kopf_anfaenge* anfaenge) {
+    const bool seitentabellen = je_seitendatei(
+        zeilen, anfaenge, [](int, int einer, int zehner) { return zehner == 15 && einer == 0; },
+        [&top](const satz& s, satz_leser& leser) {
+            if (h(s, 6) != 15 || h(s, 5) != 0) return true;
+            top.top_btt_seite = "1F0";
+            return seitentabelle_lesen(leser, top);
+        });
+    return seitentabellen &&
+           je_seitendatei(
+               zeilen, anfaenge,
+               [&top](int magazin, int einer, int zehner) {
+                   return ist_ait(top, hex3(magazin * 256 + zehner * 16 + einer));
+               },
+               [&top](const satz& s, satz_leser& leser) {
+                   const int magazin = store::adresse_lesen(s[3], s[4]).magazin;
+                   const std::string seite = hex3(magazin * 256 + h(s, 6) * 16 + h(s, 5));
+                   return !ist_ait(top, seite) || titeltabelle_lesen(leser, top);
+               });
 }
 
 }  // namespace
 
-void top_lesen(top_tafeln& top, const std::optional<std::vector<std::string>>& index, oberflaeche& ui) {
+void top_lesen(top_tafeln& top, const std::optional<std::vector<std::string>>& index, oberflaeche& ui,
+               const kopf_anfaenge* anfaenge) {
     ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
     ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
     top.top_btt_seite = "000";
     top.top_ait_seiten.fill("000");
     for (int i = 0; i < 800; ++i) top.top_titel[static_cast<std::size_t>(i)] = std::to_string(100 + i);
-    if (index) lesen(*index, top);
+    if (index) lesen(*index, top, anfaenge);
     ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
     ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
 }

@@ -1,6 +1,7 @@
 // The TOP reader on builder-made page tables and title tables, read through the
 // index file the scan writes.
 #include <fstream>
+#include <functional>
 
 #include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
@@ -171,6 +172,57 @@ TEST_F(archiv_test, WithoutAnIndexTheTablesKeepTheirResetValues) {
     EXPECT_EQ(p->top.top_titel[5], "105");
     EXPECT_EQ(p->top.top_titel[799], "899");
     EXPECT_EQ(ui.protokoll, (std::vector<std::string>{"tmr1 aus", "tmr2 aus", "tmr1 an", "tmr2 an"}));
+}
+
+}  // namespace
+}  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// The scan tells the TOP reader each file's page number from the bytes it read
+// for the sort key, so that only page tables and title tables are opened again:
+// the tables come out as when the reader opens every file of the index.
+TEST_F(top_test, KnownFirstBytesOpenOnlyTheTablesAndGiveTheSameTables) {
+    const struct {
+        const char* name;
+        std::function<void(top_test&)> bauen;
+        std::string titel150;  // what the tables say of page 150
+    } faelle[] = {
+        {"demo archive", [](top_test& t) { t.p->archiv.pfadliste = eintrag(fs::path(ORVENDO_SOURCE_DIR) / "RivuvidData"); },
+         "Wetter 3T   "},
+        {"tables in other magazines",
+         [](top_test& t) {
+             t.schreiben(t.o, btt_datei(0x3F0, {{0x100, 5}, {0x500, 4}}, {0x7F1, 0x1F2}), "a.htt");
+             // two titles a row: an empty second one would end the reading
+             t.schreiben(t.o, ait_datei(0x7F1, {{0x150, "Wetter"}, {0x151, "Mehr"}}));
+             t.schreiben(t.o, ait_datei(0x1F2, {{0x300, "Sport"}, {0x301, "Tabellen"}}));
+             t.schreiben(t.o, ait_datei(0x2F2, {{0x150, "Nicht genannt"}, {0x152, "Auch nicht"}}));
+         },
+         "Wetter      "},
+        {"a file too short for a header",
+         [](top_test& t) {
+             t.schreiben(t.o, btt_datei(0x1F0, {{0x100, 2}}, {0x1F1}));
+             t.schreiben(t.o, ait_datei(0x1F1, {{0x100, "Start"}}));
+             std::ofstream(t.o / "P1F000kurz00.htt", std::ios::binary) << "kurz";
+         },
+         "150"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(o);
+        fs::create_directories(o);
+        p->archiv.pfadliste = eintrag(o);
+        f.bauen(*this);
+        ablauf::suchlauf(*p);
+        EXPECT_EQ(titel(0x150), f.titel150);
+        top_tafeln jede_datei;
+        archive::top_lesen(jede_datei, p->archiv, ui);
+        EXPECT_EQ(p->top.top_btt_seite, jede_datei.top_btt_seite);
+        EXPECT_EQ(p->top.top_ait_seiten, jede_datei.top_ait_seiten);
+        EXPECT_EQ(p->top.top_btt, jede_datei.top_btt);
+        EXPECT_EQ(p->top.top_titel, jede_datei.top_titel);
+    }
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ QString fenster_hilfe() {
         "  --ordner    zeigen, wo das Programm Schriften, Demo-Archiv und Index findet,\n"
         "              und enden\n"
         "\n"
-        "Rückgabewerte: 0 beendet; 2 Aufruf fehlerhaft.\n");
+        "Rückgabewerte: 0 beendet; 1 den PFAD gibt es nicht (ein laufendes Fenster\n"
+        "sagt es); 2 Aufruf fehlerhaft.\n");
 }
 
 QString fenster_version() {
@@ -76,5 +77,7 @@ QString fenster_version() {
 QString fenster_aufruf_fehler(const QString& meldung) {
     return QStringLiteral("orvendo: ") + meldung + QStringLiteral(" (orvendo --help zeigt den Aufruf)\n");
 }
+
+QString pfad_fehlt_meldung(const QString& pfad) { return QStringLiteral("Das gibt es nicht:\n") + pfad; }
 
 }  // namespace orvendo::shell

@@ -17,6 +17,10 @@ struct fenster_aufruf {
 // arguments as QCoreApplication::arguments() gives them, the program first.
 fenster_aufruf fenster_aufruf_lesen(const QStringList& argumente);
 
+// Exit code of a start whose path names nothing, and the message that says so.
+inline constexpr int pfad_fehlt_kode = 1;
+QString pfad_fehlt_meldung(const QString& pfad);
+
 // The text of --help, German like the window.
 QString fenster_hilfe();
 // The text of --version: "orvendo <version>", the version of the window's title.

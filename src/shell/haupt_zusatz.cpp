@@ -37,6 +37,7 @@
 #include "settings/fassaden.hpp"
 #include "ablauf/liste_mausklick.hpp"
 #include "shell/aufnahme_ablage.hpp"
+#include "shell/fenster_aufruf.hpp"
 #include "shell/fenster_platz.hpp"
 #include "shell/haupt_fenster.hpp"
 #include "shell/menue_tafel.hpp"
@@ -319,7 +320,7 @@ bool haupt_fenster::oeffnen(const QString& pfad_text) {
         return false;
     };
     if (pfad_text.isEmpty() || !info.exists())
-        return ablehnen("Das gibt es nicht:\n" + pfad_text.toStdString());
+        return ablehnen(pfad_fehlt_meldung(pfad_text).toStdString());
     if (info.isFile() && ist_aufnahme(pfad_text)) return aufnahme_einlesen(info.absoluteFilePath());
     if (!info.isReadable()) return ablehnen("Das kann nicht gelesen werden:\n" + pfad_text.toStdString());
     QString ordner, datei;

@@ -10,6 +10,7 @@
 #endif
 
 #include "common/version.hpp"
+#include "settings/fassaden.hpp"
 #include "settings/update_einstellungen.hpp"
 #include "shell/einzelinstanz.hpp"
 #include "shell/fenster_aufruf.hpp"
@@ -72,8 +73,16 @@ int main(int argc, char** argv) {
         app.installTranslator(&qt_texte);
 
     const QString& oeffnen = aufruf.pfad;
+    // A path that names nothing fails the start: a running window is given it all
+    // the same and says so, a first start says so itself and opens no window.
+    const bool fehlt = !oeffnen.isEmpty() && !QFileInfo::exists(oeffnen);
     einzelinstanz instanz(instanz_name());
-    if (zweiten_start_abweisen(instanz, oeffnen)) return 0;
+    if (zweiten_start_abweisen(instanz, oeffnen)) return fehlt ? pfad_fehlt_kode : 0;
+    if (fehlt) {
+        orvendo::settings::meldung_zeigen(nullptr, pfad_fehlt_meldung(oeffnen).toStdString(), "Achtung!",
+                                          orvendo::symbol::warnung, orvendo::knoepfe::ok);
+        return pfad_fehlt_kode;
+    }
 
     haupt_fenster haupt({index_ordner_finden(ordner), schriften_finden(ordner), {}, demo_finden(ordner), {}});
     haupt.update_pruefung = orvendo::settings::nach_updates_suchen;

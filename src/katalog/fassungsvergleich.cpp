@@ -91,12 +91,18 @@ bild_leser::bild_leser(const std::string& schriften)
 
 bild_leser::~bild_leser() = default;
 
+const render::zeichenflaeche& bild_leser::flaeche() const { return p_->bild; }
+
 seitenbild bild_leser::lesen(const std::string& pfad) {
     seitenbild b;
     programm& p = *p_;
     auto& a = p.archiv;
     a.eintrag_datei[0] = pfad;
     a.eintrag_tafel[0] = "100 / 00";
+    a.eintrag_anzahl = 1;
+    // Each version by itself: what the magazine data of one left behind (M/29, the
+    // colour tables) is not the other's.
+    store::magazine_zuruecksetzen(p.caches.magazine);
     p.anzeige.ttx_level = level_35;
     p.anzeige.aktueller_eintrag = 0;
     p.anzeige.dekodierter_eintrag = kein_eintrag;
@@ -112,6 +118,7 @@ seitenbild bild_leser::lesen(const std::string& pfad) {
             const std::size_t i = static_cast<std::size_t>(r * seitenbild::spalten + c);
             b.zellen[i] = p.zeichen_ebene(c, r);
             b.texte[i] = zeichen_text(t(c, r));
+            b.fenster_x[i] = static_cast<std::int16_t>(seite_x0 + 8 * (p.seite.werte.panel_spalten + c));
         }
     // Side panels: their background, then the characters enhancements place there.
     for (int r = 0; r < 25; ++r)
@@ -119,12 +126,14 @@ seitenbild bild_leser::lesen(const std::string& pfad) {
             const std::size_t i = static_cast<std::size_t>(r * seitenbild::spalten + c);
             b.zellen[i].hintergrund = p.zellen.hintergrund(c, r);
             b.texte[i] = " ";
+            b.fenster_x[i] = -1;
         }
     for (const compose::geplantes_zeichen& g : p.lauf.zeichenliste.zeichen) {
         if (g.spalte < 40 || g.spalte >= seitenbild::spalten || g.zeile < 0 || g.zeile >= seitenbild::zeilen) continue;
         const std::size_t i = static_cast<std::size_t>(g.zeile * seitenbild::spalten + g.spalte);
         b.zellen[i] = panel_zelle(g);
         b.texte[i] = satz_code(b.zellen[i]);
+        b.fenster_x[i] = g.x;
     }
     return b;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "compose/zeichenplan.hpp"
+#include "render/zeichenflaeche.hpp"
 
 namespace orvendo {
 struct programm;
@@ -29,6 +30,9 @@ struct seitenbild {
     std::array<compose::ebenen_zelle, spalten * zeilen> zellen{};
     std::array<std::string, spalten * zeilen> texte{};  // each cell's character as UTF-8, for people
     bool gelesen = false;  // the file held a page
+    // Where each cell is drawn in the picture of the page (see bild_leser::flaeche):
+    // the window x of its left edge, -1 for a side-panel cell no character was placed in.
+    std::array<std::int16_t, spalten * zeilen> fenster_x{};
 
     const compose::ebenen_zelle& operator()(int spalte, int zeile) const {
         return zellen[static_cast<std::size_t>(zeile * spalten + spalte)];
@@ -50,6 +54,8 @@ public:
     // Any bytes are taken as read; a file that cannot be read or holds no header
     // gives a picture with gelesen false.
     seitenbild lesen(const std::string& pfad);
+    // The picture the last read drew.
+    const render::zeichenflaeche& flaeche() const;
 
 private:
     std::unique_ptr<stille_oberflaeche> ui_;

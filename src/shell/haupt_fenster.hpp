@@ -38,6 +38,7 @@ class seitenliste;
 class katalog_dienst;
 class suche_fenster;
 class verlauf_fenster;
+class vergleich_fenster;
 
 inline constexpr const char* beenden_frage = "Wollen Sie Orvendo wirklich beenden?";
 inline constexpr const char* lesefehler_meldung =
@@ -79,6 +80,9 @@ public:
     void fassung_wechseln(int schritt);  // -1 older, +1 newer version of the page on screen
     suche_fenster* suche() { return suche_; }
     verlauf_fenster* verlauf() { return verlauf_; }
+    // The version of file pfad (the page on screen when empty) beside the one before it.
+    void vergleich_oeffnen(const std::string& pfad = {});
+    vergleich_fenster* vergleich() { return vergleich_; }
     katalog_dienst* katalog() { return katalog_; }
     void katalog_nachfuehren();
 #endif
@@ -193,6 +197,7 @@ private:
     katalog_dienst* katalog_ = nullptr;
     suche_fenster* suche_ = nullptr;
     verlauf_fenster* verlauf_ = nullptr;
+    vergleich_fenster* vergleich_ = nullptr;
 #endif
     bool ohne_tray = false;
     QMargins rand_gesehen{2, 28, 2, 2};  // frame of the window manager, last seen

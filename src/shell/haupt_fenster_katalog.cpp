@@ -19,6 +19,7 @@
 #include "shell/seitenflaeche.hpp"
 #include "shell/suche_fenster.hpp"
 #include "shell/verlauf_fenster.hpp"
+#include "shell/vergleich_fenster.hpp"
 #include <QCheckBox>
 
 namespace orvendo::shell {
@@ -124,6 +125,8 @@ void haupt_fenster::katalog_bauen() {
     };
     punkt("menue_suchen", QStringLiteral("Suchen..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { suche_oeffnen(); });
     punkt("menue_verlauf", QStringLiteral("Verlauf..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { verlauf_oeffnen(); });
+    punkt("menue_vergleich", QStringLiteral("Mit voriger Fassung vergleichen..."), QKeySequence(Qt::CTRL | Qt::Key_D),
+          [this] { vergleich_oeffnen(); });
     menue->addSeparator();
     punkt("menue_aelter", QStringLiteral("Ältere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Left),
           [this] { fassung_wechseln(-1); });
@@ -143,6 +146,22 @@ void haupt_fenster::katalog_bauen() {
     connect(suche_, &QDialog::finished, this, [this] { seite->markierungen_setzen({}); });
     verlauf_ = new verlauf_fenster(katalog_pfad, this);
     verlauf_->zeigen = [this](const katalog::katalog_seite& s) { datei_zeigen(s.pfad); };
+    verlauf_->vergleichen = [this](const std::string& pfad) { vergleich_oeffnen(pfad); };
+    vergleich_ = new vergleich_fenster(katalog_pfad, p->bild.schriften.ordner, this);
+}
+
+void haupt_fenster::vergleich_oeffnen(const std::string& pfad) {
+    const std::string datei = pfad.empty() ? gezeigte_datei() : pfad;
+    int seite = p->seite.kopf.seitennummer;
+    if (!pfad.empty()) {
+        katalog::datenbank db(katalog_pfad, katalog::zugriff::lesen);
+        if (const auto s = katalog::seite_von_pfad(db, pfad)) seite = s->seite;
+    }
+    vergleich_->zeige(seite, datei, verlauf_->alle_sender()->isChecked());
+    neben_das_fenster(vergleich_, this);
+    vergleich_->show();
+    vergleich_->raise();
+    vergleich_->activateWindow();
 }
 
 void haupt_fenster::katalog_nachfuehren() {

@@ -1,4 +1,5 @@
 #include "katalog/fassungsvergleich.hpp"
+#include "katalog/aenderungen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,51 @@ TEST_F(fassungsvergleich_test, AFileWithoutAPageIsAPictureOfNothing) {
     const seitenbild n = leser.lesen(leer.string());
     EXPECT_FALSE(n.gelesen);
     EXPECT_FALSE(vergleichen(n, bild("12:00:00", {{3, "Text"}})).empty());
+}
+
+}  // namespace
+}  // namespace orvendo::katalog
+
+namespace orvendo::katalog {
+namespace {
+
+TEST_F(fassungsvergleich_test, TheChangedOnlyStepPassesOverCopiesThatShowTheSame) {
+    // versions of subpage 1, oldest first: A A B B(clock only) A, with subpage 2 between
+    auto fassung = [&](const std::string& text, const std::string& uhr, int unterseite) {
+        kopf k;
+        k.seitennummer = 0x150;
+        k.s1 = unterseite;
+        k.text = "CEEFAX 150 " + uhr;
+        seitendatei d(k);
+        d.zeile(3, text);
+        const fs::path datei = ordner / ("F" + std::to_string(++nummer) + ".htt");
+        datei_schreiben(datei, d);
+        katalog_seite s;
+        s.pfad = datei.string();
+        s.unterseite = unterseite;
+        return s;
+    };
+    const std::vector<katalog_seite> f = {fassung("A", "12:00:00", 1), fassung("A", "12:01:00", 1),
+                                          fassung("X", "12:01:30", 2), fassung("B", "12:02:00", 1),
+                                          fassung("B", "12:03:00", 1), fassung("A", "12:04:00", 1)};
+    EXPECT_EQ(vorige_fassung(f, 3), 1u);
+    EXPECT_EQ(vorige_fassung(f, 2), std::nullopt);
+    EXPECT_EQ(vorige_fassung(f, 0), std::nullopt);
+    struct fall {
+        std::size_t von;
+        int schritt;
+        std::optional<std::size_t> nach;
+    };
+    const fall faelle[] = {{0, 1, 3}, {1, 1, 3}, {3, 1, 5}, {5, 1, std::nullopt},
+                           {5, -1, 3}, {4, -1, 3}, {3, -1, std::nullopt}, {0, -1, std::nullopt}};
+    for (const fall& x : faelle) {
+        SCOPED_TRACE(std::to_string(x.von) + " " + std::to_string(x.schritt));
+        EXPECT_EQ(naechste_aenderung(f, x.von, x.schritt, leser), x.nach);
+    }
+    // with the header row counted, the clock changes every copy
+    vergleich_optionen mit_kopf;
+    mit_kopf.kopfzeile = true;
+    EXPECT_EQ(naechste_aenderung(f, 0, 1, leser, mit_kopf), 1u);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "shell/seitenflaeche.hpp"
 #include "shell/suche_fenster.hpp"
 #include "shell/verlauf_fenster.hpp"
+#include "shell/vergleich_fenster.hpp"
+#include "katalog/fassungsvergleich.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -223,6 +225,65 @@ TEST_F(katalog_fenster, TheHistoryIsOfTheServiceOnScreenUnlessAllAreAskedFor) {
     haupt->datei_zeigen(ard.string());
     taste(Qt::Key_Left);
     EXPECT_TRUE(haupt->status_quelle_text().endsWith(QStringLiteral("ard/1997-03-18"))) << haupt->status_quelle_text().toStdString();
+}
+
+TEST_F(katalog_fenster, TheComparisonFramesTheChangedCellsAndStepsByChangesOnly) {
+    page(archiv / "ard" / "1997-03-17", 0x150, "Regen am Montag");
+    page(archiv / "ard" / "1997-03-18", 0x150, "Regen am Montag");
+    const fs::path b = page(archiv / "ard" / "1997-03-19", 0x150, "Segen am Montag");
+    page(archiv / "ard" / "1997-03-20", 0x150, "Segen am Montag");
+    page(archiv / "ard" / "1997-03-21", 0x150, "Segen am Sonntag");
+    page(archiv / "zdf" / "1997-03-18", 0x150, "Anderer Sender");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    haupt->datei_zeigen(b.string());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    shell::vergleich_fenster* v = haupt->vergleich();
+    ASSERT_TRUE(v->isVisible());
+    ASSERT_TRUE(v->alt() && v->neu());
+    EXPECT_EQ(v->alt()->tag, 19970318);
+    EXPECT_EQ(v->neu()->tag, 19970319);
+    ASSERT_EQ(v->unterschiede().size(), 1u);  // R -> S in row 3, column 0
+    EXPECT_EQ(v->unterschiede()[0].zeile, 3);
+    EXPECT_EQ(v->unterschiede()[0].spalte, 0);
+    EXPECT_EQ(v->zusammenfassung()->text(), QStringLiteral("1 Zelle verschieden."));
+    // the pages are drawn: the text of row 3 is there in white
+    EXPECT_EQ(v->bild_neu().size(), QSize(shell::seite_breite, shell::seite_hoehe) * v->faktor());
+    int weiss = 0;
+    for (int y = 30 * v->faktor(); y < 40 * v->faktor(); ++y)
+        for (int x = 0; x < v->bild_neu().width(); ++x) weiss += v->bild_neu().pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_GT(weiss, 50);
+    // the cell is framed in both pictures, a cell beside it is not
+    const QRect r = shell::zell_rechteck(katalog::bild_leser().lesen(b.string()), 0, 3);
+    const int f = v->faktor();
+    const QColor rahmen(0xFF, 0x30, 0x30);
+    for (const QImage& bild : {v->bild_alt(), v->bild_neu()}) {
+        EXPECT_EQ(bild.pixelColor(r.x() * f, r.y() * f + 5), rahmen);
+        EXPECT_NE(bild.pixelColor((r.x() + 8) * f, r.y() * f + 5), rahmen);
+    }
+    // older: nothing changed before (the copy of the 18th shows the same as the 17th)
+    v->aenderung(-1);
+    EXPECT_EQ(v->zusammenfassung()->text(), QStringLiteral("Keine frühere Änderung."));
+    EXPECT_EQ(v->neu()->tag, 19970319);
+    // newer: past the copy of the 20th to the 21st
+    QTest::keyClick(v, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(v->neu()->tag, 19970321);
+    EXPECT_EQ(v->alt()->tag, 19970320);
+    EXPECT_EQ(v->unterschiede().size(), 5u);  // "Montag " against "Sonntag": M, t, a, g, blank
+    v->aenderung(1);
+    EXPECT_EQ(v->zusammenfassung()->text(), QStringLiteral("Keine spätere Änderung."));
+    // the header row counts on request; these headers are alike
+    v->kopfzeile()->setChecked(true);
+    EXPECT_EQ(v->unterschiede().size(), 5u);
+    // from the history: the chosen version beside the one before it
+    haupt->verlauf_oeffnen();
+    QTreeWidget* versionen = haupt->verlauf()->liste();
+    versionen->setCurrentItem(versionen->topLevelItem(0));
+    haupt->verlauf()->findChild<QPushButton*>(QStringLiteral("verlauf_vergleichen"))->click();
+    EXPECT_EQ(v->neu()->tag, 19970317);
+    EXPECT_FALSE(v->alt().has_value());
+    EXPECT_EQ(v->zusammenfassung()->text(), QStringLiteral("Die erste Fassung: keine vor ihr."));
 }
 
 TEST_F(katalog_fenster, TheSearchWindowFiltersByServiceDaysAndPages) {

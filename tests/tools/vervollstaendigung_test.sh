@@ -59,7 +59,8 @@ for paar in "$@"; do
     name=${paar%%=*} programm=${paar#*=}
     hilfe=$("$programm" --help) || { echo "FAIL: $name --help"; fehler=1; continue; }
     if [[ $name == orvendo-catalog ]]; then
-        alle=$(for b in search history services diff check update; do angeboten "$name $b f.sqlite --"; echo -n " "; done)
+        alle=$(angeboten "$name --"; echo -n " "
+            for b in search history services diff check update; do angeboten "$name $b f.sqlite --"; echo -n " "; done)
     else
         alle=$(angeboten "$name --")
     fi

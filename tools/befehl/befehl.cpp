@@ -73,7 +73,8 @@ int aufruf_fehler(const CLI::App& app, const std::string& meldung) {
     return ende::aufruf;
 }
 
-std::optional<int> befehl_lesen(CLI::App& app, int argc, char** argv) {
+std::optional<int> befehl_lesen(CLI::App& app, int argc, char** argv,
+                                const std::function<bool(const std::string&)>& annehmen) {
     gruppen_eindeutschen(app);
     std::vector<std::string> argumente = argumente_utf8(argc, argv);
     if (!argumente.empty()) argumente.erase(argumente.begin());
@@ -82,7 +83,10 @@ std::optional<int> befehl_lesen(CLI::App& app, int argc, char** argv) {
     try {
         app.parse(std::move(argumente));
     } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
+        // The program's own help shows every subcommand with its arguments and options;
+        // a subcommand's help shows that one.
+        const bool alle = app.get_subcommands().empty() && !app.get_subcommands({}).empty();
+        std::cout << app.help("", alle ? CLI::AppFormatMode::All : CLI::AppFormatMode::Normal);
         return ende::ok;
     } catch (const CLI::CallForAllHelp&) {
         std::cout << app.help("", CLI::AppFormatMode::All);
@@ -98,11 +102,13 @@ std::optional<int> befehl_lesen(CLI::App& app, int argc, char** argv) {
     }
     // What CLI11 did not take: unknown options and more arguments than the call has.
     for (const CLI::App* a = &app;;) {
-        const std::vector<std::string> rest = a->remaining();
-        if (!rest.empty()) {
-            const std::string& erstes = rest.front();
-            return aufruf_fehler(app, (erstes.size() > 1 && erstes[0] == '-' ? "unbekannte Option " : "überzähliges Argument ") +
-                                          erstes);
+        for (const std::string& rest : a->remaining()) {
+            // CLI11 leaves the "--" that ends the options among them.
+            if (rest == "--" || (annehmen && annehmen(rest))) continue;
+            const bool option = rest.size() > 1 && rest[0] == '-';
+            const bool befehl = !option && a->get_subcommands().empty() && !a->get_subcommands({}).empty();
+            return aufruf_fehler(app, (option ? "unbekannte Option " : befehl ? "unbekannter Befehl " : "überzähliges Argument ") +
+                                          rest);
         }
         const auto unter = a->get_subcommands();
         if (unter.empty()) break;

@@ -3,6 +3,7 @@
 // program's version under --version (both end with 0), and a mistyped call ends with
 // exit code 2 and one line that names the fault and points to --help.
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,11 @@ void befehl_einrichten(CLI::App& app, const std::string& name);
 
 // Reads the command line into app. An exit code means: end with it (0 after help or
 // version, which are printed; 2 after a usage error, which is said on stderr);
-// nothing means: go on with the values app has filled.
-std::optional<int> befehl_lesen(CLI::App& app, int argc, char** argv);
+// nothing means: go on with the values app has filled. An argument CLI11 did not take
+// (an unknown option, one argument too many) is a usage error unless annehmen takes it
+// (for a value that starts with a minus, like a search for -regen).
+std::optional<int> befehl_lesen(CLI::App& app, int argc, char** argv,
+                                const std::function<bool(const std::string&)>& annehmen = {});
 
 // The one-line message of a usage error, the form befehl_lesen uses, for the checks a
 // tool makes itself after reading (values out of range, missing arguments): returns 2.

@@ -11,11 +11,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "archive/pfade.hpp"
+#include "befehl.hpp"
 #include "common/befehlszeile.hpp"
-#include "common/version.hpp"
 #include "katalog/datumspruefung.hpp"
 #include "katalog/dienst.hpp"
 #include "katalog/dienste.hpp"
@@ -33,52 +34,55 @@ namespace {
 
 constexpr int ok = 0, nichts_gefunden = 1, aufruf_fehler = 2, katalog_fehler = 3, ordner_fehlt = 4;
 
-constexpr const char* hilfe =
-    "Aufruf: orvendo-catalog update KATALOG ORDNER...\n"
-    "        orvendo-catalog search KATALOG SUCHE [--service SENDER] [--from TAG] [--to TAG]\n"
-    "                        [--page SEITE[-SEITE]]\n"
-    "        orvendo-catalog history KATALOG SEITE [--service SENDER]\n"
-    "        orvendo-catalog services KATALOG [--rename NAME NEUER_NAME]\n"
-    "        orvendo-catalog diff KATALOG DATEI1 DATEI2 [--header]\n"
-    "        orvendo-catalog check KATALOG\n"
-    "\n"
-    "update   bringt den Katalog für diese Ordner (mit Unterordnern) auf den Stand der\n"
-    "         Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind,\n"
-    "         dazu \"unlesbar\", wenn Dateien keine Seite enthalten (leer, ohne Kopfzeile; Suche\n"
-    "         und Verlauf lassen sie aus). Gezählt wird, was geschrieben ist. Ein fehlender\n"
-    "         oder nicht lesbarer Ordner behält seine Einträge. Verknüpfungen auf Ordner\n"
-    "         werden nur verfolgt, wenn ihr Ziel in einem der genannten Ordner liegt. Führt\n"
-    "         ein anderes Orvendo den Katalog gerade nach, wartet update darauf.\n"
-    "search   eine Zeile je Treffer: Pfad, Seite, Unterseite, Zeile, Zeilentext (Tabulator\n"
-    "         dazwischen), neueste zuerst. Ohne Rücksicht auf Groß- und Kleinschreibung und\n"
-    "         Akzente; ä, ö, ü und ß finden auch ae, oe, ue und ss (und umgekehrt):\n"
-    "           wetter sturm     Seiten mit beiden Wörtern\n"
-    "           \"heute abend\"    die Wörter in dieser Folge\n"
-    "           wett*            Wörter, die so beginnen\n"
-    "           -regen           Seiten ohne das Wort (auch -\"ein Satz\", -wett*)\n"
-    "           sturm OR orkan   eines der Wörter (OR groß geschrieben, zwischen zwei Wörtern)\n"
-    "         Alles andere ist ein gewöhnliches Wort. Höchstens 64 Wörter; ein doppeltes zählt\n"
-    "         einmal. --service nur in diesem Sender, --from/--to nur an diesen Tagen\n"
-    "         (JJJJ-MM-TT, beide eingeschlossen), --page nur auf dieser Seite oder diesen\n"
-    "         Seiten (300-399).\n"
-    "history  eine Zeile je Fassung der Seite (drei Hex-Ziffern, z. B. 1F0), gleiche Kopien\n"
-    "         eines Senders in einer Zeile: Pfad der ersten Kopie, Unterseite, Kopfzeile,\n"
-    "         Inhaltsprüfsumme, Sender, Tag, Uhrzeit der Kopfzeile, Zahl der Kopien, erste und\n"
-    "         letzte Sendezeit, und wo das Datum der Kopfzeile nicht zum Tag des Ordners passt,\n"
-    "         warum; älteste zuerst. --service nur die Fassungen dieses Senders.\n"
-    "services eine Zeile je Sender und Tag: Sender, Datum (JJJJ-MM-TT), Anzahl der Seiten.\n"
-    "         Der Sender ist der Ordner über den Datumsordnern (1994-02-18, 19940218,\n"
-    "         1994/02/18 ...), ohne Datumsordner der Ordner der Datei. --rename gibt einem\n"
-    "         Sender einen Namen (nur im Katalog); ein schon vergebener Name legt zwei\n"
-    "         Sender zusammen, ein leerer nimmt die Namen der Ordner zurück.\n"
-    "check    eine Zeile je Seite, deren Kopfzeilendatum (samt Wochentag) nicht zum Tag ihres\n"
-    "         Datumsordners passt: Pfad, Sender, Tag, Seite, Unterseite, Kopfzeile, Grund.\n"
-    "         Rückgabe 0 alle passen, 1 welche passen nicht.\n"
-    "diff     eine Zeile je Zelle, in der sich die zwei Seiten unterscheiden: Zeile, Spalte,\n"
-    "         alt, neu (Zeichen, Vorder-/Hintergrundfarbe, Größe, Blinken, Verdecken);\n"
-    "         Spalten 40-71 sind die Seitenleisten. Die Kopfzeile (Zeile 0, mit der Uhr)\n"
-    "         zählt nur mit --header. Rückgabe 0 gleich, 1 verschieden.\n"
-    "\n"
+constexpr const char* beschreibung =
+    "Der Katalog der Videotext-Archive von der Befehlszeile: nachführen, durchsuchen, die\n"
+    "Fassungen einer Seite, Sender und Tage, zwei Seiten vergleichen, Kopfzeilendaten prüfen.\n"
+    "Jeder Befehl nennt mit --help seinen Aufruf.";
+
+constexpr const char* text_update =
+    "bringt den Katalog für diese Ordner (mit Unterordnern) auf den Stand der\n"
+    "Seitendateien und nennt, wie viele neu, geändert, entfernt und unverändert sind,\n"
+    "dazu \"unlesbar\", wenn Dateien keine Seite enthalten (leer, ohne Kopfzeile; Suche\n"
+    "und Verlauf lassen sie aus). Gezählt wird, was geschrieben ist. Ein fehlender\n"
+    "oder nicht lesbarer Ordner behält seine Einträge. Verknüpfungen auf Ordner\n"
+    "werden nur verfolgt, wenn ihr Ziel in einem der genannten Ordner liegt. Führt\n"
+    "ein anderes Orvendo den Katalog gerade nach, wartet update darauf.";
+
+constexpr const char* text_search =
+    "eine Zeile je Treffer: Pfad, Seite, Unterseite, Zeile, Zeilentext (Tabulator\n"
+    "dazwischen), neueste zuerst. Ohne Rücksicht auf Groß- und Kleinschreibung und\n"
+    "Akzente; ä, ö, ü und ß finden auch ae, oe, ue und ss (und umgekehrt):\n"
+    "  wetter sturm     Seiten mit beiden Wörtern\n"
+    "  \"heute abend\"    die Wörter in dieser Folge\n"
+    "  wett*            Wörter, die so beginnen\n"
+    "  -regen           Seiten ohne das Wort (auch -\"ein Satz\", -wett*)\n"
+    "  sturm OR orkan   eines der Wörter (OR groß geschrieben, zwischen zwei Wörtern)\n"
+    "Alles andere ist ein gewöhnliches Wort. Höchstens 64 Wörter; ein doppeltes zählt\n"
+    "einmal.";
+
+constexpr const char* text_history =
+    "eine Zeile je Fassung der Seite (drei Hex-Ziffern, z. B. 1F0), gleiche Kopien\n"
+    "eines Senders in einer Zeile: Pfad der ersten Kopie, Unterseite, Kopfzeile,\n"
+    "Inhaltsprüfsumme, Sender, Tag, Uhrzeit der Kopfzeile, Zahl der Kopien, erste und\n"
+    "letzte Sendezeit, und wo das Datum der Kopfzeile nicht zum Tag des Ordners passt,\n"
+    "warum; älteste zuerst.";
+
+constexpr const char* text_services =
+    "eine Zeile je Sender und Tag: Sender, Datum (JJJJ-MM-TT), Anzahl der Seiten.\n"
+    "Der Sender ist der Ordner über den Datumsordnern (1994-02-18, 19940218,\n"
+    "1994/02/18 ...), ohne Datumsordner der Ordner der Datei.";
+
+constexpr const char* text_check =
+    "eine Zeile je Seite, deren Kopfzeilendatum (samt Wochentag) nicht zum Tag ihres\n"
+    "Datumsordners passt: Pfad, Sender, Tag, Seite, Unterseite, Kopfzeile, Grund.\n"
+    "Rückgabe 0 alle passen, 1 welche passen nicht.";
+
+constexpr const char* text_diff =
+    "eine Zeile je Zelle, in der sich die zwei Seiten unterscheiden: Zeile, Spalte,\n"
+    "alt, neu (Zeichen, Vorder-/Hintergrundfarbe, Größe, Blinken, Verdecken);\n"
+    "Spalten 40-71 sind die Seitenleisten. Rückgabe 0 gleich, 1 verschieden.";
+
+constexpr const char* fussnote =
     "Search und history lesen den Katalog nur. Eine Datei, die kein Katalog von Orvendo\n"
     "ist, bleibt unverändert (Rückgabewert 3).\n"
     "\n"
@@ -93,7 +97,7 @@ constexpr const char* hilfe =
     "  2  Aufruf oder Suche fehlerhaft\n"
     "  3  der Katalog kann nicht gelesen oder geschrieben werden oder ist nicht von Orvendo\n"
     "  4  erledigt, aber ein genannter Ordner fehlt oder ist nicht lesbar (seine Einträge\n"
-    "     bleiben)\n";
+    "     bleiben)";
 
 std::string hex(int wert, int stellen) {
     char text[8];
@@ -103,11 +107,11 @@ std::string hex(int wert, int stellen) {
 
 std::string ordner_argument(const std::string& arg) { return quelle_von(orvendo::pfad_aus_text(arg)); }
 
-int update(const fs::path& datei, const std::vector<std::string>& args) {
+int update(const fs::path& datei, const std::vector<std::string>& ordner) {
     pflege_auftrag auftrag;
     // The pages are read as the window draws them: with the fonts beside the program.
     auftrag.schriften = orvendo::eigene_programm_datei().parent_path() / "fonts";
-    for (std::size_t i = 3; i < args.size(); ++i) auftrag.quellen.push_back(ordner_argument(args[i]));
+    for (const std::string& o : ordner) auftrag.quellen.push_back(ordner_argument(o));
     bool gemeldet = false;
     std::size_t zuletzt = SIZE_MAX;
     auftrag.warten = [&](const fremder_stand& f) {
@@ -140,50 +144,9 @@ int update(const fs::path& datei, const std::vector<std::string>& args) {
     return e.fehlende_ordner.empty() && e.unlesbare_ordner.empty() ? ok : ordner_fehlt;
 }
 
-int search(const fs::path& datei, const std::vector<std::string>& args) {
-    such_filter filter;
-    std::optional<std::string> anfrage;
-    for (std::size_t i = 3; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool mit_wert = a == "--service" || a == "--from" || a == "--to" || a == "--page";
-        if (!mit_wert) {
-            if (anfrage) {
-                std::cerr << hilfe;
-                return aufruf_fehler;
-            }
-            anfrage = a;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            std::cerr << "orvendo-catalog: " << a << " braucht einen Wert\n";
-            return aufruf_fehler;
-        }
-        const std::string& w = args[++i];
-        if (a == "--service") {
-            filter.dienst = w;
-        } else if (a == "--page") {
-            const auto seiten = seiten_lesen(w);
-            if (!seiten) {
-                std::cerr << "orvendo-catalog: --page braucht eine Seite oder einen Bereich wie 300-399\n";
-                return aufruf_fehler;
-            }
-            filter.von_seite = seiten->first;
-            filter.bis_seite = seiten->second;
-        } else {
-            const auto tag = tag_lesen(w);
-            if (!tag) {
-                std::cerr << "orvendo-catalog: " << a << " braucht ein Datum JJJJ-MM-TT\n";
-                return aufruf_fehler;
-            }
-            (a == "--from" ? filter.von_tag : filter.bis_tag) = *tag;
-        }
-    }
-    if (!anfrage) {
-        std::cerr << hilfe;
-        return aufruf_fehler;
-    }
+int search(const fs::path& datei, const std::string& anfrage, const such_filter& filter) {
     datenbank db(datei, zugriff::lesen);
-    const auto ergebnis = suchen(db, *anfrage, reihenfolge::neueste_zuerst, alle_treffer, filter);
+    const auto ergebnis = suchen(db, anfrage, reihenfolge::neueste_zuerst, alle_treffer, filter);
     if (const auto* f = std::get_if<anfrage_fehler>(&ergebnis)) {
         std::cerr << "orvendo-catalog: " << f->text << "\n";
         return aufruf_fehler;
@@ -253,9 +216,9 @@ int history(const fs::path& datei, const std::string& seite_text, const std::opt
     return fassungen.empty() ? nichts_gefunden : ok;
 }
 
-int services(const fs::path& datei, const std::vector<std::string>& args) {
+int services(const fs::path& datei, const std::vector<std::string>& umbenennung) {
     // Only a rename writes; neither creates a catalogue.
-    const bool umbenennen = args.size() == 6;
+    const bool umbenennen = umbenennung.size() == 2;
     if (umbenennen && datei_pruefen(datei) == datei_art::fehlt) {
         std::cerr << "orvendo-catalog: Katalog " << datei.string() << " nicht gefunden (zuerst update aufrufen)\n";
         return katalog_fehler;
@@ -266,12 +229,12 @@ int services(const fs::path& datei, const std::vector<std::string>& args) {
         return katalog_fehler;
     }
     if (umbenennen) {
-        if (!dienst_umbenennen(db, args[4], args[5])) {
+        if (!dienst_umbenennen(db, umbenennung[0], umbenennung[1])) {
             if (db.fehler()) {
                 std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
                 return katalog_fehler;
             }
-            std::cerr << "orvendo-catalog: kein Sender " << args[4] << " im Katalog\n";
+            std::cerr << "orvendo-catalog: kein Sender " << umbenennung[0] << " im Katalog\n";
             return nichts_gefunden;
         }
     }
@@ -313,23 +276,13 @@ int check(const fs::path& datei) {
     return gefunden ? nichts_gefunden : ok;
 }
 
-int diff(const fs::path& datei, const std::vector<std::string>& args) {
+int diff(const fs::path& datei, const std::vector<std::string>& dateien, const vergleich_optionen& o) {
     {
         datenbank db(datei, zugriff::lesen);
         if (db.fehler()) {
             std::cerr << "orvendo-catalog: " << db.fehler()->text << "\n";
             return katalog_fehler;
         }
-    }
-    vergleich_optionen o;
-    std::vector<std::string> dateien;
-    for (std::size_t i = 3; i < args.size(); ++i) {
-        if (args[i] == "--header") o.kopfzeile = true;
-        else dateien.push_back(args[i]);
-    }
-    if (dateien.size() != 2) {
-        std::cerr << hilfe;
-        return aufruf_fehler;
     }
     bild_leser leser((orvendo::eigene_programm_datei().parent_path() / "fonts").string());
     seitenbild bilder[2];
@@ -352,31 +305,105 @@ int diff(const fs::path& datei, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args = orvendo::argumente_utf8(argc, argv);
-    const std::size_t n = args.size();
-    const std::string befehl = n > 1 ? args[1] : "";
-    if (befehl == "--help" || befehl == "-h") {
-        std::cout << hilfe;
-        return ok;
+    CLI::App app{beschreibung};
+    orvendo::werkzeug::befehl_einrichten(app, "orvendo-catalog");
+    app.footer(fussnote);
+    app.require_subcommand(0, 1);
+    std::string katalog;
+    auto katalog_argument = [&katalog](CLI::App* befehl) {
+        befehl->add_option("KATALOG", katalog, "die Katalogdatei (SQLite)")->type_name("");
+    };
+
+    CLI::App* b_update = app.add_subcommand("update", text_update);
+    std::vector<std::string> ordner;
+    katalog_argument(b_update);
+    b_update->add_option("ORDNER", ordner, "Ordner mit Seitendateien")->type_name("");
+
+    CLI::App* b_search = app.add_subcommand("search", text_search);
+    std::string anfrage, suche_dienst, von, bis, seiten;
+    katalog_argument(b_search);
+    b_search->add_option("SUCHE", anfrage, "die Suche, in Anführungszeichen, wenn sie mehrere Wörter hat")
+        ->type_name("");
+    b_search->add_option("--service", suche_dienst, "nur in diesem Sender")->type_name("SENDER");
+    b_search->add_option("--from", von, "nur ab diesem Tag (JJJJ-MM-TT, eingeschlossen)")->type_name("TAG");
+    b_search->add_option("--to", bis, "nur bis zu diesem Tag (JJJJ-MM-TT, eingeschlossen)")->type_name("TAG");
+    b_search->add_option("--page", seiten, "nur auf dieser Seite oder diesen Seiten (300-399)")
+        ->type_name("SEITE[-SEITE]");
+
+    CLI::App* b_history = app.add_subcommand("history", text_history);
+    std::string seite, verlauf_dienst;
+    katalog_argument(b_history);
+    b_history->add_option("SEITE", seite, "die Seitennummer, drei Hex-Ziffern")->type_name("");
+    b_history->add_option("--service", verlauf_dienst, "nur die Fassungen dieses Senders")->type_name("SENDER");
+
+    CLI::App* b_services = app.add_subcommand("services", text_services);
+    std::vector<std::string> umbenennung;
+    katalog_argument(b_services);
+    b_services
+        ->add_option("--rename", umbenennung,
+                     "gibt einem Sender einen Namen (nur im Katalog); ein schon\n"
+                     "vergebener Name legt zwei Sender zusammen, ein leerer nimmt\n"
+                     "die Namen der Ordner zurück")
+        ->type_name("NAME NEUER_NAME")
+        ->expected(2);
+
+    CLI::App* b_diff = app.add_subcommand("diff", text_diff);
+    std::vector<std::string> dateien;
+    vergleich_optionen vergleich;
+    katalog_argument(b_diff);
+    b_diff->add_option("DATEI", dateien, "die zwei Seitendateien")->type_name("")->expected(0, 2);
+    b_diff->add_flag("--header", vergleich.kopfzeile, "die Kopfzeile (Zeile 0, mit der Uhr) zählt mit");
+
+    CLI::App* b_check = app.add_subcommand("check", text_check);
+    katalog_argument(b_check);
+
+    // A search for words the pages must not have starts with a minus: it is the
+    // search, not an unknown option, where no search was given yet.
+    const auto suche_mit_minus = [&](const std::string& rest) {
+        if (!b_search->parsed() || !anfrage.empty() || rest.size() < 2 || rest[0] != '-' || rest[1] == '-') return false;
+        anfrage = rest;
+        return true;
+    };
+    if (const auto ende = orvendo::werkzeug::befehl_lesen(app, argc, argv, suche_mit_minus)) return *ende;
+    const auto fehlt = [&](const CLI::App* befehl, const char* was) {
+        return orvendo::werkzeug::aufruf_fehler(*befehl, std::string(befehl->get_name()) + " braucht " + was);
+    };
+    CLI::App* befehl = app.get_subcommands().empty() ? nullptr : app.get_subcommands().front();
+    if (befehl == nullptr)
+        return orvendo::werkzeug::aufruf_fehler(app, "kein Befehl genannt: update, search, history, services, diff oder check");
+    if (katalog.empty()) return fehlt(befehl, "KATALOG");
+    const fs::path datei = orvendo::pfad_aus_text(katalog);
+
+    if (befehl == b_update) {
+        if (ordner.empty()) return fehlt(befehl, "ORDNER");
+        return update(datei, ordner);
     }
-    if (befehl == "--version") {
-        std::cout << "orvendo-catalog " << orvendo::programm_version << "\n";
-        return ok;
+    if (befehl == b_search) {
+        if (anfrage.empty() && b_search->count("SUCHE") == 0) return fehlt(befehl, "SUCHE");
+        such_filter filter;
+        if (b_search->count("--service")) filter.dienst = suche_dienst;
+        if (b_search->count("--page")) {
+            const auto s = seiten_lesen(seiten);
+            if (!s) return orvendo::werkzeug::aufruf_fehler(*befehl, "--page braucht eine Seite oder einen Bereich wie 300-399");
+            filter.von_seite = s->first;
+            filter.bis_seite = s->second;
+        }
+        for (const auto& [option, text, ziel] : {std::tuple{"--from", &von, &filter.von_tag}, std::tuple{"--to", &bis, &filter.bis_tag}}) {
+            if (b_search->count(option) == 0) continue;
+            const auto tag = tag_lesen(*text);
+            if (!tag) return orvendo::werkzeug::aufruf_fehler(*befehl, std::string(option) + " braucht ein Datum JJJJ-MM-TT");
+            *ziel = *tag;
+        }
+        return search(datei, anfrage, filter);
     }
-    const bool passt = (befehl == "update" && n >= 4) || (befehl == "search" && n >= 4) ||
-                       (befehl == "history" && (n == 4 || (n == 6 && args[4] == "--service"))) ||
-                       (befehl == "check" && n == 3) ||
-                       (befehl == "services" && (n == 3 || (n == 6 && args[3] == "--rename"))) ||
-                       (befehl == "diff" && (n == 5 || n == 6));
-    if (!passt) {
-        std::cerr << hilfe;
-        return aufruf_fehler;
+    if (befehl == b_history) {
+        if (seite.empty()) return fehlt(befehl, "SEITE");
+        return history(datei, seite, b_history->count("--service") ? std::optional<std::string>(verlauf_dienst) : std::nullopt);
     }
-    const fs::path datei = orvendo::pfad_aus_text(args[2]);
-    if (befehl == "update") return update(datei, args);
-    if (befehl == "search") return search(datei, args);
-    if (befehl == "services") return services(datei, args);
-    if (befehl == "diff") return diff(datei, args);
-    if (befehl == "check") return check(datei);
-    return history(datei, args[3], n == 6 ? std::optional<std::string>(args[5]) : std::nullopt);
+    if (befehl == b_services) return services(datei, umbenennung);
+    if (befehl == b_diff) {
+        if (dateien.size() != 2) return fehlt(befehl, "zwei Seitendateien");
+        return diff(datei, dateien, vergleich);
+    }
+    return check(datei);
 }

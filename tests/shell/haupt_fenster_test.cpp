@@ -69,7 +69,8 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
     ASSERT_NE(katalog_titel, titel.end());
     QStringList katalog;
     for (QAction* a : (*katalog_titel)->menu()->actions()) katalog << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Verlauf...", "-", "Ältere Fassung", "Neuere Fassung"}));
+    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Verlauf...", "Mit voriger Fassung vergleichen...", "-",
+                                    "Ältere Fassung", "Neuere Fassung"}));
     titel.erase(katalog_titel);
 #endif
     ASSERT_EQ(titel.size(), 5);

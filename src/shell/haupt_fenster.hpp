@@ -78,6 +78,7 @@ public:
     void suche_oeffnen();
     void verlauf_oeffnen();
     void fassung_wechseln(int schritt);  // -1 older, +1 newer version of the page on screen
+    void treffer_schritt(int schritt);   // F3 / Shift+F3: the next / previous search result
     suche_fenster* suche() { return suche_; }
     verlauf_fenster* verlauf() { return verlauf_; }
     // The version of file pfad (the page on screen when empty) beside the one before it.
@@ -149,6 +150,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private slots:
     void Liste_ItemClick(QTreeWidgetItem* item);
@@ -234,6 +236,9 @@ private:
     // back at quit instead of the one browsed.
     std::optional<std::string> gespeicherte_pfadliste;
     std::string gehaltene_tafel;   // page number the subpage hold was last seen on
+    // The page was clicked after the list: Ctrl+C copies the page, although the
+    // watch has given the keyboard back to the list since.
+    bool seite_zuletzt_gewaehlt = false;
 };
 
 }  // namespace orvendo::shell

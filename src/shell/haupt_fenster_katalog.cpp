@@ -18,6 +18,7 @@
 #include "shell/katalog_dienst.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/suche_fenster.hpp"
+#include "shell/tasten_abbildung.hpp"
 #include "shell/verlauf_fenster.hpp"
 #include "shell/vergleich_fenster.hpp"
 #include <QCheckBox>
@@ -111,7 +112,7 @@ void haupt_fenster::katalog_bauen() {
     });
 
     // The menu "Katalog" goes before the help menu "?".
-    auto* menue = new QMenu(QStringLiteral("Katalog"), this);
+    auto* menue = new QMenu(QStringLiteral("&Katalog"), this);
     menue->setObjectName(QStringLiteral("menue_katalog"));
     const QList<QAction*> titel = menuBar()->actions();
     menuBar()->insertMenu(titel.isEmpty() ? nullptr : titel.back(), menue);
@@ -123,14 +124,20 @@ void haupt_fenster::katalog_bauen() {
         connect(a, &QAction::triggered, this, wenn);
         return a;
     };
-    punkt("menue_suchen", QStringLiteral("Suchen..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { suche_oeffnen(); });
-    punkt("menue_verlauf", QStringLiteral("Verlauf..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { verlauf_oeffnen(); });
-    punkt("menue_vergleich", QStringLiteral("Mit voriger Fassung vergleichen..."), QKeySequence(Qt::CTRL | Qt::Key_D),
+    punkt("menue_suchen", QStringLiteral("&Suchen..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { suche_oeffnen(); });
+    // F3 is the yellow key; while the search window shows results it steps through
+    // them, as it does in the search window itself.
+    punkt("menue_naechster_treffer", QStringLiteral("&Nächster Treffer (bei offener Suche, sonst gelbe Taste)"),
+          QKeySequence(Qt::Key_F3), [this] { treffer_schritt(1); });
+    punkt("menue_voriger_treffer", QStringLiteral("V&origer Treffer (bei offener Suche, sonst gelbe Taste)"),
+          QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { treffer_schritt(-1); });
+    punkt("menue_verlauf", QStringLiteral("&Verlauf..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { verlauf_oeffnen(); });
+    punkt("menue_vergleich", QStringLiteral("Mit voriger Fassung ver&gleichen..."), QKeySequence(Qt::CTRL | Qt::Key_D),
           [this] { vergleich_oeffnen(); });
     menue->addSeparator();
-    punkt("menue_aelter", QStringLiteral("Ältere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Left),
+    punkt("menue_aelter", QStringLiteral("Ä&ltere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Left),
           [this] { fassung_wechseln(-1); });
-    punkt("menue_neuer", QStringLiteral("Neuere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Right),
+    punkt("menue_neuer", QStringLiteral("N&euere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Right),
           [this] { fassung_wechseln(1); });
 
     suche_ = new suche_fenster(katalog_pfad, this);
@@ -169,6 +176,14 @@ void haupt_fenster::katalog_nachfuehren() {
     for (const std::string& eintrag : archive::ordner_eintraege(p->archiv.pfadliste))
         quellen.push_back(katalog::quelle_von(archive::ordner_pfad(eintrag)));
     katalog_->nachfuehren(std::move(quellen), p->bild.schriften.ordner);
+}
+
+void haupt_fenster::treffer_schritt(int schritt) {
+    if (suche_->isVisible() && suche_->ergebnisliste()->topLevelItemCount() > 0) {
+        suche_->naechster(schritt);
+        return;
+    }
+    Liste_KeyDown(vk_f1 + 2);  // the yellow key, as without a search
 }
 
 void haupt_fenster::suche_oeffnen() {

@@ -117,12 +117,12 @@ void haupt_fenster::zusatz_bauen() {
     QAction* kopieren = neu(tafel, QStringLiteral("Tafel &kopieren"), QStringLiteral("aktion_kopieren"),
                             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { seite_kopieren(); });
     // On the page itself (its context menu, or Ctrl+C after a click on it) the same.
-    auto* auf_seite = new QAction(QStringLiteral("Tafel kopieren"), seite);
+    auto* auf_seite = new QAction(QStringLiteral("Tafel &kopieren"), seite);
     auf_seite->setShortcut(QKeySequence::Copy);
     auf_seite->setShortcutContext(Qt::WidgetShortcut);
     connect(auf_seite, &QAction::triggered, this, [this] { seite_kopieren(); });
     seite->addAction(auf_seite);
-    auto* speichern_auf_seite = new QAction(QStringLiteral("Tafel speichern unter ..."), seite);
+    auto* speichern_auf_seite = new QAction(QStringLiteral("Tafel &speichern unter ..."), seite);
     connect(speichern_auf_seite, &QAction::triggered, this, [this] { seite_speichern_unter(); });
     seite->addAction(speichern_auf_seite);
     seite->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -158,8 +158,16 @@ void haupt_fenster::zusatz_bauen() {
         behalten_aktion->setCheckable(true);
     }
 
-    // The list: copying, subpage keys.
+    // The list: copying, subpage keys. Ctrl+C copies what the user chose last: the
+    // page after a click on it, the list's entry after a click or a move in the list.
     connect(Liste, &seitenliste::kopieren, this, &haupt_fenster::liste_kopieren);
+    connect(Liste, &seitenliste::kopieren_taste, this, [this](bool pfad) {
+        if (!pfad && seite_zuletzt_gewaehlt) seite_kopieren();
+        else liste_kopieren(pfad);
+    });
+    connect(Liste, &seitenliste::eintrag_gewaehlt, this, [this] { seite_zuletzt_gewaehlt = false; });
+    seite->installEventFilter(this);
+    seite->lbl1->installEventFilter(this);
     connect(Liste, &seitenliste::unterseite_schritt, this, [this](int richtung) {
         ablauf::unterseite_schritt(*p, richtung);
         unterseite_zeigen();
@@ -204,6 +212,11 @@ void haupt_fenster::zusatz_bauen() {
         gitter->addWidget(halten_knopf, zeile, 4, 1, 2);
     }
     unterseite_zeigen();
+}
+
+bool haupt_fenster::eventFilter(QObject* o, QEvent* e) {
+    if ((o == seite || o == seite->lbl1) && e->type() == QEvent::MouseButtonPress) seite_zuletzt_gewaehlt = true;
+    return QMainWindow::eventFilter(o, e);
 }
 
 void haupt_fenster::unterseite_zeigen() {

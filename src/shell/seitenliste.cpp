@@ -17,7 +17,7 @@ seitenliste::seitenliste(QWidget* eltern) : QTreeWidget(eltern) {
 void seitenliste::keyPressEvent(QKeyEvent* e) {
     // Copying takes the label or the path, never the hidden entry number of column 0.
     if (e->matches(QKeySequence::Copy) || (e->key() == Qt::Key_C && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
-        emit kopieren(e->modifiers().testFlag(Qt::ShiftModifier));
+        emit kopieren_taste(e->modifiers().testFlag(Qt::ShiftModifier));
         e->accept();
         return;
     }
@@ -51,8 +51,8 @@ void seitenliste::contextMenuEvent(QContextMenuEvent* e) {
     if (!item) return;
     setCurrentItem(item);
     QMenu menue(this);
-    menue.addAction(QStringLiteral("Tafelnummer kopieren"), this, [this] { emit kopieren(false); });
-    menue.addAction(QStringLiteral("Dateipfad kopieren"), this, [this] { emit kopieren(true); });
+    menue.addAction(QStringLiteral("Tafel&nummer kopieren"), this, [this] { emit kopieren(false); });
+    menue.addAction(QStringLiteral("&Dateipfad kopieren"), this, [this] { emit kopieren(true); });
     menue.exec(e->globalPos());
 }
 

@@ -19,7 +19,8 @@ signals:
     void eintrag_gewaehlt(QTreeWidgetItem* item);
     void unterseite_schritt(int richtung);    // Right +1, Left -1
     void unterseite_halten();                 // H or Pause
-    void kopieren(bool pfad);                 // Ctrl+C the page label, Ctrl+Shift+C the file path
+    void kopieren(bool pfad);                 // from the context menu: the page label, or the file path
+    void kopieren_taste(bool pfad);           // Ctrl+C (pfad false) or Ctrl+Shift+C (pfad true)
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -17,6 +17,7 @@
 #include "render/seitentext.hpp"
 #include <QGroupBox>
 #include "settings/ansicht_zustand.hpp"
+#include "shell/seitenflaeche.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -244,6 +245,53 @@ TEST_F(desktop, saving_and_copying_the_page) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("101")) << "the label, not the entry number";
     haupt->liste_kopieren(true);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("P10100000000.htt")));
+}
+
+// The watch gives the keyboard back to the list every second, so that digits always
+// reach the key handler; Ctrl+C still copies what the user chose last.
+TEST_F(desktop, ctrl_c_copies_what_was_clicked_last) {
+    starten();
+    ASSERT_EQ(auf_schirm(), "100");
+    auto* liste = haupt->findChild<QTreeWidget*>(QStringLiteral("Liste"));
+    shell::seitenflaeche* flaeche = haupt->seitenbild();
+    auto kopieren = [&](Qt::KeyboardModifiers mit = Qt::ControlModifier) {
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(liste, Qt::Key_C, mit);
+        return QGuiApplication::clipboard()->text();
+    };
+    auto klick_auf = [&](const char* tafel) {
+        const auto items = liste->findItems(QString::fromLatin1(tafel), Qt::MatchExactly, 1);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(items[0]).center());
+    };
+    auto seite_mit_uhr = [&] {
+        QTest::mouseClick(flaeche, Qt::LeftButton);
+        ablauf::tmr2_Timer(haupt->prog());  // a watch tick after the click
+    };
+
+    seite_mit_uhr();
+    QString text = kopieren();
+    EXPECT_NE(text.indexOf(QStringLiteral("Start")), -1) << "the page's text: " << text.toStdString();
+    ASSERT_NE(QGuiApplication::clipboard()->mimeData(), nullptr);
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage()) << "and its picture";
+    EXPECT_TRUE(kopieren(Qt::ControlModifier | Qt::ShiftModifier).endsWith(QStringLiteral("P10000000000.htt")))
+        << "Ctrl+Shift+C stays the file path";
+
+    klick_auf("101");
+    EXPECT_EQ(kopieren(), QStringLiteral("101")) << "a click in the list: its label";
+
+    seite_mit_uhr();
+    ASSERT_NE(kopieren().indexOf(QStringLiteral("Zweite Tafel")), -1);
+    QTest::keyClick(liste, Qt::Key_Up);  // a move in the list
+    EXPECT_EQ(kopieren(), QStringLiteral("100")) << "a key that moves in the list: its label";
+
+    // The page's context menu and the menu "Tafel" copy the page too.
+    auto ohne_marke = [](QString t) { return t.remove(QLatin1Char('&')); };
+    QStringList auf_der_seite;
+    for (QAction* a : flaeche->actions()) auf_der_seite << ohne_marke(a->text());
+    EXPECT_TRUE(auf_der_seite.contains(QStringLiteral("Tafel kopieren")));
+    EXPECT_EQ(ohne_marke(haupt->findChild<QAction*>(QStringLiteral("aktion_kopieren"))->text()),
+              QStringLiteral("Tafel kopieren"));
 }
 
 // The save dialog is modal, but the watch ticks on behind it: what is saved is the

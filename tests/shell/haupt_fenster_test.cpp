@@ -65,11 +65,12 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
 #ifdef ORVENDO_KATALOG
     ASSERT_EQ(titel.size(), 6);
     const auto katalog_titel =
-        std::find_if(titel.begin(), titel.end(), [](QAction* a) { return a->text() == QStringLiteral("Katalog"); });
+        std::find_if(titel.begin(), titel.end(), [&](QAction* a) { return ohne_marke(a->text()) == QStringLiteral("Katalog"); });
     ASSERT_NE(katalog_titel, titel.end());
     QStringList katalog;
-    for (QAction* a : (*katalog_titel)->menu()->actions()) katalog << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Verlauf...", "Mit voriger Fassung vergleichen...", "-",
+    for (QAction* a : (*katalog_titel)->menu()->actions())
+        katalog << (a->isSeparator() ? QStringLiteral("-") : ohne_marke(a->text()).section(QLatin1Char(' '), 0, 1));
+    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Nächster Treffer", "Voriger Treffer", "Verlauf...", "Mit voriger", "-",
                                     "Ältere Fassung", "Neuere Fassung"}));
     titel.erase(katalog_titel);
 #endif

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "fenster_hilfe.hpp"
@@ -108,6 +109,44 @@ TEST_F(katalog_fenster, ASearchResultOpensThatFileWithItsHitsMarked) {
     // another page from the keypad: the marks go
     QTest::keyClick(haupt->findChild<QTreeWidget*>(QStringLiteral("Liste")), Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_TRUE(haupt->seitenbild()->markierungen().empty());
+}
+
+// F3 is the yellow key of the keypad; while the search window shows results, F3 and
+// Shift+F3 in the main window step through them as in the search window.
+TEST_F(katalog_fenster, F3StepsThroughTheResultsWhileASearchIsOpenAndIsTheYellowKeyElse) {
+    seite(0x100, 0, "Start", {0x101, 0x101, 0x103, 0x101, 0x100, 0x100});
+    page(archiv, 0x101, "Wetter heute");
+    page(archiv, 0x102, "Wetter morgen");
+    page(archiv, 0x103, "Gelbe Seite");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    auto tafel = [&] { return haupt->prog().seite.kopf.tafel_nummer; };
+    QAction* vor = haupt->findChild<QAction*>(QStringLiteral("menue_naechster_treffer"));
+    QAction* zurueck = haupt->findChild<QAction*>(QStringLiteral("menue_voriger_treffer"));
+    ASSERT_NE(vor, nullptr);
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(vor->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(zurueck->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    ASSERT_EQ(tafel(), "100");
+    vor->trigger();
+    EXPECT_EQ(tafel(), "103") << "no search open: the yellow link";
+
+    suchen(QStringLiteral("Wetter"));
+    ASSERT_EQ(haupt->suche()->ergebnisliste()->topLevelItemCount(), 2);
+    vor->trigger();
+    const std::string erster = tafel();
+    vor->trigger();
+    const std::string zweiter = tafel();
+    EXPECT_EQ((std::set<std::string>{erster, zweiter}), (std::set<std::string>{"101", "102"}));
+    vor->trigger();
+    EXPECT_EQ(tafel(), erster) << "round the end";
+    zurueck->trigger();
+    EXPECT_EQ(tafel(), zweiter);
+
+    haupt->suche()->close();
+    vor->trigger();
+    EXPECT_EQ(tafel(), "100") << "the search closed: the yellow link again (page 100 without links)";
 }
 
 TEST_F(katalog_fenster, TheMarkOfADoubleHeightWordCoversBothRows) {

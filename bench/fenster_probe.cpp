@@ -7,8 +7,9 @@
 //     build/bench/archiv_erzeugen /tmp/gross 1000000
 //     QT_QPA_PLATFORM=offscreen build/bench/fenster_probe /tmp/gross
 //
-// Its settings, index and catalogue live in ARCHIV/.probe, so that a second run
-// starts with index and catalogue present (the first builds the catalogue).
+// Its settings, index and catalogue live in ARCHIV/.probe (or the folder named by
+// ORVENDO_PROBE_STAND), so that a second run starts with index and catalogue
+// present (the first builds the catalogue).
 // The watch timer is sped up to ten ticks a second: a folder check each second.
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -96,7 +98,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    const fs::path stand = archiv / ".probe";
+    const char* stand_umgebung = std::getenv("ORVENDO_PROBE_STAND");
+    const fs::path stand = stand_umgebung && *stand_umgebung ? fs::path(stand_umgebung) : archiv / ".probe";
     fs::create_directories(stand / "benutzer");
     fs::create_directories(stand / "programm");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString((stand / "benutzer").string()));

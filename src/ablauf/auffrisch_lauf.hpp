@@ -11,8 +11,18 @@
 
 namespace orvendo::ablauf {
 
+// Taking a scan's result over, in steps.
+struct uebernahme {
+    bool aktiv = false;
+    bool von_wache = false, nach_wache = false, sichtbar = true;
+    int seite_vorher = -1, unterseite_vorher = 0;  // the page on screen, when it is to stay
+    int durchgang = 0;  // 1: the scan's pass over the entries, 2: the pre-pass, 3: done
+    int naechster = 0;  // the next entry of the pass
+};
+
 struct auffrisch_lauf {
     std::future<archive::suchlauf_fund> fund;
+    uebernahme schritte;  // after the worker: the result being taken over
     std::shared_ptr<std::atomic<bool>> abbruch;
     bool von_wache = false, nach_wache = false;
     // asked for again while it ran
@@ -24,6 +34,7 @@ struct auffrisch_lauf {
         if (this != &o) {
             anhalten();
             fund = std::move(o.fund);
+            schritte = o.schritte;
             abbruch = std::move(o.abbruch);
             von_wache = o.von_wache;
             nach_wache = o.nach_wache;
@@ -35,7 +46,7 @@ struct auffrisch_lauf {
     }
     ~auffrisch_lauf() { anhalten(); }
 
-    bool laeuft() const { return fund.valid(); }
+    bool laeuft() const { return fund.valid() || schritte.aktiv; }
     bool fertig() const { return fund.valid() && fund.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     void anhalten() {
         if (abbruch) abbruch->store(true);

@@ -3,6 +3,7 @@
 #include "ablauf/auffrischen.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <future>
 #include <system_error>
 
@@ -162,9 +163,8 @@ void unterseite_weiter(programm& p) {
 
 namespace {
 
-// The scan's finish, from the list and tables on: every entry once through the
-// display driver.
-void suchlauf_abschliessen(programm& p, archive::suchlauf_fund&& fund) {
+// The scan's finish up to its pass over the entries: list and tables taken over.
+void suchlauf_uebernahme(programm& p, archive::suchlauf_fund&& fund) {
     auto& ui = p.ui;
     ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
     ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
@@ -191,44 +191,93 @@ void suchlauf_abschliessen(programm& p, archive::suchlauf_fund&& fund) {
     store::magazine_zuruecksetzen(p.caches.magazine);
     // The page on screen was read with the magazine data before: a flash redraw reads it anew.
     p.letzte_lesung.gueltig = false;
-    for (int n = 0; n < a.eintrag_anzahl; ++n) {
-        z.aktueller_eintrag = n;
-        liste_mausklick(p, modus::klick);
-        if (a.eintrag_mot[n]) {
-            z.aktueller_eintrag = n;
-            liste_mausklick(p, modus::neu_zeichnen);
-        }
-    }
-    ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
-    ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
 }
 
-// The refresh sequence from the scan's finish on, with what the scan read.
-void auffrischen_mit(programm& p, bool von_wache, archive::suchlauf_fund&& fund) {
+// The scan's pass: entry n once through the display driver.
+void suchlauf_eintrag(programm& p, int n) {
+    auto& z = p.anzeige;
+    z.aktueller_eintrag = n;
+    liste_mausklick(p, modus::klick);
+    if (p.archiv.eintrag_mot[static_cast<std::size_t>(n)]) {
+        z.aktueller_eintrag = n;
+        liste_mausklick(p, modus::neu_zeichnen);
+    }
+}
+
+// The scan's finish, from the list and tables on: every entry once through the
+// display driver.
+void suchlauf_abschliessen(programm& p, archive::suchlauf_fund&& fund) {
+    suchlauf_uebernahme(p, std::move(fund));
+    for (int n = 0; n < p.archiv.eintrag_anzahl; ++n) suchlauf_eintrag(p, n);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
+}
+
+// The refresh sequence from the scan's finish on, with what the scan read, in
+// steps: the list and tables at once, then the driver's passes over the entries
+// one entry a step, then the page shown. Both timers stand until the end.
+void uebernahme_beginnen(programm& p, ablauf::uebernahme& u, bool von_wache, bool nach_wache,
+                         archive::suchlauf_fund&& fund) {
     p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
     p.ui.zeitgeber_aktiv(zeitgeber::tmr1, false);
     auto& z = p.anzeige;
+    u = ablauf::uebernahme{};
+    u.aktiv = true;
+    u.von_wache = von_wache;
+    u.nach_wache = nach_wache;
+    u.sichtbar = p.ui.fenster_sichtbar();
     // With the view option set, the watch's refresh comes back to the page and
     // subpage on screen when the archive still holds it; else to page 100.
     const bool behalten = von_wache && z.seite_behalten && z.angezeigter_eintrag != kein_eintrag;
-    const int seite_vorher = behalten ? zahl_vorn(p.seite.kopf.tafel_nummer, 16) : -1;
-    const int unterseite_vorher = z.unterseite_zaehler;
+    u.seite_vorher = behalten ? zahl_vorn(p.seite.kopf.tafel_nummer, 16) : -1;
+    u.unterseite_vorher = z.unterseite_zaehler;
     z.unterseite_zaehler = 0;
     z.rotation_takte = 0;
-    suchlauf_abschliessen(p, std::move(fund));
-    for (int n = 0; n < p.archiv.eintrag_anzahl; ++n) {
-        z.aktueller_eintrag = n;
+    suchlauf_uebernahme(p, std::move(fund));
+    u.durchgang = 1;
+}
+
+// One entry of the current pass; false when both passes are done.
+bool uebernahme_schritt(programm& p, ablauf::uebernahme& u) {
+    for (;;) {
+        if (u.durchgang > 2) return false;
+        if (u.naechster < p.archiv.eintrag_anzahl) break;
+        ++u.durchgang;
+        u.naechster = 0;
+    }
+    const int n = u.naechster++;
+    if (u.durchgang == 1) {
+        suchlauf_eintrag(p, n);
+    } else {
+        p.anzeige.aktueller_eintrag = n;
         liste_mausklick(p, modus::vorladen);
     }
+    return true;
+}
+
+void uebernahme_abschliessen(programm& p, ablauf::uebernahme& u) {
+    auto& z = p.anzeige;
+    u.aktiv = false;
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr1, true);
+    p.ui.zeitgeber_aktiv(zeitgeber::tmr2, true);
     z.aktueller_eintrag = p.archiv.tafel_eintrag[0x100];
-    if (seite_vorher >= 0 && seite_vorher < seiten_anzahl &&
-        p.archiv.tafel_eintrag[static_cast<std::size_t>(seite_vorher)] != kein_eintrag) {
-        z.aktueller_eintrag = p.archiv.tafel_eintrag[static_cast<std::size_t>(seite_vorher)];
-        z.unterseite_zaehler = unterseite_vorher;
+    if (u.seite_vorher >= 0 && u.seite_vorher < seiten_anzahl &&
+        p.archiv.tafel_eintrag[static_cast<std::size_t>(u.seite_vorher)] != kein_eintrag) {
+        z.aktueller_eintrag = p.archiv.tafel_eintrag[static_cast<std::size_t>(u.seite_vorher)];
+        z.unterseite_zaehler = u.unterseite_vorher;
     }
     liste_mausklick(p, modus::neu_zeichnen);
     p.ui.fenster_neu_zeichnen();
     p.ui.liste_fokus();
+    if (u.nach_wache) nach_wacht_auffrischen(p, u.sichtbar);
+}
+
+void auffrischen_mit(programm& p, bool von_wache, archive::suchlauf_fund&& fund) {
+    ablauf::uebernahme u;
+    uebernahme_beginnen(p, u, von_wache, false, std::move(fund));
+    while (uebernahme_schritt(p, u)) {
+    }
+    uebernahme_abschliessen(p, u);
 }
 
 // After a refresh the watch started: back into the hidden state, or the window
@@ -293,19 +342,32 @@ bool auffrischen_laeuft(const programm& p) { return p.auffrisch.laeuft(); }
 
 bool auffrischen_weiter(programm& p, bool warten) {
     auto& l = p.auffrisch;
-    if (!l.laeuft() || (!warten && !l.fertig())) return false;
-    archive::suchlauf_fund fund = l.fund.get();
-    const bool von_wache = l.von_wache, nach_wache = l.nach_wache;
+    if (!l.laeuft()) return false;
+    if (l.fund.valid()) {
+        if (!warten && !l.fertig()) return false;
+        archive::suchlauf_fund fund = l.fund.get();
+        l.abbruch.reset();
+        if (fund.pfadliste != p.archiv.pfadliste) {
+            // the folder list changed meanwhile: read the folders it names now
+            const bool nochmal = l.nochmal, nochmal_von_wache = l.nochmal_von_wache, nochmal_nach_wache = l.nochmal_nach_wache;
+            const bool von_wache = l.von_wache, nach_wache = l.nach_wache;
+            l = ablauf::auffrisch_lauf{};
+            auffrischen_beginnen(p, von_wache, nach_wache);
+            p.auffrisch.nochmal = nochmal;
+            p.auffrisch.nochmal_von_wache = nochmal_von_wache;
+            p.auffrisch.nochmal_nach_wache = nochmal_nach_wache;
+            return false;
+        }
+        uebernahme_beginnen(p, l.schritte, l.von_wache, l.nach_wache, std::move(fund));
+        if (!warten) return false;  // the passes follow in the next steps
+    }
+    // A slice of the passes, short enough that the window's events are not kept waiting.
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(8);
+    while (uebernahme_schritt(p, l.schritte))
+        if (!warten && std::chrono::steady_clock::now() >= ende) return false;
+    uebernahme_abschliessen(p, l.schritte);
     const bool nochmal = l.nochmal, nochmal_von_wache = l.nochmal_von_wache, nochmal_nach_wache = l.nochmal_nach_wache;
     l = ablauf::auffrisch_lauf{};
-    if (fund.pfadliste != p.archiv.pfadliste) {
-        // the folder list changed meanwhile: read the folders it names now
-        auffrischen_beginnen(p, von_wache, nach_wache);
-        return false;
-    }
-    const bool sichtbar = p.ui.fenster_sichtbar();
-    auffrischen_mit(p, von_wache, std::move(fund));
-    if (nach_wache) nach_wacht_auffrischen(p, sichtbar);
     if (nochmal) auffrischen_beginnen(p, nochmal_von_wache, nochmal_nach_wache);
     return true;
 }

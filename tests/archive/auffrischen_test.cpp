@@ -1,4 +1,5 @@
 // The refresh sequence, the watch-timer tick and the item click.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -354,6 +355,53 @@ TEST_F(wacht_test, TheWatchsRefreshReadsTheFoldersOnAWorkerAndTakesThemOverWhenD
     EXPECT_EQ(ui.liste.size(), ui2.liste.size());
     ticks(30);
     EXPECT_EQ(suchlaeufe(), vorher + 1);
+}
+
+// The worker's result is taken over in steps that each end within a slice of
+// time: first the list and the tables, then the driver's passes over the
+// entries, then the page; the timers stand until the last step, and the end is
+// what the refresh in one go leaves.
+TEST_F(wacht_test, TheResultIsTakenOverInStepsWithTheTimersStandingUntilTheEnd) {
+    for (int i = 0; i < 40; ++i) schreiben(o, seite(0x200 + (i / 10) * 16 + i % 10));
+    const auto uhr = [] { return uhrzeit{2026, 6, 1, 12, 0, 0, 1}; };
+    const std::string liste = p->archiv.pfadliste;
+    p = std::make_unique<programm>(ui);
+    p->uhr = uhr;
+    p->bild.schriften.ordner = ORVENDO_FONTS_DIR;
+    p->archiv.programm_ordner = wurzel / "programm";
+    p->archiv.pfadliste = liste;
+    ablauf::auffrischen_beginnen(*p, false, false);
+    p->auffrisch.fund.wait();
+    const int vorher = suchlaeufe();
+    EXPECT_FALSE(ablauf::auffrischen_weiter(*p));
+    EXPECT_EQ(suchlaeufe(), vorher + 1) << "the list is taken over";
+    EXPECT_EQ(p->archiv.eintrag_anzahl, 41);
+    EXPECT_TRUE(ablauf::auffrischen_laeuft(*p));
+    EXPECT_FALSE(ui.zeitgeber_an[zeitgeber::tmr2]);
+    int schritte = 1;
+    while (!ablauf::auffrischen_weiter(*p)) {
+        ++schritte;
+        ASSERT_LT(schritte, 100000);
+        EXPECT_FALSE(ui.zeitgeber_an[zeitgeber::tmr2]);
+    }
+    EXPECT_GE(schritte, 1);
+    EXPECT_FALSE(ablauf::auffrischen_laeuft(*p));
+    EXPECT_TRUE(ui.zeitgeber_an[zeitgeber::tmr1]);
+    EXPECT_TRUE(ui.zeitgeber_an[zeitgeber::tmr2]);
+    EXPECT_EQ(p->seite.kopf.tafel_nummer, "100");
+
+    fake_oberflaeche ui2;
+    auto frisch = std::make_unique<programm>(ui2);
+    frisch->uhr = uhr;
+    frisch->bild.schriften.ordner = ORVENDO_FONTS_DIR;
+    frisch->archiv.programm_ordner = ordner("frisch");
+    frisch->archiv.pfadliste = p->archiv.pfadliste;
+    auffrischen(*frisch);
+    EXPECT_EQ(archiv_stand(*p), archiv_stand(*frisch));
+    EXPECT_EQ(p->bild.pixel, frisch->bild.pixel) << "page 100 drawn as by the refresh in one go";
+    EXPECT_NE(std::count(p->bild.pixel.begin(), p->bild.pixel.end(), p->bild.pixel[0]),
+              static_cast<std::ptrdiff_t>(p->bild.pixel.size()))
+        << "something is drawn";
 }
 
 // A refresh asked for while one reads the folders runs once that one is done; a

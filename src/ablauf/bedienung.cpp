@@ -53,6 +53,10 @@ void verdecken_umschalten(programm& p) { zeigen(p, navigation::verdecken_umschal
 
 void steuerzeichen_umschalten(programm& p) { zeigen(p, navigation::steuerzeichen_umschalten(p.anzeige, p.ui)); }
 
+void transparenz_schwarz_umschalten(programm& p) {
+    zeigen(p, navigation::transparenz_schwarz_umschalten(p.anzeige, p.ui));
+}
+
 void tmr1_Timer(programm& p) {
     if (p.anzeige.blink_aktiv) liste_mausklick(p, modus::blinken);
 }

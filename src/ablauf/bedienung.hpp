@@ -17,6 +17,7 @@ void klevel_Click(programm& p);                          // level button: 3 -> 0
 void level_menue(programm& p, int befehl);               // 3710, 3715, 3725, 3735
 void verdecken_umschalten(programm& p);                  // reveal button and menu item
 void steuerzeichen_umschalten(programm& p);              // ksteuerz and menu item
+void transparenz_schwarz_umschalten(programm& p);        // menu item
 void tmr1_Timer(programm& p);                            // flash timer tick
 
 }  // namespace orvendo::ablauf

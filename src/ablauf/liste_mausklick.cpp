@@ -109,7 +109,7 @@ lese_stand lesen(programm& p, const std::string& pfad) {
 // noted for the next steps.
 void zeichnen(programm& p, bool voll) {
     auto& a = p.anzeige;
-    const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a)};
+    const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a, p.seite.kopf)};
     render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
     a.blink_aktiv = p.lauf.blink_aktiv;
     // The header row's background as the draw resolved it is what the clock's redraws

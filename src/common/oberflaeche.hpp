@@ -23,6 +23,7 @@ enum class menue_punkt {
     verdecktes_anzeigen,     // "Verdecktes anzeigen"
     steuerzeichen_anzeigen,  // "Steuerzeichen anzeigen"
     level_10, level_15, level_25, level_35,
+    transparenz_schwarz,     // "Transparenz schwarz zeigen"
 };
 
 enum class zeitgeber { tmr1, tmr2 };  // flash timer, watch timer

@@ -33,6 +33,10 @@ struct anzeige_zustand {
     int ttx_level = level_35;
     bool verdecken = false;      // concealed text hidden
     bool steuerzeichen = false;  // control codes shown
+    // A transparent background on a page that is neither a newsflash nor a subtitle
+    // page is shown black, as a set without video behind it shows it, instead of in
+    // the stand-in colour for transparency.
+    bool transparenz_schwarz = false;
 
     // Flashing.
     int blink_phase = 2;

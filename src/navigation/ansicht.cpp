@@ -1,4 +1,5 @@
-// The three view options: presentation level, concealed text, control codes.
+// The view options: presentation level, concealed text, control codes, transparency
+// shown black.
 #include <array>
 
 #include "navigation/tasten.hpp"
@@ -61,6 +62,12 @@ modus steuerzeichen_umschalten(anzeige_zustand& a, oberflaeche& ui) {
     a.steuerzeichen = !a.steuerzeichen;
     ui.menue_haken(menue_punkt::steuerzeichen_anzeigen, a.steuerzeichen);
     a.dekodierter_eintrag = kein_eintrag;
+    return modus::neu_zeichnen;
+}
+
+modus transparenz_schwarz_umschalten(anzeige_zustand& a, oberflaeche& ui) {
+    a.transparenz_schwarz = !a.transparenz_schwarz;
+    ui.menue_haken(menue_punkt::transparenz_schwarz, a.transparenz_schwarz);
     return modus::neu_zeichnen;
 }
 

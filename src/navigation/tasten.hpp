@@ -50,6 +50,7 @@ modus klevel_Click(anzeige_zustand& a, oberflaeche& ui);                        
 std::optional<modus> level_menue(anzeige_zustand& a, oberflaeche& ui, int befehl);  // 3710, 3715, 3725, 3735
 modus verdecken_umschalten(anzeige_zustand& a, oberflaeche& ui);                  // reveal button and menu item
 modus steuerzeichen_umschalten(anzeige_zustand& a, oberflaeche& ui);              // ksteuerz and menu item
+modus transparenz_schwarz_umschalten(anzeige_zustand& a, oberflaeche& ui);        // menu item
 
 // Tooltip of klevel while ttx_level is the given level: it names the next one.
 const char* level_tooltip(int ttx_level);

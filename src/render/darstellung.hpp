@@ -23,8 +23,12 @@ struct darstellung {
     bool verdecken = false;      // concealed text hidden
     int blink_phase = 2;
     bool blink_aktiv = false;    // flashing cells were met before this draw
+    // The stand-in colour for transparency is drawn black (transparenz_schwarz on an
+    // ordinary page: there it stands for nothing else).
+    bool aussen_schwarz = false;
 
     farbe farbe_von(int index) const {
+        if (index == farbe_aussen && aussen_schwarz) return 0;
         return static_cast<unsigned>(index) < static_cast<unsigned>(palette_groesse)
                    ? (*palette)[static_cast<std::size_t>(index)] : 0;
     }
@@ -33,6 +37,14 @@ struct darstellung {
 inline darstellung darstellung_von(const anzeige_zustand& a) {
     return {&a.palette, a.g0_familie, a.g2_familie, a.ttx_level, a.steuerzeichen, a.verdecken, a.blink_phase,
             a.blink_aktiv};
+}
+
+// The view of one page: newsflash and subtitle pages show their surroundings in the
+// stand-in colour whatever the view option says.
+inline darstellung darstellung_von(const anzeige_zustand& a, const store::kopf_daten& kopf) {
+    darstellung d = darstellung_von(a);
+    d.aussen_schwarz = a.transparenz_schwarz && !kopf.eilmeldung && !kopf.untertitel;
+    return d;
 }
 
 // One draw's inputs: the page store, the cell model and the tables of other pages.

@@ -122,7 +122,7 @@ struct zeichner {
     }
 
     farbe farbwert(int index) const {
-        return (*ansicht.palette)[static_cast<std::size_t>(std::clamp(index, 0, palette_groesse - 1))];
+        return ansicht.farbe_von(std::clamp(index, 0, palette_groesse - 1));
     }
     void grundschrift() { waehlen(g0g1, false, false); }
 

@@ -26,8 +26,10 @@ struct zeichen_kontext {
     int x_ende = seite_x0 + 319;  // last pixel of column 39
 
     const farbe* palette = e.ansicht.palette->data();
+    const bool aussen_schwarz = e.ansicht.aussen_schwarz;
 
     farbe farbe_von(int index) const {
+        if (index == farbe_aussen && aussen_schwarz) return 0;
         return static_cast<unsigned>(index) < static_cast<unsigned>(palette_groesse) ? palette[index] : 0;
     }
 };

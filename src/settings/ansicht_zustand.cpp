@@ -11,7 +11,8 @@ namespace {
 constexpr einstellung seite_e{"Ansicht", "Tafel"}, unterseite_e{"Ansicht", "Unterseite"},
     level_e{"Ansicht", "Level"}, verdecken_e{"Ansicht", "Verdecken"}, steuerzeichen_e{"Ansicht", "Steuerzeichen"},
     fuellen_e{"Ansicht", "Fuellen"}, fernsehformat_e{"Ansicht", "Fernsehformat"},
-    seite_behalten_e{"Ansicht", "SeiteBehalten"}, fenster_e{"Ansicht", "Fenster"}, spalten_e{"Ansicht", "Spalten"};
+    seite_behalten_e{"Ansicht", "SeiteBehalten"}, fenster_e{"Ansicht", "Fenster"}, spalten_e{"Ansicht", "Spalten"},
+    transparenz_schwarz_e{"Ansicht", "TransparenzSchwarz"};
 
 std::optional<int> zahl(const QString& t, int von, int bis, int basis = 10) {
     bool ok = false;
@@ -38,6 +39,7 @@ ansicht_texte als_texte(const ansicht_zustand& z) {
     t.level = QString::number(z.level);
     t.verdecken = an_aus(z.verdecken);
     t.steuerzeichen = an_aus(z.steuerzeichen);
+    t.transparenz_schwarz = an_aus(z.transparenz_schwarz);
     t.fuellen = an_aus(z.fuellen);
     t.fernsehformat = an_aus(z.fernsehformat);
     t.seite_behalten = an_aus(z.seite_behalten);
@@ -55,6 +57,7 @@ ansicht_zustand aus_texten(const ansicht_texte& t) {
     if (const auto w = zahl(t.level, 0, 3)) z.level = *w;
     schalter(t.verdecken, z.verdecken);
     schalter(t.steuerzeichen, z.steuerzeichen);
+    schalter(t.transparenz_schwarz, z.transparenz_schwarz);
     schalter(t.fuellen, z.fuellen);
     schalter(t.fernsehformat, z.fernsehformat);
     schalter(t.seite_behalten, z.seite_behalten);
@@ -78,6 +81,7 @@ ansicht_zustand ansicht_laden() {
     t.level = wert(level_e);
     t.verdecken = wert(verdecken_e);
     t.steuerzeichen = wert(steuerzeichen_e);
+    t.transparenz_schwarz = wert(transparenz_schwarz_e);
     t.fuellen = wert(fuellen_e);
     t.fernsehformat = wert(fernsehformat_e);
     t.seite_behalten = wert(seite_behalten_e);
@@ -94,6 +98,7 @@ bool ansicht_speichern(const ansicht_zustand& z) {
     ok &= schreiben(level_e, t.level);
     ok &= schreiben(verdecken_e, t.verdecken);
     ok &= schreiben(steuerzeichen_e, t.steuerzeichen);
+    ok &= schreiben(transparenz_schwarz_e, t.transparenz_schwarz);
     ok &= schreiben(fuellen_e, t.fuellen);
     ok &= schreiben(fernsehformat_e, t.fernsehformat);
     ok &= schreiben(seite_behalten_e, t.seite_behalten);

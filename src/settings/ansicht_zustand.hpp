@@ -16,6 +16,7 @@ struct ansicht_zustand {
     int level = 3;            // ttx_level 0..3
     bool verdecken = false;   // concealed text hidden
     bool steuerzeichen = false;
+    bool transparenz_schwarz = false;  // transparency on ordinary pages shown black
     bool fuellen = false;       // the page fills the page area, else whole-number steps
     bool fernsehformat = false; // 4:3 picture
     bool seite_behalten = false;  // the watch's refresh keeps the page on screen
@@ -26,7 +27,8 @@ struct ansicht_zustand {
 // The texts as stored, one per value, and back. Values out of range fall back to
 // the start values one by one.
 struct ansicht_texte {
-    QString seite, unterseite, level, verdecken, steuerzeichen, fuellen, fernsehformat, seite_behalten, fenster, spalten;
+    QString seite, unterseite, level, verdecken, steuerzeichen, fuellen, fernsehformat, seite_behalten, fenster, spalten,
+        transparenz_schwarz;
 };
 ansicht_texte als_texte(const ansicht_zustand& z);
 ansicht_zustand aus_texten(const ansicht_texte& t);

@@ -156,6 +156,15 @@ void haupt_fenster::zusatz_bauen() {
                               QStringLiteral("aktion_behalten"), QKeySequence(),
                               [this] { p->anzeige.seite_behalten = behalten_aktion->isChecked(); });
         behalten_aktion->setCheckable(true);
+        // The mark follows the option, set by the core; a click only asks for the change.
+        QAction* transparenz = neu(ansicht, QStringLiteral("&Transparenz schwarz zeigen"),
+                                   QStringLiteral("aktion_transparenz_schwarz"), QKeySequence(), [this] {
+                                       if (auto it = punkte.find(menue_punkt::transparenz_schwarz); it != punkte.end())
+                                           it->second->setChecked(!it->second->isChecked());
+                                       ablauf::transparenz_schwarz_umschalten(*p);
+                                   });
+        transparenz->setCheckable(true);
+        punkte[menue_punkt::transparenz_schwarz] = transparenz;
     }
 
     // The list: copying, subpage keys. Ctrl+C copies what the user chose last: the
@@ -469,6 +478,7 @@ settings::ansicht_zustand haupt_fenster::zustand_jetzt() const {
     z.level = p->anzeige.ttx_level;
     z.verdecken = p->anzeige.verdecken;
     z.steuerzeichen = p->anzeige.steuerzeichen;
+    z.transparenz_schwarz = p->anzeige.transparenz_schwarz;
     z.fuellen = fuellen_aktion && fuellen_aktion->isChecked();
     z.fernsehformat = fernseh_aktion && fernseh_aktion->isChecked();
     z.seite_behalten = p->anzeige.seite_behalten;
@@ -503,6 +513,7 @@ void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
     if (z.level != p->anzeige.ttx_level) ablauf::level_menue(*p, level_punkte[std::clamp(z.level, 0, 3)].befehl);
     if (z.steuerzeichen != p->anzeige.steuerzeichen) ablauf::steuerzeichen_umschalten(*p);
     if (z.verdecken != p->anzeige.verdecken) ablauf::verdecken_umschalten(*p);
+    if (z.transparenz_schwarz != p->anzeige.transparenz_schwarz) ablauf::transparenz_schwarz_umschalten(*p);
     if (z.seite >= 0x100 && z.seite <= 0x8FF) {
         const int n = p->archiv.tafel_eintrag[static_cast<std::size_t>(z.seite)];
         if (n != kein_eintrag) {  // a page that is gone leaves page 100 on screen

@@ -85,6 +85,15 @@ TEST_F(ansicht_test, ControlCodeToggleMarksTheMenuAndForcesANewDecode) {
     }
 }
 
+TEST_F(ansicht_test, TransparencyBlackToggleMarksTheMenuAndStartsOff) {
+    EXPECT_FALSE(p->anzeige.transparenz_schwarz);
+    for (bool an : {true, false}) {
+        ablauf::transparenz_schwarz_umschalten(*p);
+        EXPECT_EQ(p->anzeige.transparenz_schwarz, an);
+        EXPECT_EQ(ui.haken[menue_punkt::transparenz_schwarz], an);
+    }
+}
+
 TEST_F(ansicht_test, FlashTickRedrawsOnlyWhileThePageFlashes) {
     for (bool blinkt : {false, true}) {
         SCOPED_TRACE(blinkt);

@@ -304,6 +304,39 @@ TEST_F(Zeichnen, right_half_of_a_double_size_character_shows_its_background) {
     EXPECT_EQ(pixel(6, 3, 7, 19), pal(3)) << "the double-height B in yellow on blue";
 }
 
+// A transparent background (CLUT 1 entry 0 from X/26) shows the stand-in colour for
+// transparency; with "Transparenz schwarz zeigen" an ordinary page shows it black, a
+// newsflash page keeps the stand-in for all it shows outside boxes. Cells and
+// enhancement characters alike.
+TEST_F(Zeichnen, transparency_is_shown_black_on_ordinary_pages_when_asked) {
+    struct fall {
+        const char* name;
+        bool eilmeldung, schwarz;
+        int zeigt;  // palette index
+    } faelle[] = {
+        {"ordinary page, stand-in", false, false, farbe_aussen},
+        {"ordinary page, black", false, true, -1},
+        {"newsflash page keeps the stand-in", true, true, farbe_aussen},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto k = kopf_fuer(0x100);
+        k.c5 = f.eilmeldung;
+        seitendatei d(k);
+        // On an ordinary page a transparent background shows the row colour outside
+        // boxes; inside a box it is shown as transparent.
+        d.zeile(3, f.eilmeldung ? "  abc   " : "\x0b\x0b" "abc   ");
+        d.x26(0, {bauer::tripel(43, 0x04, 2), bauer::tripel(2, 0x03, 8), bauer::tripel(6, 0x0F, 0x23),
+                  bauer::tripel(63, 0x1F, 0)});
+        p->anzeige.transparenz_schwarz = f.schwarz;
+        lesen(d, level_25);
+        const farbe erwartet = f.zeigt < 0 ? 0 : pal(f.zeigt);
+        EXPECT_EQ(zelle_lesen(*p, 3, 3).hg, erwartet) << "a cell";
+        EXPECT_EQ(pixel(6, 3, 0, 9), erwartet) << "an enhancement character";
+    }
+    p->anzeige.transparenz_schwarz = false;
+}
+
 // Double Height and Double Size have no effect in rows 23 and 24: the code cell is a
 // space, row 23 keeps its height and row 24 is shown as sent.
 TEST_F(Zeichnen, double_height_and_size_are_ignored_in_rows_23_and_24) {

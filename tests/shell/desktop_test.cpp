@@ -208,13 +208,15 @@ TEST(ansicht_texte, broken_values_fall_back_one_by_one) {
     settings::ansicht_zustand voll;
     voll.seite = 0x1F0;
     voll.unterseite = 7;
-    voll.steuerzeichen = voll.fernsehformat = voll.seite_behalten = true;
+    voll.steuerzeichen = voll.fernsehformat = voll.seite_behalten = voll.transparenz_schwarz = true;
     voll.fenster = QByteArray("\x01\x02\xff", 3);
     voll.spalten = {30, 55, 120};
     const settings::ansicht_zustand zurueck = settings::aus_texten(settings::als_texte(voll));
     EXPECT_EQ(zurueck.seite, 0x1F0);
     EXPECT_EQ(zurueck.unterseite, 7);
     EXPECT_TRUE(zurueck.steuerzeichen && zurueck.fernsehformat && zurueck.seite_behalten);
+    EXPECT_TRUE(zurueck.transparenz_schwarz);
+    EXPECT_FALSE(z.transparenz_schwarz) << "off unless stored on";
     EXPECT_EQ(zurueck.fenster, voll.fenster);
     EXPECT_EQ(zurueck.spalten, voll.spalten);
 }

@@ -84,9 +84,17 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
     for (QAction* a : titel[2]->menu()->actions()) ansicht << (a->isSeparator() ? QStringLiteral("-") : ohne_marke(a->text()));
     EXPECT_EQ(ansicht, (QStringList{"Verdecktes anzeigen", "Steuerzeichen anzeigen", "Teletext-Level", "-",
                                     "Fenster verbergen", "-", "Vollbild", "Fenster füllen", "Fernsehformat 4:3",
-                                    "Tafel beim Aktualisieren behalten"}));
-    for (const char* aus : {"aktion_fuellen", "aktion_fernsehformat", "aktion_behalten", "aktion_vollbild"})
+                                    "Tafel beim Aktualisieren behalten", "Transparenz schwarz zeigen"}));
+    for (const char* aus :
+         {"aktion_fuellen", "aktion_fernsehformat", "aktion_behalten", "aktion_vollbild", "aktion_transparenz_schwarz"})
         EXPECT_FALSE(aktion(&h, QString::fromLatin1(aus))->isChecked()) << aus << ": off unless the user sets it";
+    // The transparency option: its mark follows the option, each click switches it.
+    QAction* transparenz = aktion(&h, QStringLiteral("aktion_transparenz_schwarz"));
+    for (const bool an : {true, false}) {
+        transparenz->trigger();
+        EXPECT_EQ(transparenz->isChecked(), an);
+        EXPECT_EQ(h.prog().anzeige.transparenz_schwarz, an);
+    }
     QStringList hilfe;
     for (QAction* a : titel[4]->menu()->actions()) hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(hilfe, (QStringList{"Info", "-", "nach Updates suchen"}));

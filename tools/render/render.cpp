@@ -1,5 +1,5 @@
 // orvendo-render FILE -o PAGE.png|.bmp|.ppm|.txt|.html [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
-//                [--reveal|--conceal] [--steuerzeichen] [--zoom N] [--archive FOLDER]
+//                [--reveal|--conceal] [--steuerzeichen] [--transparenz-schwarz] [--zoom N] [--archive FOLDER]
 //                [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS] [--separated-as-contiguous]
 // Shows one page file through the display driver, as a click in the page list
 // would, and writes the page area (x 184-631, y 0-249) as a picture, scaled by N with
@@ -48,6 +48,7 @@ struct optionen {
     int phase = -1;
     int verdecken = -1;  // -1: the program's default
     bool steuerzeichen = false;
+    bool transparenz_schwarz = false;
     bool getrennte_sextanten = true;
     std::optional<uhrzeit> zeit;  // the system clock when not given
     int zoom = 1;
@@ -106,6 +107,8 @@ std::optional<int> lesen(int argc, char** argv, optionen& o) {
     app.add_flag_callback("--reveal", [&o] { o.verdecken = 0; }, "Verdecktes zeigen")->trigger_on_parse();
     app.add_flag_callback("--conceal", [&o] { o.verdecken = 1; }, "Verdecktes verdecken")->trigger_on_parse();
     app.add_flag("--steuerzeichen", o.steuerzeichen, "die Steuerzeichen als Symbole zeigen");
+    app.add_flag("--transparenz-schwarz", o.transparenz_schwarz,
+                 "Transparenz auf gewöhnlichen Tafeln schwarz zeigen (wie \"Transparenz schwarz zeigen\")");
     app.add_option("--zoom", o.zoom, "Vergrößerung 1-16, Pixel für Pixel (Vorgabe 1)")
         ->type_name("N")
         ->check(CLI::Range(1, 16).description(""));
@@ -188,6 +191,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     p->anzeige.steuerzeichen = o.steuerzeichen;
+    p->anzeige.transparenz_schwarz = o.transparenz_schwarz;
     if (o.verdecken != -1) p->anzeige.verdecken = o.verdecken == 1;
     p->anzeige.gewaehlter_eintrag = eintrag;
     p->anzeige.aktueller_eintrag = eintrag;

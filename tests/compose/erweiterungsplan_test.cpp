@@ -284,5 +284,49 @@ TEST_F(Erweiterungsplan, PlatzhalterFremderObjekte) {
     EXPECT_EQ(plan.zeichen[1].satz, plan_satz::g2);
 }
 
+// Row and column addresses at their edges, at level 2.5 and in the reduced walk of
+// level 1.5: row address 40 is row 24, 41 row 1 and 63 row 23; column address 39 is
+// the last column; Address Display Row 0 with address 63 goes to (0, 0); an origin
+// that puts the target past column 71 or row 24 places nothing.
+TEST_F(Erweiterungsplan, ZeilenUndSpaltenadressenAnIhrenGrenzen) {
+    const int g2 = tripel(0, 0x0F, 0x23);  // a G2 character, placed from level 1.5 on
+    auto zeichen = [&](int spalte) { return tripel(spalte, 0x0F, 0x23); };
+    struct fall {
+        const char* name;
+        std::vector<int> werte;
+        int level;
+        int spalte, zeile;  // where the character lands; -1: nowhere
+    } faelle[] = {
+        {"row address 40 is row 24", {tripel(40, 0x04, 0), zeichen(5)}, level_25, 5, 24},
+        {"row address 40 is row 24 at level 1.5", {tripel(40, 0x04, 0), zeichen(5)}, level_15, 5, 24},
+        {"row address 41 is row 1", {tripel(41, 0x04, 0), zeichen(5)}, level_25, 5, 1},
+        {"row address 63 is row 23", {tripel(63, 0x04, 0), zeichen(5)}, level_25, 5, 23},
+        {"row address 63 is row 23 at level 1.5", {tripel(63, 0x04, 0), zeichen(5)}, level_15, 5, 23},
+        {"column address 39", {ap(0, 6), zeichen(39)}, level_25, 39, 6},
+        {"column address 0", {ap(20, 6), g2}, level_25, 0, 6},
+        {"Full Row Colour at address 40 moves to row 24", {tripel(40, 0x01, 0), zeichen(3)}, level_25, 3, 24},
+        {"Address Display Row 0 at 63 goes to row 0", {ap(0, 6), tripel(63, 0x07, 0), zeichen(8)}, level_25, 8, 0},
+        {"Address Display Row 0 at 63 at level 1.5", {ap(0, 6), tripel(63, 0x07, 0), zeichen(8)}, level_15, 8, 0},
+        {"origin past column 71", {ap(0, 6), tripel(40, 0x10, 70), zeichen(5)}, level_25, -1, -1},
+        {"origin reaching column 71", {ap(0, 6), tripel(40, 0x10, 66), zeichen(5)}, level_25, 71, 6},
+        {"origin past row 24", {ap(0, 20), tripel(45, 0x10, 0), zeichen(5)}, level_25, -1, -1},
+        {"origin reaching row 24", {ap(0, 20), tripel(44, 0x10, 0), zeichen(5)}, level_25, 5, 24},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<int> werte = f.werte;
+        werte.push_back(ende);
+        const auto& plan = planen(werte, {}, f.level);
+        int gefunden = 0;
+        for (const auto& g : plan.zeichen) {
+            if (g.modus != 0x0F) continue;
+            ++gefunden;
+            EXPECT_EQ(g.spalte, f.spalte);
+            EXPECT_EQ(g.zeile, f.zeile);
+        }
+        EXPECT_EQ(gefunden, f.spalte < 0 ? 0 : 1);
+    }
+}
+
 }  // namespace
 }  // namespace orvendo::test

@@ -215,5 +215,37 @@ TEST(zeichenplan, right_half_of_a_wide_character_has_the_characters_background) 
     EXPECT_TRUE(plan(6, 5).hoch());
 }
 
+// A colour code of either kind ends Conceal: it acts after its cell (which shows a
+// space either way), so the cells after it are not concealed; the cells between
+// Conceal and it are. Black is one of them from level 1.5 on.
+TEST(zeichenplan, a_colour_code_of_either_kind_ends_conceal) {
+    for (int code = 0x00; code <= 0x17; ++code) {
+        if (code > 0x07 && code < 0x10) continue;
+        SCOPED_TRACE(code);
+        std::string zeile = "\x18" "ab";
+        zeile += static_cast<char>(code);
+        zeile += "cd";
+        plan_im_test t(zeile, level_25);
+        const zeichenplan& plan = t.aufloesen(false);
+        EXPECT_TRUE(plan(0, 5).verdeckt());
+        EXPECT_TRUE(plan(2, 5).verdeckt());
+        EXPECT_FALSE(plan(4, 5).verdeckt());
+        EXPECT_FALSE(plan(5, 5).verdeckt());
+        EXPECT_TRUE(plan.verdeckt_gefunden);
+    }
+}
+
+// Conceal is not ended by the other spacing attributes.
+TEST(zeichenplan, conceal_runs_over_codes_that_are_no_colour_codes) {
+    for (const int code : {0x08, 0x09, 0x0C, 0x19, 0x1A, 0x1C, 0x1D, 0x1E, 0x1F}) {
+        SCOPED_TRACE(code);
+        std::string zeile = "\x18" "ab";
+        zeile += static_cast<char>(code);
+        zeile += "cd";
+        plan_im_test t(zeile, level_25);
+        EXPECT_TRUE(t.aufloesen(false)(5, 5).verdeckt());
+    }
+}
+
 }  // namespace
 }  // namespace orvendo::compose

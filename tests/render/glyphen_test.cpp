@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "render/blinken.hpp"
+#include "render/zeichensaetze.hpp"
 
 namespace orvendo::render {
 namespace {
@@ -25,6 +26,45 @@ TEST(glyphen, mosaic_codes) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.rein);
         EXPECT_EQ(mosaik_code(static_cast<std::uint8_t>(f.rein)), f.raus);
+    }
+}
+
+// Every national option subset shows at the 13 national positions (2/3, 2/4, 4/0,
+// 5/B-5/F, 6/0, 7/B-7/E) the letters of the teletext standard's table of Latin
+// national option subsets, written out here from that table, not from the fonts.
+TEST(glyphen, national_option_subsets_show_the_letters_of_the_standard) {
+    struct fall {
+        const char* name;
+        int subset;
+        std::u32string_view zeichen;  // at 2/3, 2/4, 4/0, 5/B, 5/C, 5/D, 5/E, 5/F, 6/0, 7/B, 7/C, 7/D, 7/E
+    } faelle[] = {
+        {"English", 0, U"\u00A3$@\u2190\u00BD\u2192\u2191#\u2015\u00BC\u2016\u00BE\u00F7"},
+        {"German", 1, U"#$\u00A7\u00C4\u00D6\u00DC^_\u00B0\u00E4\u00F6\u00FC\u00DF"},
+        {"Swedish/Finnish/Hungarian", 2, U"#\u00A4\u00C9\u00C4\u00D6\u00C5\u00DC_\u00E9\u00E4\u00F6\u00E5\u00FC"},
+        {"Italian", 3, U"\u00A3$\u00E9\u00B0\u00E7\u2192\u2191#\u00F9\u00E0\u00F2\u00E8\u00EC"},
+        {"French", 4, U"\u00E9\u00EF\u00E0\u00EB\u00EA\u00F9\u00EE#\u00E8\u00E2\u00F4\u00FB\u00E7"},
+        {"Portuguese/Spanish", 5, U"\u00E7$\u00A1\u00E1\u00E9\u00ED\u00F3\u00FA\u00BF\u00FC\u00F1\u00E8\u00E0"},
+        {"Czech/Slovak", 6, U"#\u016F\u010D\u0165\u017E\u00FD\u00ED\u0159\u00E9\u00E1\u011B\u00FA\u0161"},
+        {"Polish", 8, U"#\u0144\u0105\u01B5\u015A\u0141\u0107\u00F3\u0119\u017C\u015B\u0142\u017A"},
+        {"Estonian", 10, U"#\u00F5\u0160\u00C4\u00D6\u017D\u00DC\u00D5\u0161\u00E4\u00F6\u017E\u00FC"},
+        {"Lettish/Lithuanian", 11, U"#$\u0160\u0117\u0119\u017D\u010D\u016B\u0161\u0105\u0173\u017E\u012F"},
+        {"Serbian/Croatian/Slovenian", 13, U"#\u00CB\u010C\u0106\u017D\u0110\u0160\u00EB\u010D\u0107\u017E\u0111\u0161"},
+        {"Turkish", 14, U"\u20BA\u011F\u0130\u015E\u00D6\u00C7\u00DC\u011E\u0131\u015F\u00F6\u00E7\u00FC"},
+        {"Rumanian", 15, U"#\u00A4\u0162\u00C2\u015E\u0102\u00CE\u0131\u0163\u00E2\u015F\u0103\u00EE"},
+    };
+    constexpr int positionen[13] = {0x23, 0x24, 0x40, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x60, 0x7B, 0x7C, 0x7D, 0x7E};
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(f.zeichen.size(), 13u);
+        for (int k = 0; k < 13; ++k) {
+            const int n = noss_code(positionen[k], f.subset);
+            ASSERT_GE(n, 0) << positionen[k];
+            const std::u32string_view satz = nationale_zeichen[static_cast<std::size_t>(n / 16)];
+            ASSERT_EQ(satz.size(), 13u);
+            EXPECT_EQ(static_cast<std::uint32_t>(satz[static_cast<std::size_t>(n % 16)]),
+                      static_cast<std::uint32_t>(f.zeichen[static_cast<std::size_t>(k)]))
+                << "position " << std::hex << positionen[k];
+        }
     }
 }
 

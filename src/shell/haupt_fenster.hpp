@@ -197,6 +197,7 @@ private:
     std::filesystem::path katalog_pfad;
 #ifdef ORVENDO_KATALOG
     katalog_dienst* katalog_ = nullptr;
+    QString links_hinweis;  // of the running upkeep, for its end
     suche_fenster* suche_ = nullptr;
     verlauf_fenster* verlauf_ = nullptr;
     vergleich_fenster* vergleich_ = nullptr;

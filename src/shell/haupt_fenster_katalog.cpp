@@ -92,6 +92,12 @@ void haupt_fenster::katalog_bauen() {
                                                     .arg(erledigt)
                                                     .arg(zu_lesen));
     });
+    connect(katalog_, &katalog_dienst::links_uebersprungen, this, [this](qulonglong anzahl) {
+        links_hinweis = anzahl == 1 ? QStringLiteral("1 Verknüpfung zeigt aus den Ordnern hinaus und wurde nicht verfolgt.")
+                                    : QStringLiteral("%1 Verknüpfungen zeigen aus den Ordnern hinaus und wurden nicht "
+                                                     "verfolgt.")
+                                          .arg(anzahl);
+    });
     connect(katalog_, &katalog_dienst::fertig, this,
             [this](const QString& meldung, qlonglong seiten, const QString& ordner) {
         katalog_balken->hide();
@@ -104,6 +110,10 @@ void haupt_fenster::katalog_bauen() {
             text += QStringLiteral("; Ordner fehlt, Einträge bleiben");
             const QString fehlt = QStringLiteral("Nicht da oder nicht lesbar: %1. Seine Einträge bleiben im Katalog.").arg(ordner);
             hinweis = hinweis.isEmpty() ? fehlt : hinweis + QLatin1Char('\n') + fehlt;
+        }
+        if (!links_hinweis.isEmpty()) {
+            hinweis = hinweis.isEmpty() ? links_hinweis : hinweis + QLatin1Char('\n') + links_hinweis;
+            links_hinweis.clear();
         }
         status_katalog->setText(text);
         status_katalog->setToolTip(hinweis.isEmpty() ? QString::fromStdString(orvendo::text_aus_pfad(katalog_pfad))

@@ -59,6 +59,7 @@ void katalog_dienst::arbeiten(std::vector<std::string> quellen) {
             for (const std::string& o : *liste) ordner << QString::fromStdString(katalog::anzeige_text(o));
         const auto& z = e.zaehlung;
         if (z.neu || z.geaendert || z.entfernt) emit geaendert();
+        if (e.links_uebersprungen) emit links_uebersprungen(e.links_uebersprungen);
         emit fertig(e.fehler ? QString::fromStdString(e.fehler->text) : QString(), seiten, ordner.join(QStringLiteral(", ")));
         std::lock_guard<std::mutex> l(sperre_);
         if (!wartend_) {

@@ -36,6 +36,8 @@ signals:
     void fertig(QString meldung, qlonglong seiten, QString ordner);
     // The run wrote something: results found before may be out of date.
     void geaendert();
+    // Links to folders outside the folder list that the walk did not follow.
+    void links_uebersprungen(qulonglong anzahl);
 
 private:
     void arbeiten(std::vector<std::string> quellen);

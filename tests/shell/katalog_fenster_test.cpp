@@ -397,6 +397,22 @@ TEST_F(katalog_fenster, AMissingFolderKeepsItsPagesAndTheStatusLineSaysSo) {
     ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("zweiter")));
 }
 
+TEST_F(katalog_fenster, TheStatusLineSaysHowManyLinksLeadingOutWereNotFollowed) {
+    const fs::path draussen = archiv.parent_path() / "draussen";
+    page(archiv / "ard", 0x100, "Drinnen");
+    page(draussen, 0x200, "Draussen");
+    fs::create_directory_symlink(draussen, archiv / "nach_draussen");
+    fs::create_directory_symlink(draussen, archiv / "auch_nach_draussen");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    auto* status = haupt->findChild<QLabel*>(QStringLiteral("status_katalog"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("Katalog: 1 Seitendateien"));
+    EXPECT_TRUE(status->toolTip().contains(QStringLiteral("2 Verknüpfungen zeigen aus den Ordnern hinaus")))
+        << status->toolTip().toStdString();
+}
+
 TEST_F(katalog_fenster, TheSearchRunsOnAWorkerAndANewQueryGivesTheOldOneUp) {
     page(archiv, 0x100, "Erste Seite");
     page(archiv, 0x101, "Zweite Seite");

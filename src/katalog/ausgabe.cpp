@@ -11,10 +11,14 @@ std::size_t utf8_folge(std::string_view bytes, std::size_t i) {
     if (b < 0x80) return 1;
     std::size_t folge = 0;
     std::uint32_t wert = 0;
-    if (b >= 0xC2 && b <= 0xDF) folge = 1, wert = b & 0x1F;
-    else if (b >= 0xE0 && b <= 0xEF) folge = 2, wert = b & 0x0F;
-    else if (b >= 0xF0 && b <= 0xF4) folge = 3, wert = b & 0x07;
-    else return 0;
+    if (b >= 0xC2 && b <= 0xDF)
+        folge = 1, wert = b & 0x1F;
+    else if (b >= 0xE0 && b <= 0xEF)
+        folge = 2, wert = b & 0x0F;
+    else if (b >= 0xF0 && b <= 0xF4)
+        folge = 3, wert = b & 0x07;
+    else
+        return 0;
     if (i + folge >= bytes.size()) return 0;
     for (std::size_t k = 1; k <= folge; ++k) {
         const auto f = static_cast<unsigned char>(bytes[i + k]);
@@ -49,8 +53,10 @@ std::string feld_maskiert(std::string_view bytes) {
                 case '\n': aus += "\\n"; break;
                 case '\r': aus += "\\r"; break;
                 default:
-                    if (b < 0x20 || b == 0x7F) hex(b);
-                    else aus += static_cast<char>(b);
+                    if (b < 0x20 || b == 0x7F)
+                        hex(b);
+                    else
+                        aus += static_cast<char>(b);
             }
         } else if (n == 2 && b == 0xC2 && static_cast<unsigned char>(bytes[i + 1]) < 0xA0) {
             // C1 controls (U+0085 is a line break to some readers)

@@ -44,8 +44,10 @@ pflege_sperre::pflege_sperre(const std::filesystem::path& katalog) : pfad_(katal
     pfad_ += "-pflege";
     HANDLE h = CreateFileW(pfad_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) datei_ok_ = false;
-    else griff_ = h;
+    if (h == INVALID_HANDLE_VALUE)
+        datei_ok_ = false;
+    else
+        griff_ = h;
 }
 
 pflege_sperre::~pflege_sperre() {
@@ -63,7 +65,8 @@ bool pflege_sperre::versuchen() {
     if (!griff_) return false;
     OVERLAPPED o{};
     o.OffsetHigh = sperr_versatz_hoch;
-    gehalten_ = LockFileEx(static_cast<HANDLE>(griff_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o) != 0;
+    gehalten_ =
+        LockFileEx(static_cast<HANDLE>(griff_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o) != 0;
     return gehalten_;
 }
 

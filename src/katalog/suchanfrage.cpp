@@ -48,7 +48,8 @@ std::string zitiert(const begriff& b) {
 // Two spellings the index cannot tell apart count as one term.
 std::string schluessel(const begriff& b) {
     std::string s = zitiert(b);
-    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return s;
 }
 
@@ -118,8 +119,10 @@ std::variant<std::string, anfrage_fehler> anfrage_uebersetzen(std::string_view e
             anhaengen = false;
             continue;
         }
-        if (anhaengen) gruppen.back().push_back(b);
-        else gruppen.push_back({b});
+        if (anhaengen)
+            gruppen.back().push_back(b);
+        else
+            gruppen.push_back({b});
         anhaengen = false;
     }
 

@@ -67,7 +67,8 @@ int zerlegen(Fts5Tokenizer* t, void* ctx, int flags, const char* text, int n,
     if (kode != SQLITE_OK) return kode;
     // offsets as in the text given: a mark on the page covers the word as spelt
     auto zurueck = [&](int stelle) {
-        return stelle >= 0 && static_cast<std::size_t>(stelle) < woher.size() ? woher[static_cast<std::size_t>(stelle)] : n;
+        return stelle >= 0 && static_cast<std::size_t>(stelle) < woher.size() ? woher[static_cast<std::size_t>(stelle)]
+                                                                              : n;
     };
     for (wort& w : gefaltet) {
         w.anfang = zurueck(w.anfang);
@@ -127,12 +128,12 @@ std::string umlaute_falten(std::string_view text, std::vector<int>* woher) {
         char erst = 0, zweit = 'e';
         if (b == 0xC3 && i + 1 < text.size()) {
             switch (static_cast<unsigned char>(text[i + 1])) {
-                case 0xA4: erst = 'a'; break;  // ä
-                case 0xB6: erst = 'o'; break;  // ö
-                case 0xBC: erst = 'u'; break;  // ü
-                case 0x84: erst = 'A'; break;  // Ä
-                case 0x96: erst = 'O'; break;  // Ö
-                case 0x9C: erst = 'U'; break;  // Ü
+                case 0xA4: erst = 'a'; break;               // ä
+                case 0xB6: erst = 'o'; break;               // ö
+                case 0xBC: erst = 'u'; break;               // ü
+                case 0x84: erst = 'A'; break;               // Ä
+                case 0x96: erst = 'O'; break;               // Ö
+                case 0x9C: erst = 'U'; break;               // Ü
                 case 0x9F: erst = 's', zweit = 's'; break;  // ß
                 default: break;
             }

@@ -17,9 +17,13 @@ TEST(ausgabe_feld, ControlBytesBackslashAndBytesThatAreNoUtf8AreEscaped) {
         {"tab, line feed, carriage return", "a\tb\nc\rd", "a\\tb\\nc\\rd"},
         {"backslash", "C:\\Text\\n", "C:\\\\Text\\\\n"},
         {"other control bytes", std::string("\x00\x01\x1b\x1f\x7f", 5), "\\x00\\x01\\x1B\\x1F\\x7F"},
-        {"C1 control as UTF-8 (next line)", "a\xc2\x85" "b", "a\\xC2\\x85b"},
+        {"C1 control as UTF-8 (next line)",
+         "a\xc2\x85"
+         "b",
+         "a\\xC2\\x85b"},
         {"first letter after the C1 controls", "\xc2\xa0\xc3\xa4", "\xc2\xa0\xc3\xa4"},
-        {"German, Cyrillic, signs and emoji stay", "Straße Москва € \xf0\x9f\x93\xba", "Straße Москва € \xf0\x9f\x93\xba"},
+        {"German, Cyrillic, signs and emoji stay", "Straße Москва € \xf0\x9f\x93\xba",
+         "Straße Москва € \xf0\x9f\x93\xba"},
         {"lone bytes of no UTF-8", "P\xff\xfe.htt", "P\\xFF\\xFE.htt"},
         {"cut sequence at the end", "ab\xe2\x82", "ab\\xE2\\x82"},
         {"overlong slash", "\xc0\xaf", "\\xC0\\xAF"},
@@ -54,7 +58,8 @@ TEST(ausgabe_feld, TheEscapingIsReversible) {
         return aus;
     };
     for (int b = 0; b < 256; ++b) {
-        for (const std::string& roh : {std::string(1, static_cast<char>(b)), "\\" + std::string(1, static_cast<char>(b)) + "x4"}) {
+        for (const std::string& roh :
+             {std::string(1, static_cast<char>(b)), "\\" + std::string(1, static_cast<char>(b)) + "x4"}) {
             SCOPED_TRACE(b);
             EXPECT_EQ(zurueck(feld_maskiert(roh)), roh);
         }

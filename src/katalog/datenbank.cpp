@@ -48,6 +48,7 @@ CREATE TABLE seiten(
 );
 CREATE INDEX seiten_nach_seite ON seiten(seite, sendezeit);
 CREATE INDEX seiten_nach_dienst ON seiten(dienst, tag, seite);
+CREATE INDEX seiten_dienst_seite ON seiten(dienst, seite);
 CREATE TABLE dienst_namen(dienst TEXT PRIMARY KEY, name TEXT NOT NULL);
 CREATE VIRTUAL TABLE volltext USING fts5(kopf, text, tokenize = 'orvendo');
 )sql";
@@ -358,6 +359,10 @@ bool datenbank::nachfuehren(int von) {
                             "INSERT INTO volltext_neu(rowid, kopf, text) SELECT rowid, kopf, text FROM volltext;"
                             "DROP TABLE volltext; ALTER TABLE volltext_neu RENAME TO volltext;"))
                 return false;
+            [[fallthrough]];
+        case 5:
+            // the versions of a page on one service, counted for the archive tree
+            if (!ausfuehren("CREATE INDEX seiten_dienst_seite ON seiten(dienst, seite)")) return false;
             [[fallthrough]];
         case schema_stand:
             return true;

@@ -31,7 +31,7 @@ inline constexpr int warte_ms = 5000;
 // without such a step is built anew. (Layouts 1 to 3 stood in a table meta,
 // before the mark.)
 inline constexpr std::uint32_t orvendo_kennung = 0x4F52564B;
-inline constexpr int schema_stand = 5;
+inline constexpr int schema_stand = 6;
 
 // Searching and the history only read: the file is opened read-only, and none is
 // created. The upkeep writes, creates a missing catalogue and rebuilds its own.

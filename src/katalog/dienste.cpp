@@ -1,6 +1,15 @@
 #include "katalog/dienste.hpp"
 
 #include <map>
+#include <set>
+
+namespace {
+#ifdef _WIN32
+constexpr const char* ordner_trenner = "/\\";
+#else
+constexpr const char* ordner_trenner = "/";
+#endif
+}  // namespace
 
 namespace orvendo::katalog {
 
@@ -29,6 +38,36 @@ std::vector<dienst_eintrag> dienste(datenbank& db) {
         alle.push_back(std::move(e));
     }
     return alle;
+}
+
+tages_inhalt tag_oeffnen(datenbank& db, const dienst_eintrag& dienst, int tag) {
+    std::map<int, tages_seite> seiten;
+    std::set<std::string> ordner;
+    anweisung am_tag(db, "SELECT s.seite, s.pfad FROM seiten s WHERE s.dienst = ?1 AND s.tag = ?2");
+    anweisung alle_tage(db, "SELECT count(*) FROM seiten s WHERE s.dienst = ?1 AND s.seite = ?2");
+    for (const std::string& o : dienst.ordner) {
+        am_tag.binden(1, std::string_view(o)).binden(2, static_cast<std::int64_t>(tag));
+        while (am_tag.zeile()) {
+            tages_seite& t = seiten[static_cast<int>(am_tag.ganz(0))];
+            t.seite = static_cast<int>(am_tag.ganz(0));
+            ++t.dateien;
+            const std::string pfad = am_tag.text(1);
+            if (t.pfad.empty() || pfad < t.pfad) t.pfad = pfad;
+            const std::size_t schnitt = pfad.find_last_of(ordner_trenner);
+            ordner.insert(schnitt == std::string::npos ? std::string() : pfad.substr(0, schnitt));
+        }
+        am_tag.zuruecksetzen();
+    }
+    for (auto& [seite, t] : seiten)
+        for (const std::string& o : dienst.ordner) {
+            alle_tage.binden(1, std::string_view(o)).binden(2, static_cast<std::int64_t>(seite));
+            if (alle_tage.zeile()) t.fassungen += alle_tage.ganz(0);
+            alle_tage.zuruecksetzen();
+        }
+    tages_inhalt e;
+    for (const auto& [seite, t] : seiten) e.seiten.push_back(t);
+    e.ordner.assign(ordner.begin(), ordner.end());
+    return e;
 }
 
 bool dienst_umbenennen(datenbank& db, std::string_view bisher, std::string_view neu) {

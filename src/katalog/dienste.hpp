@@ -30,6 +30,21 @@ struct dienst_eintrag {
 // Every service, by name (byte order); a database failure shows in db.fehler().
 std::vector<dienst_eintrag> dienste(datenbank& db);
 
+// One day of a service as the archive tree opens it: its pages with the number
+// of their subpage files that day and the number of versions the service has of
+// each, and the folders that hold the day's files.
+struct tages_seite {
+    int seite = 0;
+    std::int64_t dateien = 0;    // files of the day (subpages and copies)
+    std::int64_t fassungen = 0;  // files of this page on every day of the service
+    std::string pfad;            // one file of it that day (the first by path)
+};
+struct tages_inhalt {
+    std::vector<tages_seite> seiten;  // by page number
+    std::vector<std::string> ordner;  // the folders of the day's files (bytes), sorted
+};
+tages_inhalt tag_oeffnen(datenbank& db, const dienst_eintrag& dienst, int tag);
+
 // Gives the service `bisher` (a folder name or the name a service has now) the
 // name `neu`: every folder of it is renamed, and a name another service has
 // already merges the two. An empty `neu` takes the names back to the folders'.

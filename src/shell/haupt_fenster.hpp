@@ -39,6 +39,7 @@ class katalog_dienst;
 class suche_fenster;
 class verlauf_fenster;
 class vergleich_fenster;
+class archiv_baum;
 
 inline constexpr const char* beenden_frage = "Wollen Sie Orvendo wirklich beenden?";
 inline constexpr const char* lesefehler_meldung =
@@ -84,6 +85,9 @@ public:
     // The version of file pfad (the page on screen when empty) beside the one before it.
     void vergleich_oeffnen(const std::string& pfad = {});
     vergleich_fenster* vergleich() { return vergleich_; }
+    // The tree of services and days beside the page list (shown or hidden).
+    void baum_zeigen(bool an);
+    archiv_baum* baum() { return baum_; }
     katalog_dienst* katalog() { return katalog_; }
     void katalog_nachfuehren();
 #endif
@@ -201,6 +205,8 @@ private:
     suche_fenster* suche_ = nullptr;
     verlauf_fenster* verlauf_ = nullptr;
     vergleich_fenster* vergleich_ = nullptr;
+    archiv_baum* baum_ = nullptr;
+    QAction* baum_aktion = nullptr;
 #endif
     bool ohne_tray = false;
     QMargins rand_gesehen{2, 28, 2, 2};  // frame of the window manager, last seen

@@ -2,6 +2,8 @@
 // history, the upkeep in the background with its progress in the status line,
 // and the hits marked on the page opened from a search.
 #include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,18 +12,19 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "ablauf/auffrischen.hpp"
 #include "archive/pfade.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "katalog/seite_erfassen.hpp"
 #include "render/seitentext.hpp"
+#include "shell/archiv_baum.hpp"
 #include "shell/haupt_fenster.hpp"
 #include "shell/katalog_dienst.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/suche_fenster.hpp"
 #include "shell/tasten_abbildung.hpp"
-#include "shell/verlauf_fenster.hpp"
 #include "shell/vergleich_fenster.hpp"
-#include <QCheckBox>
+#include "shell/verlauf_fenster.hpp"
 
 namespace orvendo::shell {
 
@@ -142,6 +145,9 @@ void haupt_fenster::katalog_bauen() {
     punkt("menue_voriger_treffer", QStringLiteral("V&origer Treffer (bei offener Suche, sonst gelbe Taste)"),
           QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { treffer_schritt(-1); });
     punkt("menue_verlauf", QStringLiteral("&Verlauf..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { verlauf_oeffnen(); });
+    baum_aktion = punkt("menue_baum", QStringLiteral("Sender und &Tage"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                        [this](bool an) { baum_zeigen(an); });
+    baum_aktion->setCheckable(true);
     punkt("menue_vergleich", QStringLiteral("Mit voriger Fassung ver&gleichen..."), QKeySequence(Qt::CTRL | Qt::Key_D),
           [this] { vergleich_oeffnen(); });
     menue->addSeparator();
@@ -165,6 +171,28 @@ void haupt_fenster::katalog_bauen() {
     verlauf_->zeigen = [this](const katalog::katalog_seite& s) { datei_zeigen(s.pfad); };
     verlauf_->vergleichen = [this](const std::string& pfad) { vergleich_oeffnen(pfad); };
     vergleich_ = new vergleich_fenster(katalog_pfad, p->bild.schriften.ordner, this);
+
+    // The tree goes between the page and the page list.
+    baum_ = new archiv_baum(katalog_pfad, centralWidget());
+    baum_->hide();
+    if (auto* zeilen = qobject_cast<QBoxLayout*>(centralWidget()->layout())) zeilen->insertWidget(1, baum_);
+    baum_->tag_gewaehlt = [this](const std::vector<std::string>& ordner) {
+        // browsed for this run, as a folder given to the program: the stored list
+        // comes back at quit, and the catalogue keeps to the stored folders
+        if (!gespeicherte_pfadliste) gespeicherte_pfadliste = p->archiv.pfadliste;
+        std::string liste;
+        for (const std::string& o : ordner) liste += o + static_cast<char>(std::filesystem::path::preferred_separator) + ";";
+        p->archiv.pfadliste = liste;
+        ablauf::auffrischen(*p);
+    };
+    baum_->seite_gewaehlt = [this](const std::string& pfad) { datei_zeigen(pfad); };
+}
+
+void haupt_fenster::baum_zeigen(bool an) {
+    if (baum_aktion->isChecked() != an) baum_aktion->setChecked(an);
+    if (an) baum_->fuellen();
+    baum_->setVisible(an);
+    if (an) baum_->setFocus(Qt::ShortcutFocusReason);
 }
 
 void haupt_fenster::vergleich_oeffnen(const std::string& pfad) {
@@ -183,8 +211,25 @@ void haupt_fenster::vergleich_oeffnen(const std::string& pfad) {
 
 void haupt_fenster::katalog_nachfuehren() {
     std::vector<std::string> quellen;
-    for (const std::string& eintrag : archive::ordner_eintraege(p->archiv.pfadliste))
-        quellen.push_back(katalog::quelle_von(archive::ordner_pfad(eintrag)));
+    // While a day of the archive tree (or another folder) is browsed for this run,
+    // the catalogue keeps the stored folders too; a browsed folder inside one of
+    // them is walked there already.
+    if (gespeicherte_pfadliste)
+        for (const std::string& eintrag : archive::ordner_eintraege(*gespeicherte_pfadliste))
+            quellen.push_back(katalog::quelle_von(archive::ordner_pfad(eintrag)));
+    const std::size_t gespeichert = quellen.size();
+    auto darunter = [&](const std::string& o) {
+        for (std::size_t i = 0; i < gespeichert; ++i) {
+            const std::string& q = quellen[i];
+            if (o == q || (o.size() > q.size() && o.compare(0, q.size(), q) == 0 && (o[q.size()] == '/' || o[q.size()] == '\\')))
+                return true;
+        }
+        return false;
+    };
+    for (const std::string& eintrag : archive::ordner_eintraege(p->archiv.pfadliste)) {
+        const std::string o = katalog::quelle_von(archive::ordner_pfad(eintrag));
+        if (!darunter(o)) quellen.push_back(o);
+    }
     katalog_->nachfuehren(std::move(quellen), p->bild.schriften.ordner);
 }
 

@@ -70,7 +70,7 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
     QStringList katalog;
     for (QAction* a : (*katalog_titel)->menu()->actions())
         katalog << (a->isSeparator() ? QStringLiteral("-") : ohne_marke(a->text()).section(QLatin1Char(' '), 0, 1));
-    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Nächster Treffer", "Voriger Treffer", "Verlauf...", "Mit voriger", "-",
+    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Nächster Treffer", "Voriger Treffer", "Verlauf...", "Sender und", "Mit voriger", "-",
                                     "Ältere Fassung", "Neuere Fassung"}));
     titel.erase(katalog_titel);
 #endif

@@ -16,12 +16,15 @@
 #include <thread>
 
 #include "fenster_hilfe.hpp"
+#include "katalog/dienste.hpp"
+#include "katalog/fassungsvergleich.hpp"
+#include "render/seitentext.hpp"
+#include "shell/archiv_baum.hpp"
 #include "shell/katalog_dienst.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/suche_fenster.hpp"
-#include "shell/verlauf_fenster.hpp"
 #include "shell/vergleich_fenster.hpp"
-#include "katalog/fassungsvergleich.hpp"
+#include "shell/verlauf_fenster.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -323,6 +326,55 @@ TEST_F(katalog_fenster, TheComparisonFramesTheChangedCellsAndStepsByChangesOnly)
     EXPECT_EQ(v->neu()->tag, 19970317);
     EXPECT_FALSE(v->alt().has_value());
     EXPECT_EQ(v->zusammenfassung()->text(), QStringLiteral("Die erste Fassung: keine vor ihr."));
+}
+
+TEST_F(katalog_fenster, TheArchiveTreeListsADaysPagesAndTheirVersions) {
+    page(archiv / "ard" / "1997" / "1997-03-17", 0x150, "Montag");
+    page(archiv / "ard" / "1997" / "1997-03-18", 0x150, "Dienstag");
+    page(archiv / "ard" / "1997" / "1997-03-18", 0x100, "Start", bauer::dateiname(0x100, 0, 0));
+    page(archiv / "ard" / "1998" / "1998-01-02", 0x150, "Freitag");
+    page(archiv / "zdf" / "1997-03-18", 0x300, "Zweites");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    shell::archiv_baum* baum = haupt->baum();
+    ASSERT_TRUE(baum->isVisible());
+    ASSERT_EQ(baum->topLevelItemCount(), 2);
+    QTreeWidgetItem* ard = baum->topLevelItem(0);
+    EXPECT_EQ(ard->text(0), QStringLiteral("ard"));
+    EXPECT_EQ(ard->text(1), QStringLiteral("4"));
+    ASSERT_EQ(ard->childCount(), 2);  // 1997, 1998
+    EXPECT_EQ(ard->child(0)->text(0), QStringLiteral("1997"));
+    EXPECT_EQ(ard->child(0)->text(1), QStringLiteral("3"));
+    ASSERT_EQ(ard->child(0)->childCount(), 2);
+    QTreeWidgetItem* tag = baum->tag_eintrag(QStringLiteral("ard"), 19970318);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->text(0), QStringLiteral("18.03.1997"));
+    EXPECT_EQ(tag->text(1), QStringLiteral("2"));
+
+    // Enter on the day: the page list holds that day's pages, the keypad finds them
+    baum->setCurrentItem(tag);
+    QTest::keyClick(baum, Qt::Key_Return);
+    auto* liste = haupt->findChild<QTreeWidget*>(QStringLiteral("Liste"));
+    ASSERT_EQ(liste->topLevelItemCount(), 2);
+    EXPECT_EQ(haupt->prog().archiv.tafel_eintrag[0x300], kein_eintrag);
+    EXPECT_NE(haupt->prog().archiv.tafel_eintrag[0x150], kein_eintrag);
+    ASSERT_EQ(tag->childCount(), 2);  // its pages, with the versions of the service
+    EXPECT_EQ(tag->child(0)->text(0), QStringLiteral("100"));
+    EXPECT_EQ(tag->child(0)->text(1), QStringLiteral("1 Fassung"));
+    EXPECT_EQ(tag->child(1)->text(0), QStringLiteral("150"));
+    EXPECT_EQ(tag->child(1)->text(1), QStringLiteral("3 Fassungen"));
+    // a page of it: shown
+    baum->setCurrentItem(tag->child(1));
+    QTest::keyClick(baum, Qt::Key_Return);
+    EXPECT_EQ(render::als_text(render::seitentext_lesen(haupt->prog().zeichen_ebene)).find("Dienstag") != std::string::npos, true);
+    // the catalogue keeps the stored folder while a day is browsed
+    haupt->katalog_nachfuehren();
+    katalog_abwarten();
+    katalog::datenbank db(als_pfad(tmp.filePath(QStringLiteral("daten/katalog.sqlite"))), katalog::zugriff::lesen);
+    EXPECT_EQ(katalog::seiten_anzahl(db), 5);
+    EXPECT_EQ(katalog::dienste(db).size(), 2u);
 }
 
 TEST_F(katalog_fenster, TheSearchWindowFiltersByServiceDaysAndPages) {

@@ -362,7 +362,7 @@ bool datenbank::nachfuehren(int von) {
             [[fallthrough]];
         case 5:
             // the versions of a page on one service, counted for the archive tree
-            if (!ausfuehren("CREATE INDEX seiten_dienst_seite ON seiten(dienst, seite)")) return false;
+            if (!ausfuehren("CREATE INDEX IF NOT EXISTS seiten_dienst_seite ON seiten(dienst, seite)")) return false;
             [[fallthrough]];
         case schema_stand:
             return true;

@@ -318,8 +318,10 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     k = taste("aktualisieren", QStringLiteral("Aktualisieren"));
     k->setToolTip(QStringLiteral("Ordner neu einlesen"));
     connect(k, &QPushButton::clicked, this, [this] {
-        ablauf::auffrischen(*p);
-        nach_suchlauf();
+        // The folders are read on a worker; the window takes the result over when it is done.
+        ablauf::auffrischen_beginnen(*p, false, false);
+        if (ablauf::auffrischen_laeuft(*p)) auffrisch_zeitgeber->start();
+        else if (p->archiv.suchlaeufe != suchlaeufe_gesehen) nach_suchlauf();
     });
     steuer[steuerelement::aktualisieren] = k;
     gitter->addWidget(k, 0, 10, 2, 1);

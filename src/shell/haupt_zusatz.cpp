@@ -24,6 +24,9 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include "archive/pfade.hpp"
 #include "ablauf/auffrischen.hpp"
@@ -409,22 +412,41 @@ bool haupt_fenster::aufnahme_einlesen(const QString& datei) {
     fortschritt.setWindowModality(Qt::WindowModal);
     fortschritt.setMinimumDuration(0);
     fortschritt.setValue(0);
-    std::string meldungen;
-    einlesen::importeur imp(
-        {}, [&](const std::string& m) { meldungen += m + "\n"; },
-        [&](const std::string&, double anteil) {
-            fortschritt.setValue(static_cast<int>(anteil * 90));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
-    const bool gelesen = imp.datei_lesen(als_pfad(datei));
-    fortschritt.setLabelText(QStringLiteral("Tafeln werden geschrieben ..."));
-    fortschritt.setValue(92);
-    const auto seiten = imp.sammlung().ergebnis();
-    // The folder is this capture's alone: nothing in it is another's to replace.
-    const einlesen::schreib_ergebnis s = einlesen::seiten_schreiben(seiten, als_pfad(ziel), "_ovd", false);
+    // Read and written on a worker: a capture of hours takes seconds, and the
+    // window's event loop goes on meanwhile (the dialog keeps it from the user).
+    struct einlese_stand {
+        bool gelesen = false, leer = true;
+        einlesen::schreib_ergebnis s;
+        std::string meldungen;
+    };
+    std::atomic<int> anteil{0};
+    const std::filesystem::path quelle = als_pfad(datei), ziel_pfad = als_pfad(ziel);
+    auto arbeit = std::async(std::launch::async, [&anteil, quelle, ziel_pfad] {
+        einlese_stand e;
+        einlesen::importeur imp(
+            {}, [&e](const std::string& m) { e.meldungen += m + "\n"; },
+            [&anteil](const std::string&, double a) { anteil.store(static_cast<int>(a * 90)); });
+        e.gelesen = imp.datei_lesen(quelle);
+        anteil.store(92);
+        const auto seiten = imp.sammlung().ergebnis();
+        e.leer = seiten.empty();
+        // The folder is this capture's alone: nothing in it is another's to replace.
+        e.s = einlesen::seiten_schreiben(seiten, ziel_pfad, "_ovd", false);
+        return e;
+    });
+    while (arbeit.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        const int stand = anteil.load();
+        if (stand >= 92) fortschritt.setLabelText(QStringLiteral("Tafeln werden geschrieben ..."));
+        if (stand != fortschritt.value()) fortschritt.setValue(stand);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    const einlese_stand e = arbeit.get();
+    const bool gelesen = e.gelesen;
+    const einlesen::schreib_ergebnis& s = e.s;
+    const std::string& meldungen = e.meldungen;
     fortschritt.setValue(100);
     if (!gelesen || s.kode == einlesen::ende_kode::ausgabe || s.kode == einlesen::ende_kode::vorhanden ||
-        seiten.empty()) {
+        e.leer) {
         QDir().rmdir(ziel);  // only when it stayed empty
         meldung("Die Aufnahme konnte nicht eingelesen werden.\n\n" + (meldungen.empty() ? s.fehler : meldungen),
                 "Fehler...", symbol::stopp, knoepfe::ok);

@@ -1,6 +1,7 @@
 // The main window itself: its controls and menus after start-up, what the core's
 // calls do to them, hiding and quitting, the Info box and the failed-read message.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -10,6 +11,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
+#include <chrono>
+#include <functional>
 
 #include "fenster_hilfe.hpp"
 #include "shell/seitenflaeche.hpp"
@@ -457,6 +460,54 @@ TEST_F(haupt_fenster_test, leeres_archiv_zeigt_in_der_liste_wo_die_tafeln_herkom
     const int mit_eintrag = text_pixel();
     haupt->liste_leeren();
     EXPECT_GT(text_pixel(), mit_eintrag);
+}
+
+}  // namespace
+}  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// The window's watch and its refresh button read the folders on a worker: the
+// event loop goes on, and the list grows once the worker is done and the window
+// has taken its result over; then both timers run again.
+TEST_F(haupt_fenster_test, der_ordnerblick_laeuft_neben_dem_fenster_her) {
+    seite(0x100);
+    gespeichert(archiv_liste());
+    shell::haupt_fenster& h = starten();
+    auto* liste = finden<QTreeWidget>("Liste");
+    ASSERT_EQ(liste->topLevelItemCount(), 1);
+    QTimer* tmr2 = finden<QTimer>("tmr2");
+    QPushButton* aktualisieren = finden<QPushButton>("aktualisieren");
+    const struct {
+        const char* name;
+        int seite;
+        std::function<void()> ausloesen;
+        bool jeden_takt;  // the watch needs its ticks; the button one click
+    } faelle[] = {
+        {"the watch", 0x200, [&] { QMetaObject::invokeMethod(tmr2, "timeout", Qt::DirectConnection); }, true},
+        {"the refresh button", 0x300, [&] { aktualisieren->click(); }, false},
+    };
+    int erwartet = 1;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seite(f.seite);
+        ++erwartet;
+        // a page written after the watch's first look, later than any seen
+        const auto neu = archiv / bauer::dateiname(f.seite, 0, 0);
+        std::filesystem::last_write_time(neu, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+        QElapsedTimer uhr;
+        uhr.start();
+        f.ausloesen();
+        while (liste->topLevelItemCount() != erwartet && uhr.elapsed() < 20000) {
+            QTest::qWait(20);
+            if (f.jeden_takt) f.ausloesen();
+        }
+        EXPECT_EQ(liste->topLevelItemCount(), erwartet);
+        QTest::qWait(50);
+        EXPECT_FALSE(ablauf::auffrischen_laeuft(h.prog()));
+        EXPECT_TRUE(tmr2->isActive());
+    }
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ void befehl_einrichten(CLI::App& app, const std::string& name) {
     app.option_defaults()->group("Optionen");
     app.set_help_flag("-h,--help", "diese Hilfe zeigen und enden");
     app.set_version_flag("--version", name + " " + programm_version, "die Version zeigen und enden");
+    // Paths may begin with a slash (and do under Wine): on Windows CLI11 would take
+    // "/work/x.htt" for an option in the "/name" style. Subcommands made after this inherit it.
+    app.allow_windows_style_options(false);
     // Unknown options and surplus arguments are said here, in German, rather than by CLI11.
     app.allow_extras();
 }

@@ -34,7 +34,8 @@ void zeile_lesen(seitenspeicher& s, dauerspeicher& caches, int ttx_level, int y,
     caches.zeilen_cache.seitenzeile_schreiben(s.kopf.seitennummer, s.kopf.kode_s1, y,
                                               std::span<const std::uint8_t, 40>(zeile.data(), 40));
     // Only pages with non-decimal numbers keep bit 7, which the marker's 0xFF needs.
-    if (hex)
+    // It decides only where no page function was sent.
+    if (hex && !s.art.funktion_gesendet)
         for (int c = 0; c + 2 < 40; ++c)
             if (zeile[c] == 0x74 && zeile[c + 1] == 0x7F && zeile[c + 2] == 0xFF) s.art.objekt_seite = true;
     s.zeile_von = std::min(s.zeile_von, y);
@@ -46,7 +47,7 @@ void zeile_lesen(seitenspeicher& s, dauerspeicher& caches, int ttx_level, int y,
 // X/26/d: its 13 triplets become triplet set 21 + d.
 void x26_lesen(seitenspeicher& s, const std::array<std::uint8_t, 41>& paket) {
     const int d = hamming84(paket[1]);
-    if (s.art.hex_seite)
+    if (s.art.hex_seite && !s.art.funktion_gesendet)
         for (int i = 1; i <= 38; ++i)
             if (paket[i] == 0x74 && paket[i + 1] == 0x7F && paket[i + 2] == 0xFF) s.art.objekt_seite = true;
     auto& satz = s.tripel[static_cast<std::size_t>(21 + d)];

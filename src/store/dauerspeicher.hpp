@@ -77,6 +77,8 @@ struct dauerspeicher {
     std::array<int, seiten_anzahl> mot_drcs{};        // magazine * 100 + decimal page
     // Pages some page or MOT has named as a DRCS page, kept for the whole run.
     std::array<bool, seiten_anzahl> drcs_ziel{};
+    // Pages some page's X/27/4-5 or a MOT has named as an object page (POP, GPOP).
+    std::array<bool, seiten_anzahl> objekt_ziel{};
     drcs_modi_tafel drcs_modi;
     // Object pages of a magazine from its MOT: [magazine][link], links 0..7 from rows
     // 19-20 (level 2.5), 8..15 from rows 22-23 (level 3.5); link 0 (8) the global one

@@ -8,6 +8,11 @@ namespace {
 
 int magazin_ziffer(int bits) { return (bits & 7) == 0 ? 8 : (bits & 7); }
 
+// A link to page xFF names no page.
+void objektseite_merken(dauerspeicher& caches, int seite) {
+    if ((seite & 0xFF) != 0xFF && seite >= 0 && seite < seiten_anzahl) caches.objekt_ziel[static_cast<std::size_t>(seite)] = true;
+}
+
 // A DRCS link triplet of X/27/4-5: magazine bits 11-13, tens 14-17, units 6-9. Like
 // every page link the magazine is sent relative to the page's own: the two are
 // combined by exclusive-or, magazine 8 counting as 0.
@@ -46,6 +51,8 @@ void x27_lesen(seitenspeicher& s, dauerspeicher& caches, anzeige_zustand& a,
         s.art.pop_link = drcs_link(tripel(3), m);
         caches.drcs_ziel[static_cast<std::size_t>(links[8])] = true;
         caches.drcs_ziel[static_cast<std::size_t>(links[9])] = true;
+        objektseite_merken(caches, s.art.gpop_link);
+        objektseite_merken(caches, s.art.pop_link);
     }
 }
 
@@ -76,6 +83,7 @@ void mot_zeile(const seitenspeicher& s, dauerspeicher& caches, int y) {
             const int ziel = magazin * 256 + hamming84(z[static_cast<std::size_t>(c + 1)]) * 16 +
                              hamming84(z[static_cast<std::size_t>(c + 2)]);
             caches.pop_links[static_cast<std::size_t>(m)][static_cast<std::size_t>(erste + k)] = ziel;
+            objektseite_merken(caches, ziel);
             auto n = [&](int b) { return hamming84(z[static_cast<std::size_t>(c + b)]); };
             auto& vorgabe = caches.pop_vorgaben[static_cast<std::size_t>(m)][static_cast<std::size_t>(erste + k)];
             // Unfilled (no code words): no default objects.
@@ -164,11 +172,19 @@ void schluss_klassifizieren(seiten_art& art, seiten_werte& werte, const dauerspe
         else if (!nur_muster)
             art.drcs_kennung = 0;
     }
+    // An object page is one by its page function, else by another page's X/27 link or
+    // a MOT naming it, else by the bytes of an all-ones triplet in its data (found
+    // while reading). Objects exist from level 2.5 on.
+    if (art.hex_seite && level >= level_25 && !art.funktion_gesendet && !art.objekt_seite && !art.mot_seite &&
+        !art.top_seite && art.drcs_kennung != drcs_seite_kennung && seitennummer >= 0 && seitennummer < seiten_anzahl &&
+        caches.objekt_ziel[static_cast<std::size_t>(seitennummer)])
+        art.objekt_seite = true;
     if (art.drcs_kennung > 12) werte.panel_spalten = 0;  // DRCS pages are shown without a left panel
 }
 
 void seite_abschliessen(seitenspeicher& s, const dauerspeicher& caches, int level) {
     schluss_klassifizieren(s.art, s.werte, caches, s.kopf.seitennummer, level);
+    if (s.art.objekt_seite) s.zeile_bis = 24;
     if (!s.art.hex_seite || zeilen_wie_gelesen(s.art)) return;
     for (int y = 0; y <= 24; ++y)
         for (int c = 0; c < 40; ++c) s.zeilen[static_cast<std::size_t>(y)][static_cast<std::size_t>(c)] &= 0x7F;

@@ -289,6 +289,52 @@ TEST_F(X28, ADrcsPageIsOneByWhatNamesItNotByItsSolidMosaics) {
     }
 }
 
+// An object page is one by its page function, else by what names it one (another
+// page's X/27/4 object page link, a MOT), else by the bytes of an all-ones triplet in
+// its data; objects exist from level 2.5 on. Its rows keep their bytes as read.
+TEST_F(X28, AnObjectPageIsOneByItsFunctionOrWhatNamesIt) {
+    struct fall {
+        const char* name;
+        int funktion;    // X/28/0 page function sent before the rows, -1 none
+        bool verlinkt;   // page 200's X/27/4 names 2A7 as its object page
+        bool marke;      // a row holds 74 7F FF (an all-ones triplet)
+        int level;
+        bool objekt;
+    } faelle[] = {
+        {"nothing says so", -1, false, false, level_25, false},
+        {"named by a link", -1, true, false, level_25, true},
+        {"named by a link, below level 2.5", -1, true, false, level_15, false},
+        {"named by a link, but its function says basic page", 0, true, false, level_25, false},
+        {"the all-ones triplet", -1, false, true, level_25, true},
+        {"the all-ones triplet, but its function says basic page", 0, false, true, level_25, false},
+        {"its function says object page", 2, false, false, level_25, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p->caches.objekt_ziel.fill(false);
+        if (f.verlinkt) {
+            std::array<int, 13> t{};
+            t.fill(fuell_tripel);
+            t[2] = drcs_link_tripel(0, 0xA, 7);  // link triplet 3: the page's own object page, 2A7
+            lesen(seitendatei(kopf_fuer(0x200)).x27(4, t), level_25);
+        }
+        seitendatei d(kopf_fuer(0x2A7));
+        if (f.funktion >= 0) {
+            darstellung x;
+            x.seitenfunktion = f.funktion;
+            d.x28(0, darstellung_tripel(x));
+        }
+        std::array<std::uint8_t, 40> zeile{};
+        zeile.fill(0xC1);
+        if (f.marke) zeile[10] = 0x74, zeile[11] = 0x7F, zeile[12] = 0xFF;
+        d.roh(3, zeile);
+        lesen(d, f.level);
+        EXPECT_EQ(p->seite.art.objekt_seite, f.objekt);
+        EXPECT_EQ(p->seite.zeilen[3][0], f.objekt ? 0xC1 : 0x41);
+        if (f.objekt) EXPECT_EQ(p->seite.zeile_bis, 24);
+    }
+}
+
 TEST_F(X28, TheMotsDrcsPagesCountAsDrcsPages) {
     std::array<std::uint8_t, 40> z21{};
     for (auto& b : z21) b = static_cast<std::uint8_t>(bauer::hamming84_kodieren(0));

@@ -21,6 +21,8 @@ inline constexpr einstellung schriften_ordner{"Schriften", "Ordner"};  // fonts 
 inline constexpr einstellung update_version_ort{"Update", "Version"};    // where the newest version text is
 inline constexpr einstellung update_programm_ort{"Update", "Programm"};  // the new program file; its signed manifest + ".manifest", + ".manifest.sig"
 inline constexpr einstellung update_schluessel{"Update", "Schluessel"};  // public key of the signatures, hexadecimal
+inline constexpr einstellung suche_groesse{"Ansicht", "Suchfenster"};      // size of the search window, "BxH"
+inline constexpr einstellung verlauf_groesse{"Ansicht", "Verlaufsfenster"};  // size of the history window, "BxH"
 
 // "Orvendo" in normal use; tests choose their own so that they never meet the user's settings.
 void organisation_setzen(const QString& organisation);

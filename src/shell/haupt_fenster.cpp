@@ -692,6 +692,9 @@ void haupt_fenster::beenden() {
         settings::schreiben(settings::pfade_htt,
                             QString::fromStdString(gespeicherte_pfadliste.value_or(p->archiv.pfadliste)));
     settings::ansicht_speichern(zustand_jetzt());
+#ifdef ORVENDO_KATALOG
+    katalog_fenster_merken();
+#endif
     tmr1->stop();
     tmr2->stop();
     hide();

@@ -80,6 +80,7 @@ public:
     void verlauf_oeffnen();
     void fassung_wechseln(int schritt);  // -1 older, +1 newer version of the page on screen
     void treffer_schritt(int schritt);   // F3 / Shift+F3: the next / previous search result
+    void katalog_fenster_merken();       // the sizes of search and history windows, at quit
     suche_fenster* suche() { return suche_; }
     verlauf_fenster* verlauf() { return verlauf_; }
     // The version of file pfad (the page on screen when empty) beside the one before it.

@@ -19,6 +19,7 @@
 #include "render/seitentext.hpp"
 #include "shell/archiv_baum.hpp"
 #include "shell/haupt_fenster.hpp"
+#include "shell/fenster_groesse.hpp"
 #include "shell/katalog_dienst.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/suche_fenster.hpp"
@@ -166,9 +167,13 @@ void haupt_fenster::katalog_bauen() {
     };
     connect(katalog_, &katalog_dienst::geaendert, suche_, &suche_fenster::katalog_geaendert);
     // The marks belong to the search: closing its window takes them off the page.
-    connect(suche_, &QDialog::finished, this, [this] { seite->markierungen_setzen({}); });
+    connect(suche_, &QDialog::finished, this, [this] {
+        seite->markierungen_setzen({});
+        groesse_speichern(suche_, settings::suche_groesse);
+    });
     verlauf_ = new verlauf_fenster(katalog_pfad, this);
     verlauf_->zeigen = [this](const katalog::katalog_seite& s) { datei_zeigen(s.pfad); };
+    connect(verlauf_, &QDialog::finished, this, [this] { groesse_speichern(verlauf_, settings::verlauf_groesse); });
     verlauf_->vergleichen = [this](const std::string& pfad) { vergleich_oeffnen(pfad); };
     vergleich_ = new vergleich_fenster(katalog_pfad, p->bild.schriften.ordner, this);
 
@@ -231,6 +236,12 @@ void haupt_fenster::katalog_nachfuehren() {
         if (!darunter(o)) quellen.push_back(o);
     }
     katalog_->nachfuehren(std::move(quellen), p->bild.schriften.ordner);
+}
+
+void haupt_fenster::katalog_fenster_merken() {
+    // Open at quit: their size is kept as when they are closed.
+    if (suche_->isVisible()) groesse_speichern(suche_, settings::suche_groesse);
+    if (verlauf_->isVisible()) groesse_speichern(verlauf_, settings::verlauf_groesse);
 }
 
 void haupt_fenster::treffer_schritt(int schritt) {

@@ -15,6 +15,7 @@
 
 #include "katalog/dienste.hpp"
 #include "katalog/ordner_lauf.hpp"
+#include "shell/fenster_groesse.hpp"
 #include "shell/katalog_texte.hpp"
 
 namespace orvendo::shell {
@@ -95,7 +96,8 @@ suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* elter
     ergebnisse->setAllColumnsShowFocus(true);
     ergebnisse->header()->setStretchLastSection(true);
     spalte->addWidget(ergebnisse, 1);
-    resize(720, 340);
+    // Wide enough for the hit column beside page, source, time and title.
+    groesse_laden(this, settings::suche_groesse, QSize(1100, 480));
 
     connect(feld, &QLineEdit::returnPressed, this, &suche_fenster::suchen);
     connect(halt_, &QPushButton::clicked, this, &suche_fenster::abbrechen);

@@ -13,6 +13,7 @@
 #include "katalog/dienst.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "katalog/sendezeit.hpp"
+#include "shell/fenster_groesse.hpp"
 #include "shell/katalog_texte.hpp"
 
 namespace orvendo::shell {
@@ -35,7 +36,7 @@ QString uhr_text(const std::string& kopf) {
         .arg(u % 100, 2, 10, QLatin1Char('0'));
 }
 
-enum spalte { sp_zeit, sp_tafel, sp_sender, sp_tag, sp_uhr, sp_kopien, sp_bis, sp_datum, sp_kopf, spalten_anzahl };
+enum spalte { sp_zeit, sp_tafel, sp_sender, sp_tag, sp_uhr, sp_kopien, sp_bis, sp_datum, sp_kopf, sp_ordner, spalten_anzahl };
 
 }  // namespace
 
@@ -70,11 +71,15 @@ verlauf_fenster::verlauf_fenster(std::filesystem::path katalog_datei, QWidget* e
     versionen->setColumnCount(spalten_anzahl);
     versionen->setHeaderLabels({QStringLiteral("Sendezeit"), QStringLiteral("Tafel"), QStringLiteral("Sender"),
                                 QStringLiteral("Tag"), QStringLiteral("Uhrzeit"), QStringLiteral("Kopien"),
-                                QStringLiteral("zuletzt"), QStringLiteral("Datum"), QStringLiteral("Kopfzeile")});
+                                QStringLiteral("zuletzt"), QStringLiteral("Datum"), QStringLiteral("Kopfzeile"),
+                                QStringLiteral("Ordner")});
+    // The whole folder of each version tells where it was recorded: a long one is
+    // shortened in the middle, so that its start and its last folders both show.
+    versionen->setTextElideMode(Qt::ElideMiddle);
     versionen->setUniformRowHeights(true);
     versionen->setAllColumnsShowFocus(true);
     spalte->addWidget(versionen, 1);
-    resize(900, 360);
+    groesse_laden(this, settings::verlauf_groesse, QSize(1200, 420));
     connect(versionen, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const int i = item->data(0, Qt::UserRole).toInt();
         if (zeigen && i >= 0 && i < static_cast<int>(fassungen.size())) zeigen(fassungen[static_cast<std::size_t>(i)]);
@@ -122,9 +127,12 @@ void verlauf_fenster::zeige_seite(int seite, const std::string& pfad) {
         }
         texte[sp_datum] = abweichung ? QStringLiteral("⚠ passt nicht") : QString();
         texte[sp_kopf] = QString::fromStdString(katalog::anzeige_text(f.kopf));
+        texte[sp_ordner] = QString::fromStdString(
+            katalog::anzeige_text(std::filesystem::path(f.pfad).parent_path().string()));
         auto* item = new QTreeWidgetItem(texte);
         item->setData(0, Qt::UserRole, static_cast<int>(i));
         item->setToolTip(sp_sender, QString::fromStdString(katalog::anzeige_text(f.pfad)));
+        item->setToolTip(sp_ordner, QString::fromStdString(katalog::anzeige_text(f.pfad)));
         if (abweichung) {
             item->setToolTip(sp_datum, QString::fromStdString(*abweichung));
             item->setForeground(sp_datum, QColor(0xB0, 0x30, 0x00));
@@ -137,7 +145,7 @@ void verlauf_fenster::zeige_seite(int seite, const std::string& pfad) {
         versionen->addTopLevelItem(erste);
         for (std::size_t k = 1; k < g.kopien.size(); ++k) erste->addChild(zeile(g.kopien[k], nullptr));
     }
-    for (int s = 0; s < sp_kopf; ++s) versionen->resizeColumnToContents(s);
+    for (int s = 0; s <= sp_kopf; ++s) versionen->resizeColumnToContents(s);
     if (aktuell) {
         if (aktuell->parent()) aktuell->parent()->setExpanded(true);
         versionen->setCurrentItem(aktuell);

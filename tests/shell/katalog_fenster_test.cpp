@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -150,6 +151,54 @@ TEST_F(katalog_fenster, F3StepsThroughTheResultsWhileASearchIsOpenAndIsTheYellow
     haupt->suche()->close();
     vor->trigger();
     EXPECT_EQ(tafel(), "100") << "the search closed: the yellow link again (page 100 without links)";
+}
+
+// Two services may share a service name; the whole folder tells them apart.
+TEST_F(katalog_fenster, TheHistoryShowsTheWholeFolderOfEachVersion) {
+    const fs::path eins = page(archiv / "sat" / "ard" / "1997-03-17", 0x150, "Fassung eins");
+    const fs::path zwei = page(archiv / "kabel" / "ard" / "1997-03-18", 0x150, "Fassung zwei");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    haupt->datei_zeigen(zwei.string());
+    haupt->verlauf_oeffnen();
+    haupt->verlauf()->alle_sender()->setChecked(true);
+    QTreeWidget* versionen = haupt->verlauf()->liste();
+    ASSERT_EQ(versionen->topLevelItemCount(), 2);
+    const int ordner = versionen->columnCount() - 1;
+    EXPECT_EQ(versionen->headerItem()->text(ordner), QStringLiteral("Ordner"));
+    std::set<std::string> gezeigt;
+    for (int i = 0; i < 2; ++i) gezeigt.insert(versionen->topLevelItem(i)->text(ordner).toStdString());
+    EXPECT_EQ(gezeigt, (std::set<std::string>{eins.parent_path().string(), zwei.parent_path().string()}));
+    EXPECT_EQ(versionen->textElideMode(), Qt::ElideMiddle) << "a long folder keeps its start and its end";
+}
+
+// The search and history windows first open wide enough for all their columns,
+// and come back at the size the user left them at.
+TEST_F(katalog_fenster, SearchAndHistoryWindowsShowTheirColumnsAndKeepTheirSize) {
+    page(archiv, 0x101, "Das Wetter am Montag");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    suchen(QStringLiteral("Wetter"));
+    QTreeWidget* ergebnisse = haupt->suche()->ergebnisliste();
+    ASSERT_EQ(ergebnisse->topLevelItemCount(), 1);
+    const int fund = ergebnisse->columnCount() - 1;
+    EXPECT_LT(ergebnisse->header()->sectionViewportPosition(fund) + 100, ergebnisse->viewport()->width())
+        << "the hit column shows beside the others";
+    haupt->verlauf_oeffnen();
+
+    const QSize suche_neu(700, 450), verlauf_neu(650, 420);  // within the first screen, 800 x 600
+    haupt->suche()->resize(suche_neu);
+    haupt->suche()->close();
+    haupt->verlauf()->resize(verlauf_neu);  // open when the program ends
+    probe.antworten.push_back(antwort::ja);
+    haupt->beenden();
+    haupt.reset();
+
+    starten();
+    EXPECT_EQ(haupt->suche()->size(), suche_neu);
+    EXPECT_EQ(haupt->verlauf()->size(), verlauf_neu);
 }
 
 TEST_F(katalog_fenster, TheMarkOfADoubleHeightWordCoversBothRows) {

@@ -1,4 +1,7 @@
 #include "shell/haupt_fenster.hpp"
+#ifdef ORVENDO_KATALOG
+#include "shell/archiv_baum.hpp"
+#endif
 
 #include <QAction>
 #include <QCloseEvent>
@@ -460,7 +463,14 @@ void haupt_fenster::liste_fertig() {
 
 void haupt_fenster::liste_aktiv(bool aktiv) { Liste->setEnabled(aktiv); }
 
-void haupt_fenster::liste_fokus() { Liste->setFocus(Qt::OtherFocusReason); }
+void haupt_fenster::liste_fokus() {
+#ifdef ORVENDO_KATALOG
+    // The archive tree, while it is shown and in use, keeps the keyboard: its keys
+    // are the tree's. Enter on a day or a page gives the list the focus again.
+    if (baum_ && baum_->isVisible() && baum_->hasFocus()) return;
+#endif
+    Liste->setFocus(Qt::OtherFocusReason);
+}
 
 void haupt_fenster::info_zeile(const std::string& text) {
     // An empty title would take the title's row away and let the window jump in height.

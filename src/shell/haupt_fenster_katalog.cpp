@@ -22,6 +22,7 @@
 #include "shell/fenster_groesse.hpp"
 #include "shell/katalog_dienst.hpp"
 #include "shell/seitenflaeche.hpp"
+#include "shell/seitenliste.hpp"
 #include "shell/suche_fenster.hpp"
 #include "shell/tasten_abbildung.hpp"
 #include "shell/vergleich_fenster.hpp"
@@ -189,8 +190,16 @@ void haupt_fenster::katalog_bauen() {
         for (const std::string& o : ordner) liste += o + static_cast<char>(std::filesystem::path::preferred_separator) + ";";
         p->archiv.pfadliste = liste;
         ablauf::auffrischen(*p);
+        // the refresh shows page 100, which a day of another service may not have:
+        // then its lowest page
+        const auto& a = p->archiv;
+        if (a.tafel_eintrag[0x100] == kein_eintrag && a.start_eintrag != kein_eintrag && a.start_eintrag < a.eintrag_anzahl)
+            datei_zeigen(a.eintrag_datei[static_cast<std::size_t>(a.start_eintrag)]);
     };
-    baum_->seite_gewaehlt = [this](const std::string& pfad) { datei_zeigen(pfad); };
+    baum_->seite_gewaehlt = [this](const std::string& pfad) {
+        datei_zeigen(pfad);
+        Liste->setFocus(Qt::OtherFocusReason);  // the keypad and the list keys work on the page
+    };
 }
 
 void haupt_fenster::baum_zeigen(bool an) {

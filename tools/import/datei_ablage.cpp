@@ -1,6 +1,8 @@
 #include "datei_ablage.hpp"
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -143,30 +145,51 @@ std::error_code inhalte_sichern(const fs::path&, const std::vector<fs::path>& da
     // Only the run's own files: a flush of the whole file system would wait for
     // every other program's unwritten data too. Each file is opened and closed in
     // turn: a run may write more files than a process may hold open.
-    auto je_datei = [&](auto&& tun) -> std::error_code {
-        for (const auto& d : dateien) {
-            const int fd = ::open(d.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0) return letzter_fehler();
-            const bool ok = tun(fd);
-            const std::error_code e = ok ? std::error_code{} : letzter_fehler();
-            ::close(fd);
-            if (!ok) return e;
-        }
-        return {};
+    auto eine = [](const fs::path& d, auto&& tun) -> std::error_code {
+        const int fd = ::open(d.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return letzter_fehler();
+        const bool ok = tun(fd);
+        const std::error_code e = ok ? std::error_code{} : letzter_fehler();
+        ::close(fd);
+        return e;
     };
 #ifdef __linux__
-    // First every file's writing is started, then each is waited for: the disk
-    // gets the whole run's pages in one go instead of one wait per page.
-    if (const std::error_code e = je_datei([](int fd) {
-            return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 || errno == ESPIPE || errno == EINVAL;
-        }))
-        return e;
-    return je_datei([](int fd) { return ::fdatasync(fd) == 0; });
-#elif defined(__APPLE__)
-    return je_datei([](int fd) { return ::fsync(fd) == 0; });
-#else
-    return je_datei([](int fd) { return ::fdatasync(fd) == 0; });
+    // Every file's writing is started first, so that the disk gets the whole run's
+    // pages in one go.
+    for (const auto& d : dateien)
+        if (const std::error_code e = eine(d, [](int fd) {
+                return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 || errno == ESPIPE || errno == EINVAL;
+            }))
+            return e;
 #endif
+    // Then the flushes, from a few threads at once: the file system joins flushes
+    // that wait at the same time into one commit of its journal, where one after
+    // the other would each wait for a commit of their own.
+    const std::size_t faeden = std::min<std::size_t>(8, dateien.size());
+    std::vector<std::error_code> fehler(faeden);
+    auto teil = [&](std::size_t k) {
+        for (std::size_t i = k; i < dateien.size() && !fehler[k]; i += faeden)
+            fehler[k] = eine(dateien[i], [](int fd) {
+#ifdef __APPLE__
+                return ::fsync(fd) == 0;
+#else
+                return ::fdatasync(fd) == 0;
+#endif
+            });
+    };
+    std::vector<std::thread> laeufe;
+    for (std::size_t k = 1; k < faeden; ++k) {
+        try {
+            laeufe.emplace_back(teil, k);
+        } catch (const std::system_error&) {
+            teil(k);  // no thread to be had: this share here
+        }
+    }
+    if (faeden > 0) teil(0);
+    for (auto& l : laeufe) l.join();
+    for (const auto& e : fehler)
+        if (e) return e;
+    return {};
 }
 
 #endif

@@ -208,6 +208,25 @@ std::vector<musterseite> alle_musterseiten() {
         seiten.push_back({"kopf_prozent", d});
     }
     {
+        // A text page with a hex number and parity-coded attributes, held mosaics across
+        // size changes and Separated Mosaics, Black holding at level 1.5, the right half
+        // of a double-size character over New Background, double height in row 23, and
+        // rows not sent under a grey default row colour (background CLUT 1, whose entry 0
+        // is transparent).
+        seitendatei d(kopf_fuer(0x1A4, "Servicetafel 1A4"));
+        bauer::darstellung x;
+        x.umbelegung = 1;
+        x.zeilenfarbe = 15;
+        d.x28(0, bauer::darstellung_tripel(x))
+            .zeile(3, s({c(MoR), "\x7f", c(Hold), c(DblW), c(MoG), c(Nrml), c(MoY), "\x7f", c(Nrml), c(MoB)}))
+            .zeile(5, s({c(MoR), "\x7f", c(Hold), c(Sep), c(MoG), "\x7f", c(Cont), c(MoY), c(Rels), c(AlW), "Ende"}))
+            .zeile(7, s({c(MoR), "\x7f", c(Hold), "\x10", std::string(1, '\0'), c(AlC), "Schwarz haelt"}))
+            .zeile(9, s({c(DblS), "A", c(AlB), c(DblH), c(NewB), c(AlY), "B", c(Flsh), "blinkt"}))
+            .zeile(23, s({c(DblH), c(AlR), "tief"}))
+            .zeile(24, s({c(AlG), "unten"}));
+        seiten.push_back({"halten_groessen_ungesendet", d});
+    }
+    {
         seitendatei d(kopf_fuer(0x107));
         for (int y = 1; y <= 24; ++y) {
             std::string z;

@@ -331,7 +331,9 @@ TEST_F(X28, AnObjectPageIsOneByItsFunctionOrWhatNamesIt) {
         lesen(d, f.level);
         EXPECT_EQ(p->seite.art.objekt_seite, f.objekt);
         EXPECT_EQ(p->seite.zeilen[3][0], f.objekt ? 0xC1 : 0x41);
-        if (f.objekt) EXPECT_EQ(p->seite.zeile_bis, 24);
+        if (f.objekt) {
+            EXPECT_EQ(p->seite.zeile_bis, 24);
+        }
     }
 }
 

@@ -3,11 +3,14 @@
 # window itself: the viewer on the demo archive under Xvfb with a window manager, in
 # a home folder of its own so that no setting of the user's shows. Run it after a
 # change that shows in the window and commit the pictures.
-#   bash scripts/bildschirmfotos.sh [BUILD]        (default build/)
+#   bash scripts/bildschirmfotos.sh [BUILD] [en]   (default build/; "en": the English window,
+#                                                 into /tmp/orvendo-bildschirmfotos-en, for a look)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 ziel=packaging/linux/screenshots
+sprache=${2:-de}
+[ "$sprache" = en ] && ziel=/tmp/orvendo-bildschirmfotos-en
 for werkzeug in Xvfb openbox xdotool import; do
   command -v "$werkzeug" >/dev/null || { echo "$werkzeug is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
@@ -27,6 +30,9 @@ sleep 1
 export DISPLAY=$anzeige HOME=$heim XDG_CONFIG_HOME=$heim/.config XDG_CACHE_HOME=$heim/.cache \
   XDG_DATA_HOME=$heim/.local/share LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 openbox >/dev/null 2>&1 & prozesse+=($!)
+# The language as the settings store it (Sprache/Sprache), in the private home.
+mkdir -p "$XDG_CONFIG_HOME/Orvendo"
+printf '[General]\nSprache=%s\n' "$sprache" > "$XDG_CONFIG_HOME/Orvendo/Sprache.conf"
 sleep 1
 "$build"/orvendo >/dev/null 2>&1 & prozesse+=($!)
 fenster=

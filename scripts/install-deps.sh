@@ -11,7 +11,7 @@ packages=(
   libfreetype-dev xfonts-base
   clang libclang-rt-14-dev
   libsqlite3-dev
-  libzvbi-dev libcli11-dev help2man bash-completion qt6-l10n-tools
+  libzvbi-dev libcli11-dev help2man bash-completion qt6-l10n-tools qt6-tools-dev
   desktop-file-utils appstream shared-mime-info dpkg-dev lintian
   xvfb openbox xdotool imagemagick
   g++-mingw-w64-x86-64-posix wine wine64

@@ -2,6 +2,7 @@
 // shown black.
 #include <array>
 
+#include "common/uebersetzbar.hpp"
 #include "navigation/tasten.hpp"
 
 namespace orvendo::navigation {
@@ -13,8 +14,8 @@ constexpr std::array<menue_punkt, 4> level_punkte = {menue_punkt::level_10, menu
 
 // The tooltip names the level the next click selects.
 constexpr std::array<const char*, 4> level_tooltips = {
-    "zu Teletext-Level 1.5 wechseln", "zu Teletext-Level 2.5 wechseln",
-    "zu Teletext-Level 3.5 wechseln", "zu Teletext-Level 1.0 wechseln"};
+    ORVENDO_TEXT("zu Teletext-Level 1.5 wechseln"), ORVENDO_TEXT("zu Teletext-Level 2.5 wechseln"),
+    ORVENDO_TEXT("zu Teletext-Level 3.5 wechseln"), ORVENDO_TEXT("zu Teletext-Level 1.0 wechseln")};
 
 void level_setzen(anzeige_zustand& a, oberflaeche& ui, int level) {
     for (menue_punkt m : level_punkte) ui.menue_haken(m, false);

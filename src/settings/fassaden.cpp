@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "common/uebersetzbar.hpp"
+#include "settings/sprache.hpp"
+
 namespace orvendo::settings {
 
 namespace {
@@ -42,9 +45,9 @@ antwort meldung_zeigen(QWidget* eltern, const std::string& text, const std::stri
         return k == knoepfe::ja_nein ? antwort::nein : antwort::ok;
     }
     // Texts may break their line with a lone CR; a message box wants LF.
-    QString t = QString::fromStdString(text);
+    QString t = uebersetzt(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(als_icon(s), QString::fromStdString(titel), t,
+    QMessageBox box(als_icon(s), uebersetzt(titel), t,
                     k == knoepfe::ja_nein ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, eltern);
     const int r = box.exec();
     if (k == knoepfe::ok) return antwort::ok;
@@ -58,9 +61,9 @@ void warten_zeigen(QWidget* eltern, const std::string& text, hintergrund_arbeit&
         arbeit.fertig.wait(false);
         return;
     }
-    QProgressDialog dialog(QString::fromStdString(text), QStringLiteral("Abbrechen"), 0, 0, eltern);
+    QProgressDialog dialog(uebersetzt(text), uebersetzt(ORVENDO_TEXT("Abbrechen")), 0, 0, eltern);
     dialog.setObjectName(QStringLiteral("fortschritt"));
-    dialog.setWindowTitle(QStringLiteral("Update"));
+    dialog.setWindowTitle(uebersetzt(ORVENDO_TEXT("Update")));
     // Modal: nothing else of the program is used meanwhile; the window still redraws.
     dialog.setWindowModality(Qt::ApplicationModal);
     // A quick answer shows no dialog at all (the timing starts at the minimum value).
@@ -86,7 +89,7 @@ void warten_zeigen(QWidget* eltern, const std::string& text, hintergrund_arbeit&
     // The transfer ends soon after: the dialog says so until it has.
     QObject::connect(&dialog, &QProgressDialog::canceled, &schleife, [&] {
         arbeit.abbrechen = true;
-        dialog.setLabelText(QStringLiteral("Wird abgebrochen ..."));
+        dialog.setLabelText(uebersetzt(ORVENDO_TEXT("Wird abgebrochen ...")));
         dialog.show();
     });
     takt.start();

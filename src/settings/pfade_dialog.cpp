@@ -36,11 +36,11 @@ QString pfad_als_zeile(const QString& gewaehlt) {
 
 pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p_), kopie(p_.archiv.pfadliste) {
     setObjectName(QStringLiteral("pfade"));
-    setWindowTitle(QStringLiteral("Pfad(e) festlegen"));
+    setWindowTitle(pfade_dialog::tr("Pfad(e) festlegen"));
     setModal(true);
 
     auto* rahmen = new QVBoxLayout(this);
-    rahmen->addWidget(new QLabel(QStringLiteral("Ordner mit Teletexttafeln (*.htt):"), this));
+    rahmen->addWidget(new QLabel(pfade_dialog::tr("Ordner mit Teletexttafeln (*.htt):"), this));
     lb_pfade = new QListWidget(this);
     lb_pfade->setObjectName(QStringLiteral("lb_pfade"));
     lb_pfade->setMinimumWidth(420);
@@ -48,15 +48,15 @@ pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p
     rahmen->addWidget(lb_pfade);
 
     auto* knoepfe = new QHBoxLayout;
-    input = new QPushButton(QStringLiteral("Hinzufügen ..."), this);
+    input = new QPushButton(pfade_dialog::tr("Hinzufügen ..."), this);
     input->setObjectName(QStringLiteral("input"));
-    pf_clear = new QPushButton(QStringLiteral("Entfernen"), this);
+    pf_clear = new QPushButton(pfade_dialog::tr("Entfernen"), this);
     pf_clear->setObjectName(QStringLiteral("pf_clear"));
     pf_clear->setEnabled(false);
     pfade_ok = new QPushButton(QStringLiteral("OK"), this);
     pfade_ok->setObjectName(QStringLiteral("pfade_ok"));
     pfade_ok->setDefault(true);
-    pfade_cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    pfade_cancel = new QPushButton(pfade_dialog::tr("Abbrechen"), this);
     pfade_cancel->setObjectName(QStringLiteral("pfade_cancel"));
     knoepfe->addWidget(input);
     knoepfe->addWidget(pf_clear);

@@ -161,7 +161,7 @@ bool zweiten_start_abweisen(einzelinstanz& instanz, const QString& oeffnen) {
     // A path to open goes to the running window, which opens it: nothing refused.
     if (!oeffnen.isEmpty() && instanz.andere_wecken(oeffnen)) return true;
     instanz.andere_wecken();
-    settings::meldung_zeigen(nullptr, zweite_instanz_meldung, "Achtung!", symbol::stopp, knoepfe::ok);
+    settings::meldung_zeigen(nullptr, zweite_instanz_meldung, ORVENDO_TEXT("Achtung!"), symbol::stopp, knoepfe::ok);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // running window comes to the front, and ends. Lock and socket live in a folder of
 // the user's own (common::eigener_ordner), where no other local user can take
 // their names first.
+#include "common/uebersetzbar.hpp"
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -13,7 +14,7 @@
 namespace orvendo::shell {
 
 inline constexpr const char* zweite_instanz_meldung =
-    "Orvendo läuft bereits! Sie können es nicht ein zweites Mal starten.";
+    ORVENDO_TEXT("Orvendo läuft bereits! Sie können es nicht ein zweites Mal starten.");
 
 // Name of the lock and the socket of the current user ("orvendo-<user>").
 QString instanz_name();

@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "common/uebersetzbar.hpp"
 #include "common/version.hpp"
+#include "settings/sprache.hpp"
 
 namespace orvendo::shell {
 
@@ -78,6 +80,8 @@ QString fenster_aufruf_fehler(const QString& meldung) {
     return QStringLiteral("orvendo: ") + meldung + QStringLiteral(" (orvendo --help zeigt den Aufruf)\n");
 }
 
-QString pfad_fehlt_meldung(const QString& pfad) { return QStringLiteral("Das gibt es nicht:\n") + pfad; }
+QString pfad_fehlt_meldung(const QString& pfad) {
+    return settings::uebersetzt(ORVENDO_TEXT("Das gibt es nicht:\n")) + pfad;
+}
 
 }  // namespace orvendo::shell

@@ -2,6 +2,7 @@
 #ifdef ORVENDO_KATALOG
 #include "shell/archiv_baum.hpp"
 #endif
+#include "settings/sprache.hpp"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -116,7 +117,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     iml1_lop = QIcon(bild_lop());
     iml1_hex = QIcon(bild_hex());
     Liste->setColumnCount(3);
-    Liste->setHeaderLabels({QStringLiteral("  "), QStringLiteral("Tafel"), QStringLiteral("Dateiname")});
+    Liste->setHeaderLabels({QStringLiteral("  "), haupt_fenster::tr("Tafel"), haupt_fenster::tr("Dateiname")});
     Liste->setRootIsDecorated(false);
     Liste->setItemsExpandable(false);
     Liste->setUniformRowHeights(true);
@@ -137,11 +138,11 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     // The notification area; without one, hiding minimises.
     traymenue = new QMenu(this);
     traymenue->setObjectName(QStringLiteral("traymenue"));
-    tray_zeigen = traymenue->addAction(QStringLiteral("Verbergen"), this, &haupt_fenster::umschalten);
+    tray_zeigen = traymenue->addAction(haupt_fenster::tr("Verbergen"), this, &haupt_fenster::umschalten);
     traymenue->addSeparator();
-    traymenue->addAction(QStringLiteral("Beenden"), this, &haupt_fenster::beenden);
+    traymenue->addAction(haupt_fenster::tr("Beenden"), this, &haupt_fenster::beenden);
     connect(traymenue, &QMenu::aboutToShow, this, [this] {
-        tray_zeigen->setText(verborgen ? QStringLiteral("Anzeigen") : QStringLiteral("Verbergen"));
+        tray_zeigen->setText(verborgen ? haupt_fenster::tr("Anzeigen") : haupt_fenster::tr("Verbergen"));
     });
     ohne_tray = !QSystemTrayIcon::isSystemTrayAvailable();
     if (!ohne_tray) {
@@ -268,35 +269,35 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
         int code;
     };
     const farbtaste farben[] = {
-        {steuerelement::kred, "kred", "#e00000", "rote Taste", vk_f1},
-        {steuerelement::kgreen, "kgreen", "#00c000", "grüne Taste", vk_f1 + 1},
-        {steuerelement::kyellow, "kyellow", "#e0e000", "gelbe Taste", vk_f1 + 2},
-        {steuerelement::kblue, "kblue", "#2040ff", "blaue Taste", vk_f1 + 3},
+        {steuerelement::kred, "kred", "#e00000", ORVENDO_TEXT("rote Taste"), vk_f1},
+        {steuerelement::kgreen, "kgreen", "#00c000", ORVENDO_TEXT("grüne Taste"), vk_f1 + 1},
+        {steuerelement::kyellow, "kyellow", "#e0e000", ORVENDO_TEXT("gelbe Taste"), vk_f1 + 2},
+        {steuerelement::kblue, "kblue", "#2040ff", ORVENDO_TEXT("blaue Taste"), vk_f1 + 3},
     };
     for (int i = 0; i < 4; ++i) {
         QPushButton* k = taste(farben[i].name, QString(), farben[i].code);
         k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
                                         "QPushButton:pressed { border: 2px solid black; }")
                              .arg(QLatin1String(farben[i].farbe)));
-        k->setToolTip(QString::fromUtf8(farben[i].tip));
+        k->setToolTip(settings::uebersetzt(farben[i].tip));
         steuer[farben[i].s] = k;
         gitter->addWidget(k, 1, i);
     }
     QPushButton* k = taste("kindex", QStringLiteral("i"), vk_f5);
-    k->setToolTip(QStringLiteral("Index"));
+    k->setToolTip(haupt_fenster::tr("Index"));
     steuer[steuerelement::kindex] = k;
     gitter->addWidget(k, 1, 4);
     k = taste("kback", QStringLiteral("<"), vk_minus);
-    k->setToolTip(QStringLiteral("vorige Tafel"));
+    k->setToolTip(haupt_fenster::tr("vorige Tafel"));
     steuer[steuerelement::kback] = k;
     gitter->addWidget(k, 1, 5);
     k = taste("kfore", QStringLiteral(">"), vk_plus);
-    k->setToolTip(QStringLiteral("nächste Tafel"));
+    k->setToolTip(haupt_fenster::tr("nächste Tafel"));
     steuer[steuerelement::kfore] = k;
     gitter->addWidget(k, 1, 6);
 
     k = taste("reveal", QStringLiteral("?"));
-    k->setToolTip(QStringLiteral("Verdecktes anzeigen"));
+    k->setToolTip(haupt_fenster::tr("Verdecktes anzeigen"));
     connect(k, &QPushButton::clicked, this, [this] {
         ablauf::verdecken_umschalten(*p);
         liste_fokus();
@@ -304,7 +305,7 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     steuer[steuerelement::reveal] = k;
     gitter->addWidget(k, 1, 7);
     k = taste("ksteuerz", QStringLiteral("¶"));
-    k->setToolTip(QStringLiteral("Steuerzeichen anzeigen"));
+    k->setToolTip(haupt_fenster::tr("Steuerzeichen anzeigen"));
     connect(k, &QPushButton::clicked, this, [this] {
         ablauf::steuerzeichen_umschalten(*p);
         liste_fokus();
@@ -318,8 +319,8 @@ void haupt_fenster::tasten_bauen(QGroupBox* rahmen) {
     });
     steuer[steuerelement::klevel] = k;
     gitter->addWidget(k, 1, 9);
-    k = taste("aktualisieren", QStringLiteral("Aktualisieren"));
-    k->setToolTip(QStringLiteral("Ordner neu einlesen"));
+    k = taste("aktualisieren", haupt_fenster::tr("Aktualisieren"));
+    k->setToolTip(haupt_fenster::tr("Ordner neu einlesen"));
     connect(k, &QPushButton::clicked, this, [this] {
         // The folders are read on a worker; the window takes the result over when it is done.
         ablauf::auffrischen_beginnen(*p, false, false);
@@ -337,7 +338,7 @@ void haupt_fenster::menue_bauen() {
     QMenu* offen = nullptr;
     for (int i = 0; i < static_cast<int>(menue_tafel.size()); ++i) {
         const menue_zeile& z = menue_tafel[i];
-        const QString text = QString::fromUtf8(z.text);
+        const QString text = settings::uebersetzt(z.text);
         switch (z.art) {
             case menue_art::titel:
                 offen = menuBar()->addMenu(i == 0 ? text + QString::fromStdString(std::string(programm_version)) : text);
@@ -405,7 +406,7 @@ void haupt_fenster::starten() {
     }
     if (gelesen.lesefehler) {
         pfadliste_behalten = true;
-        meldung(lesefehler_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
+        meldung(lesefehler_meldung, ORVENDO_TEXT("Achtung!"), symbol::warnung, knoepfe::ok);
     }
     p->anzeige.lbl1.breite = etikett_breite;
     lbl1_zeigen(p->anzeige.lbl1);
@@ -490,7 +491,7 @@ void haupt_fenster::knopf_tooltip(steuerelement knopf, const std::string& text) 
     if (knopf == steuerelement::lbl1) w = seite->lbl1;
     else if (knopf == steuerelement::Liste) w = Liste;
     else if (auto it = steuer.find(knopf); it != steuer.end()) w = it->second;
-    if (w) w->setToolTip(QString::fromStdString(text));
+    if (w) w->setToolTip(settings::uebersetzt(text));
 }
 
 void haupt_fenster::menue_haken(menue_punkt punkt, bool haken) {
@@ -597,7 +598,9 @@ void haupt_fenster::menue_befehl(int befehl) {
         case befehl_steuerzeichen: ablauf::steuerzeichen_umschalten(*p); break;
         case befehl_verbergen: verbergen(); break;
         case befehl_info:
-            meldung(std::string("Orvendo\nVersion ") + std::string(programm_version) + "\n\n" + copyright_vermerk, "Info",
+            meldung(std::string("Orvendo\nVersion ") + std::string(programm_version) + "\n\n" +
+                        settings::uebersetzt(copyright_vermerk).toStdString(),
+                    ORVENDO_TEXT("Info"),
                     symbol::information, knoepfe::ok);
             break;
         case befehl_update: nach_updates_suchen_Click(); break;
@@ -690,7 +693,7 @@ void haupt_fenster::beenden() {
     if (frage_offen) return;  // the tray menu can ask again while the question is open
     zeitgeber_aktiv(zeitgeber::tmr1, false);
     frage_offen = true;
-    const antwort a = meldung(beenden_frage, "Frage", symbol::frage, knoepfe::ja_nein);
+    const antwort a = meldung(beenden_frage, ORVENDO_TEXT("Frage"), symbol::frage, knoepfe::ja_nein);
     frage_offen = false;
     if (a != antwort::ja) {
         zeitgeber_aktiv(zeitgeber::tmr1, true);

@@ -2,6 +2,7 @@
 // The main window "haupt": page area, page list, keypad and menus. It is the core's
 // user interface: the core tells it what to show through the interface oberflaeche,
 // and every event of a control goes to the core's handler of that event.
+#include "common/uebersetzbar.hpp"
 #include <QIcon>
 #include <QMainWindow>
 #include <QRect>
@@ -41,12 +42,12 @@ class verlauf_fenster;
 class vergleich_fenster;
 class archiv_baum;
 
-inline constexpr const char* beenden_frage = "Wollen Sie Orvendo wirklich beenden?";
+inline constexpr const char* beenden_frage = ORVENDO_TEXT("Wollen Sie Orvendo wirklich beenden?");
 inline constexpr const char* lesefehler_meldung =
-    "Registry-Einträge konnten nicht vollständig geladen werden.\n\nEs werden Standardwerte gesetzt.";
+    ORVENDO_TEXT("Registry-Einträge konnten nicht vollständig geladen werden.\n\nEs werden Standardwerte gesetzt.");
 // Widths of the page list: icon and page column with the scroll bar, and room for file names.
 inline constexpr int liste_schmal = 104, liste_breit = 420;
-inline constexpr const char* copyright_vermerk = "© 2026 die Entwickler von Orvendo";
+inline constexpr const char* copyright_vermerk = ORVENDO_TEXT("© 2026 die Entwickler von Orvendo");
 
 struct start_ordner {
     std::filesystem::path programm;   // the index file goes here
@@ -168,6 +169,7 @@ private slots:
 private:
     void menue_bauen();
     void zusatz_bauen();        // the menus, keys and controls beyond the original window
+    void sprache_menue_bauen(QMenu* einstellungen);
     void seite_speichern_unter();
     void datei_oeffnen_dialog();
     void unterseite_zeigen();   // the "n/m" indicator and the hold button

@@ -89,11 +89,11 @@ void haupt_fenster::katalog_bauen() {
         katalog_balken->setMaximum(static_cast<int>(std::min<qulonglong>(zu_lesen, INT32_MAX)));
         katalog_balken->setValue(static_cast<int>(std::min<qulonglong>(erledigt, INT32_MAX)));
         katalog_balken->show();
-        status_katalog->setText(QStringLiteral("Katalog: Seitendateien werden gelesen"));
+        status_katalog->setText(haupt_fenster::tr("Katalog: Seitendateien werden gelesen"));
     });
     connect(katalog_, &katalog_dienst::wartet, this, [this](qulonglong erledigt, qulonglong zu_lesen) {
-        status_katalog->setText(zu_lesen == 0 ? QStringLiteral("Katalog: ein anderes Orvendo führt ihn gerade nach")
-                                              : QStringLiteral("Katalog: ein anderes Orvendo führt ihn gerade nach (%1 / %2)")
+        status_katalog->setText(zu_lesen == 0 ? haupt_fenster::tr("Katalog: ein anderes Orvendo führt ihn gerade nach")
+                                              : haupt_fenster::tr("Katalog: ein anderes Orvendo führt ihn gerade nach (%1 / %2)")
                                                     .arg(erledigt)
                                                     .arg(zu_lesen));
     });
@@ -107,13 +107,13 @@ void haupt_fenster::katalog_bauen() {
             [this](const QString& meldung, qlonglong seiten, const QString& ordner) {
         katalog_balken->hide();
         const QString anzahl = QLocale(QLocale::German).toString(seiten);
-        QString text = meldung.isEmpty() ? QStringLiteral("Katalog: %1 Seitendateien").arg(anzahl)
-                                         : QStringLiteral("Katalog: %1 Seitendateien (unvollständig)").arg(anzahl);
+        QString text = meldung.isEmpty() ? haupt_fenster::tr("Katalog: %1 Seitendateien").arg(anzahl)
+                                         : haupt_fenster::tr("Katalog: %1 Seitendateien (unvollständig)").arg(anzahl);
         QString hinweis = meldung;
         if (!ordner.isEmpty()) {
             // an unplugged disk: what the catalogue knows of it stays until it is back
-            text += QStringLiteral("; Ordner fehlt, Einträge bleiben");
-            const QString fehlt = QStringLiteral("Nicht da oder nicht lesbar: %1. Seine Einträge bleiben im Katalog.").arg(ordner);
+            text += haupt_fenster::tr("; Ordner fehlt, Einträge bleiben");
+            const QString fehlt = haupt_fenster::tr("Nicht da oder nicht lesbar: %1. Seine Einträge bleiben im Katalog.").arg(ordner);
             hinweis = hinweis.isEmpty() ? fehlt : hinweis + QLatin1Char('\n') + fehlt;
         }
         if (!links_hinweis.isEmpty()) {
@@ -127,7 +127,7 @@ void haupt_fenster::katalog_bauen() {
     });
 
     // The menu "Katalog" goes before the help menu "?".
-    auto* menue = new QMenu(QStringLiteral("&Katalog"), this);
+    auto* menue = new QMenu(haupt_fenster::tr("&Katalog"), this);
     menue->setObjectName(QStringLiteral("menue_katalog"));
     const QList<QAction*> titel = menuBar()->actions();
     menuBar()->insertMenu(titel.isEmpty() ? nullptr : titel.back(), menue);
@@ -139,23 +139,23 @@ void haupt_fenster::katalog_bauen() {
         connect(a, &QAction::triggered, this, wenn);
         return a;
     };
-    punkt("menue_suchen", QStringLiteral("&Suchen..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { suche_oeffnen(); });
+    punkt("menue_suchen", haupt_fenster::tr("&Suchen..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { suche_oeffnen(); });
     // F3 is the yellow key; while the search window shows results it steps through
     // them, as it does in the search window itself.
-    punkt("menue_naechster_treffer", QStringLiteral("&Nächster Treffer (bei offener Suche, sonst gelbe Taste)"),
+    punkt("menue_naechster_treffer", haupt_fenster::tr("&Nächster Treffer (bei offener Suche, sonst gelbe Taste)"),
           QKeySequence(Qt::Key_F3), [this] { treffer_schritt(1); });
-    punkt("menue_voriger_treffer", QStringLiteral("V&origer Treffer (bei offener Suche, sonst gelbe Taste)"),
+    punkt("menue_voriger_treffer", haupt_fenster::tr("V&origer Treffer (bei offener Suche, sonst gelbe Taste)"),
           QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { treffer_schritt(-1); });
-    punkt("menue_verlauf", QStringLiteral("&Verlauf..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { verlauf_oeffnen(); });
-    baum_aktion = punkt("menue_baum", QStringLiteral("Sender und &Tage"), QKeySequence(Qt::CTRL | Qt::Key_T),
+    punkt("menue_verlauf", haupt_fenster::tr("&Verlauf..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { verlauf_oeffnen(); });
+    baum_aktion = punkt("menue_baum", haupt_fenster::tr("Sender und &Tage"), QKeySequence(Qt::CTRL | Qt::Key_T),
                         [this](bool an) { baum_zeigen(an); });
     baum_aktion->setCheckable(true);
-    punkt("menue_vergleich", QStringLiteral("Mit voriger Fassung ver&gleichen..."), QKeySequence(Qt::CTRL | Qt::Key_D),
+    punkt("menue_vergleich", haupt_fenster::tr("Mit voriger Fassung ver&gleichen..."), QKeySequence(Qt::CTRL | Qt::Key_D),
           [this] { vergleich_oeffnen(); });
     menue->addSeparator();
-    punkt("menue_aelter", QStringLiteral("Ä&ltere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Left),
+    punkt("menue_aelter", haupt_fenster::tr("Ä&ltere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Left),
           [this] { fassung_wechseln(-1); });
-    punkt("menue_neuer", QStringLiteral("N&euere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Right),
+    punkt("menue_neuer", haupt_fenster::tr("N&euere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Right),
           [this] { fassung_wechseln(1); });
 
     suche_ = new suche_fenster(katalog_pfad, this);
@@ -286,8 +286,8 @@ void haupt_fenster::fassung_wechseln(int schritt) {
     const auto fassungen = verlauf_lesen(db, p->seite.kopf.seitennummer, datei, verlauf_->alle_sender()->isChecked());
     const auto nachbar = nachbar_fassung(fassungen, datei, schritt);
     if (!nachbar) {
-        statusBar()->showMessage(schritt < 0 ? QStringLiteral("Keine ältere Fassung dieser Tafel im Katalog.")
-                                             : QStringLiteral("Keine neuere Fassung dieser Tafel im Katalog."),
+        statusBar()->showMessage(schritt < 0 ? haupt_fenster::tr("Keine ältere Fassung dieser Tafel im Katalog.")
+                                             : haupt_fenster::tr("Keine neuere Fassung dieser Tafel im Katalog."),
                                  4000);
         return;
     }

@@ -85,7 +85,7 @@ void haupt_fenster::status_folgen() {
     }
     // Archives name their folders by service and date: the folder is the source.
     const std::filesystem::path ordner = orvendo::pfad_aus_text(datei).parent_path();
-    status_quelle->setText(QStringLiteral("Quelle: ") + QString::fromStdString(orvendo::text_aus_pfad(ordner)));
+    status_quelle->setText(haupt_fenster::tr("Quelle: ") + QString::fromStdString(orvendo::text_aus_pfad(ordner)));
     status_quelle->setToolTip(QString::fromStdString(datei));
 }
 
@@ -97,10 +97,10 @@ void haupt_fenster::nach_suchlauf() {
         const QString fehlen = QLocale(QLocale::German).toString(static_cast<qulonglong>(a.dateien_gefunden - static_cast<std::size_t>(a.eintrag_anzahl)));
         const QString alle = QLocale(QLocale::German).toString(static_cast<qulonglong>(a.dateien_gefunden));
 #ifdef ORVENDO_KATALOG
-        status_liste->setText(QStringLiteral("Seitenliste voll: %1 von %2 Seitendateien fehlen darin. "
+        status_liste->setText(haupt_fenster::tr("Seitenliste voll: %1 von %2 Seitendateien fehlen darin. "
                                              "Suche und Verlauf erreichen alle.").arg(fehlen, alle));
 #else
-        status_liste->setText(QStringLiteral("Seitenliste voll: %1 von %2 Seitendateien fehlen darin.").arg(fehlen, alle));
+        status_liste->setText(haupt_fenster::tr("Seitenliste voll: %1 von %2 Seitendateien fehlen darin.").arg(fehlen, alle));
 #endif
         status_liste->show();
     } else {

@@ -2,6 +2,11 @@
 // page, opening files and folders from the command line, a second start or a drop,
 // capture files through the importer, the subpage keys, full screen, the size
 // options and the state remembered between runs. Every default stays as before.
+#include <QActionGroup>
+#include <tuple>
+
+#include "common/uebersetzbar.hpp"
+#include "settings/sprache.hpp"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -84,21 +89,49 @@ std::string ordner_eintrag(const QString& ordner) {
 
 }  // namespace
 
+// "Sprache" in the settings menu: German or English, each named in its own language;
+// the choice is stored and taken at the next start.
+void haupt_fenster::sprache_menue_bauen(QMenu* einstellungen) {
+    QMenu* menue = einstellungen->addMenu(haupt_fenster::tr("&Sprache"));
+    menue->setObjectName(QStringLiteral("menue_sprache"));
+    auto* gruppe = new QActionGroup(menue);
+    const settings::sprache jetzt = settings::gewaehlte_sprache();
+    for (const auto& [s, name, objekt] : {std::tuple{settings::sprache::deutsch, "Deutsch", "sprache_de"},
+                                          std::tuple{settings::sprache::englisch, "English", "sprache_en"}}) {
+        QAction* a = menue->addAction(QString::fromUtf8(name));
+        a->setObjectName(QString::fromLatin1(objekt));
+        a->setCheckable(true);
+        a->setChecked(s == jetzt);
+        gruppe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, s = s] {
+            if (s == settings::gewaehlte_sprache()) return;
+            if (settings::sprache_speichern(s))
+                meldung(haupt_fenster::tr("Die Sprache gilt ab dem nächsten Start.").toStdString(),
+                        ORVENDO_TEXT("Sprache"), symbol::information, knoepfe::ok);
+        });
+    }
+}
+
 void haupt_fenster::zusatz_bauen() {
     setAcceptDrops(true);
     // Mnemonics for the menus of the original design; their texts stay as they are.
     for (QAction* a : menuBar()->actions()) {
         QString t = a->text();
-        if (t == QLatin1String("Einstellungen")) a->setText(QStringLiteral("&Einstellungen"));
-        else if (t == QLatin1String("Ansicht")) a->setText(QStringLiteral("&Ansicht"));
-        else if (t.startsWith(QLatin1String("Orvendo"))) a->setText(QLatin1Char('&') + t);
+        if (t == settings::uebersetzt("Einstellungen")) {
+            a->setText(haupt_fenster::tr("&Einstellungen"));
+            if (a->menu()) sprache_menue_bauen(a->menu());
+        } else if (t == settings::uebersetzt("Ansicht")) {
+            a->setText(haupt_fenster::tr("&Ansicht"));
+        } else if (t.startsWith(QLatin1String("Orvendo"))) {
+            a->setText(QLatin1Char('&') + t);
+        }
     }
     if (QAction* ende = findChild<QAction*>(QStringLiteral("menue_%1").arg(befehl_beenden))) {
         ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
         ende->setShortcutContext(Qt::ApplicationShortcut);
     }
 
-    QMenu* tafel = new QMenu(QStringLiteral("&Tafel"), this);
+    QMenu* tafel = new QMenu(haupt_fenster::tr("&Tafel"), this);
     tafel->setObjectName(QStringLiteral("menue_tafel"));
     // Before "?", so that the menus of the original design keep their places.
     QAction* hilfe = menuBar()->actions().isEmpty() ? nullptr : menuBar()->actions().last();
@@ -113,30 +146,30 @@ void haupt_fenster::zusatz_bauen() {
         connect(a, &QAction::triggered, this, wenn);
         return a;
     };
-    neu(tafel, QStringLiteral("&Öffnen ..."), QStringLiteral("aktion_oeffnen"), QKeySequence::Open,
+    neu(tafel, haupt_fenster::tr("&Öffnen ..."), QStringLiteral("aktion_oeffnen"), QKeySequence::Open,
         [this] { datei_oeffnen_dialog(); });
-    neu(tafel, QStringLiteral("&Speichern unter ..."), QStringLiteral("aktion_speichern"), QKeySequence::Save,
+    neu(tafel, haupt_fenster::tr("&Speichern unter ..."), QStringLiteral("aktion_speichern"), QKeySequence::Save,
         [this] { seite_speichern_unter(); });
-    QAction* kopieren = neu(tafel, QStringLiteral("Tafel &kopieren"), QStringLiteral("aktion_kopieren"),
+    QAction* kopieren = neu(tafel, haupt_fenster::tr("Tafel &kopieren"), QStringLiteral("aktion_kopieren"),
                             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { seite_kopieren(); });
     // On the page itself (its context menu, or Ctrl+C after a click on it) the same.
-    auto* auf_seite = new QAction(QStringLiteral("Tafel &kopieren"), seite);
+    auto* auf_seite = new QAction(haupt_fenster::tr("Tafel &kopieren"), seite);
     auf_seite->setShortcut(QKeySequence::Copy);
     auf_seite->setShortcutContext(Qt::WidgetShortcut);
     connect(auf_seite, &QAction::triggered, this, [this] { seite_kopieren(); });
     seite->addAction(auf_seite);
-    auto* speichern_auf_seite = new QAction(QStringLiteral("Tafel &speichern unter ..."), seite);
+    auto* speichern_auf_seite = new QAction(haupt_fenster::tr("Tafel &speichern unter ..."), seite);
     connect(speichern_auf_seite, &QAction::triggered, this, [this] { seite_speichern_unter(); });
     seite->addAction(speichern_auf_seite);
     seite->setContextMenuPolicy(Qt::ActionsContextMenu);
     seite->setFocusPolicy(Qt::ClickFocus);
     static_cast<void>(kopieren);
     tafel->addSeparator();
-    neu(tafel, QStringLiteral("&Nächste Unterseite\tRechts"), QStringLiteral("aktion_unterseite_vor"), QKeySequence(),
+    neu(tafel, haupt_fenster::tr("&Nächste Unterseite\tRechts"), QStringLiteral("aktion_unterseite_vor"), QKeySequence(),
         [this] { ablauf::unterseite_schritt(*p, 1); unterseite_zeigen(); });
-    neu(tafel, QStringLiteral("&Vorige Unterseite\tLinks"), QStringLiteral("aktion_unterseite_zurueck"), QKeySequence(),
+    neu(tafel, haupt_fenster::tr("&Vorige Unterseite\tLinks"), QStringLiteral("aktion_unterseite_zurueck"), QKeySequence(),
         [this] { ablauf::unterseite_schritt(*p, -1); unterseite_zeigen(); });
-    neu(tafel, QStringLiteral("Unterseite &anhalten\tH"), QStringLiteral("aktion_halten"), QKeySequence(),
+    neu(tafel, haupt_fenster::tr("Unterseite &anhalten\tH"), QStringLiteral("aktion_halten"), QKeySequence(),
         [this] { ablauf::unterseite_halten_umschalten(*p); unterseite_zeigen(); });
 
     // The view menu of the original design gets the window's own options at its end.
@@ -145,17 +178,17 @@ void haupt_fenster::zusatz_bauen() {
         if (a->menu() && a->text().contains(QLatin1String("Ansicht"))) ansicht = a->menu();
     if (ansicht) {
         ansicht->addSeparator();
-        vollbild_aktion = neu(ansicht, QStringLiteral("&Vollbild"), QStringLiteral("aktion_vollbild"),
+        vollbild_aktion = neu(ansicht, haupt_fenster::tr("&Vollbild"), QStringLiteral("aktion_vollbild"),
                               QKeySequence(Qt::Key_F11), [this] { vollbild_umschalten(); });
         vollbild_aktion->setCheckable(true);
         vollbild_aktion->setShortcutContext(Qt::ApplicationShortcut);
-        fuellen_aktion = neu(ansicht, QStringLiteral("Fenster &füllen"), QStringLiteral("aktion_fuellen"), QKeySequence(),
+        fuellen_aktion = neu(ansicht, haupt_fenster::tr("Fenster &füllen"), QStringLiteral("aktion_fuellen"), QKeySequence(),
                              [this] { darstellung_folgen(); });
         fuellen_aktion->setCheckable(true);
-        fernseh_aktion = neu(ansicht, QStringLiteral("&Fernsehformat 4:3"), QStringLiteral("aktion_fernsehformat"),
+        fernseh_aktion = neu(ansicht, haupt_fenster::tr("&Fernsehformat 4:3"), QStringLiteral("aktion_fernsehformat"),
                              QKeySequence(), [this] { darstellung_folgen(); });
         fernseh_aktion->setCheckable(true);
-        behalten_aktion = neu(ansicht, QStringLiteral("Tafel beim Aktualisieren &behalten"),
+        behalten_aktion = neu(ansicht, haupt_fenster::tr("Tafel beim Aktualisieren &behalten"),
                               QStringLiteral("aktion_behalten"), QKeySequence(),
                               [this] { p->anzeige.seite_behalten = behalten_aktion->isChecked(); });
         behalten_aktion->setCheckable(true);
@@ -193,7 +226,7 @@ void haupt_fenster::zusatz_bauen() {
     if (auto* gitter = qobject_cast<QGridLayout*>(frSettings->layout())) {
         const int zeile = gitter->rowCount();
         QPushButton* zurueck = taste("kunterseite_zurueck", QStringLiteral("◂"));
-        zurueck->setToolTip(QStringLiteral("vorige Unterseite (Pfeil links)"));
+        zurueck->setToolTip(haupt_fenster::tr("vorige Unterseite (Pfeil links)"));
         connect(zurueck, &QPushButton::clicked, this, [this] {
             ablauf::unterseite_schritt(*p, -1);
             unterseite_zeigen();
@@ -203,19 +236,19 @@ void haupt_fenster::zusatz_bauen() {
         unterseiten_label = new QLabel(frSettings);
         unterseiten_label->setObjectName(QStringLiteral("unterseiten_anzeige"));
         unterseiten_label->setAlignment(Qt::AlignCenter);
-        unterseiten_label->setToolTip(QStringLiteral("Unterseite auf dem Schirm / höchste Unterseite"));
+        unterseiten_label->setToolTip(haupt_fenster::tr("Unterseite auf dem Schirm / höchste Unterseite"));
         gitter->addWidget(unterseiten_label, zeile, 1, 1, 2);
         QPushButton* vor = taste("kunterseite_vor", QStringLiteral("▸"));
-        vor->setToolTip(QStringLiteral("nächste Unterseite (Pfeil rechts)"));
+        vor->setToolTip(haupt_fenster::tr("nächste Unterseite (Pfeil rechts)"));
         connect(vor, &QPushButton::clicked, this, [this] {
             ablauf::unterseite_schritt(*p, 1);
             unterseite_zeigen();
             liste_fokus();
         });
         gitter->addWidget(vor, zeile, 3);
-        halten_knopf = taste("khalten", QStringLiteral("Halt"));
+        halten_knopf = taste("khalten", haupt_fenster::tr("Halt"));
         halten_knopf->setCheckable(true);
-        halten_knopf->setToolTip(QStringLiteral("Unterseite anhalten (H)"));
+        halten_knopf->setToolTip(haupt_fenster::tr("Unterseite anhalten (H)"));
         connect(halten_knopf, &QPushButton::clicked, this, [this] {
             ablauf::unterseite_halten_umschalten(*p);
             unterseite_zeigen();
@@ -240,8 +273,8 @@ void haupt_fenster::unterseite_zeigen() {
     if (unterseiten_label) unterseiten_label->setText(QString::fromStdString(ablauf::unterseiten_anzeige(*p)));
     if (halten_knopf) halten_knopf->setChecked(p->anzeige.unterseite_halten);
     if (QAction* a = findChild<QAction*>(QStringLiteral("aktion_halten")))
-        a->setText(p->anzeige.unterseite_halten ? QStringLiteral("Unterseite &weiterlaufen lassen\tH")
-                                                : QStringLiteral("Unterseite &anhalten\tH"));
+        a->setText(p->anzeige.unterseite_halten ? haupt_fenster::tr("Unterseite &weiterlaufen lassen\tH")
+                                                : haupt_fenster::tr("Unterseite &anhalten\tH"));
 }
 
 void haupt_fenster::vollbild_umschalten() {
@@ -274,18 +307,18 @@ bool haupt_fenster::seite_exportieren(const QString& datei, int zoom, bool getre
     w.ppm = qt_bild("PPM");
     const std::error_code f = render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, seite->lbl1->zustand(), w);
     if (!f) return true;
-    meldung("Die Tafel konnte nicht gespeichert werden.\n\n" + render::schreibfehler_text(f), "Fehler...",
+    meldung(haupt_fenster::tr("Die Tafel konnte nicht gespeichert werden.").toStdString() + "\n\n" + render::schreibfehler_text(f), ORVENDO_TEXT("Fehler..."),
             symbol::stopp, knoepfe::ok);
     return false;
 }
 
 void haupt_fenster::seite_speichern_unter() {
-    const QString bildschirm = QStringLiteral("PNG-Bild in Bildschirmgröße (*.png)");
-    const QString einfach = QStringLiteral("PNG-Bild 1:1 (*.png)");
-    const QString text = QStringLiteral("Text UTF-8 (*.txt)");
+    const QString bildschirm = haupt_fenster::tr("PNG-Bild in Bildschirmgröße (*.png)");
+    const QString einfach = haupt_fenster::tr("PNG-Bild 1:1 (*.png)");
+    const QString text = haupt_fenster::tr("Text UTF-8 (*.txt)");
     // Separated mosaics as contiguous sextants, for fonts without the Unicode 16 ones.
-    const QString text_zusammen = QStringLiteral("Text UTF-8, getrennte Mosaike zusammenhängend (*.txt)");
-    const QString html = QStringLiteral("HTML-Seite (*.html)");
+    const QString text_zusammen = haupt_fenster::tr("Text UTF-8, getrennte Mosaike zusammenhängend (*.txt)");
+    const QString html = haupt_fenster::tr("HTML-Seite (*.html)");
     // A place of the user's, never the page folders.
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (ordner.isEmpty() || !QDir(ordner).exists()) ordner = QDir::homePath();
@@ -295,7 +328,7 @@ void haupt_fenster::seite_speichern_unter() {
     // rotation has reached by the time the dialog closes.
     const bool gehalten = p->anzeige.unterseite_halten;
     p->anzeige.unterseite_halten = true;
-    QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Tafel speichern unter"), QDir(ordner).filePath(name),
+    QString datei = QFileDialog::getSaveFileName(this, haupt_fenster::tr("Tafel speichern unter"), QDir(ordner).filePath(name),
                                                  QStringList{bildschirm, einfach, text, text_zusammen, html}.join(QStringLiteral(";;")),
                                                  &gewaehlt);
     p->anzeige.unterseite_halten = gehalten;
@@ -319,7 +352,7 @@ void haupt_fenster::seite_kopieren() {
     ablage->setMimeData(daten);
     // A clipboard that refused the data holds something else.
     if (!ablage->mimeData() || !ablage->mimeData()->hasText())
-        meldung("Die Zwischenablage hat die Tafel nicht angenommen.", "Fehler...", symbol::stopp, knoepfe::ok);
+        meldung(haupt_fenster::tr("Die Zwischenablage hat die Tafel nicht angenommen.").toStdString(), ORVENDO_TEXT("Fehler..."), symbol::stopp, knoepfe::ok);
 }
 
 void haupt_fenster::liste_kopieren(bool pfad) {
@@ -332,8 +365,8 @@ void haupt_fenster::liste_kopieren(bool pfad) {
 
 void haupt_fenster::datei_oeffnen_dialog() {
     const QString datei = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Tafel oder Aufnahme öffnen"), QDir::homePath(),
-        QStringLiteral("Tafeln und Aufnahmen (*.htt *.t42 *.ts *.tti *.ttix);;Tafeln (*.htt);;Alle Dateien (*)"));
+        this, haupt_fenster::tr("Tafel oder Aufnahme öffnen"), QDir::homePath(),
+        haupt_fenster::tr("Tafeln und Aufnahmen (*.htt *.t42 *.ts *.tti *.ttix);;Tafeln (*.htt);;Alle Dateien (*)"));
     liste_fokus();
     if (!datei.isEmpty()) oeffnen(datei);
 }
@@ -341,19 +374,19 @@ void haupt_fenster::datei_oeffnen_dialog() {
 bool haupt_fenster::oeffnen(const QString& pfad_text) {
     const QFileInfo info(pfad_text);
     auto ablehnen = [this](const std::string& grund) {
-        meldung(grund, "Achtung!", symbol::warnung, knoepfe::ok);
+        meldung(grund, ORVENDO_TEXT("Achtung!"), symbol::warnung, knoepfe::ok);
         return false;
     };
     if (pfad_text.isEmpty() || !info.exists())
         return ablehnen(pfad_fehlt_meldung(pfad_text).toStdString());
     if (info.isFile() && ist_aufnahme(pfad_text)) return aufnahme_einlesen(info.absoluteFilePath());
-    if (!info.isReadable()) return ablehnen("Das kann nicht gelesen werden:\n" + pfad_text.toStdString());
+    if (!info.isReadable()) return ablehnen(haupt_fenster::tr("Das kann nicht gelesen werden:").toStdString() + "\n" + pfad_text.toStdString());
     QString ordner, datei;
     if (info.isDir()) {
         ordner = info.absoluteFilePath();
     } else {
         if (!archive::ist_seitendatei_name(info.fileName().toStdString()) || info.size() > seitendatei_hoechstens)
-            return ablehnen("Das ist keine Tafeldatei (*.htt):\n" + pfad_text.toStdString());
+            return ablehnen(haupt_fenster::tr("Das ist keine Tafeldatei (*.htt):").toStdString() + "\n" + pfad_text.toStdString());
         ordner = info.absolutePath();
         datei = info.absoluteFilePath();
     }
@@ -385,29 +418,29 @@ bool haupt_fenster::aufnahme_einlesen(const QString& datei) {
         if (!daten.isEmpty()) basis = QDir(daten).filePath(QStringLiteral("Aufnahmen"));
     }
     if (basis.isEmpty()) {
-        meldung("Es gibt keinen Ordner für eingelesene Aufnahmen.", "Fehler...", symbol::stopp, knoepfe::ok);
+        meldung(haupt_fenster::tr("Es gibt keinen Ordner für eingelesene Aufnahmen.").toStdString(), ORVENDO_TEXT("Fehler..."), symbol::stopp, knoepfe::ok);
         return false;
     }
     // Each capture its own folder, by name and content: another capture of the same
     // name never mixes with it, and the same capture once more is not read again.
     const std::optional<QString> ordner = aufnahme_ordner(basis, datei);
     if (!ordner) {
-        meldung("Die Aufnahme kann nicht gelesen werden:\n" + datei.toStdString(), "Fehler...", symbol::stopp,
+        meldung(haupt_fenster::tr("Die Aufnahme kann nicht gelesen werden:").toStdString() + "\n" + datei.toStdString(), ORVENDO_TEXT("Fehler..."), symbol::stopp,
                 knoepfe::ok);
         return false;
     }
     const QString ziel = *ordner;
     if (schon_eingelesen(ziel)) {
         const bool offen = oeffnen(ziel);
-        if (offen) statusBar()->showMessage(QStringLiteral("Diese Aufnahme ist schon eingelesen: %1").arg(ziel), 15000);
+        if (offen) statusBar()->showMessage(haupt_fenster::tr("Diese Aufnahme ist schon eingelesen: %1").arg(ziel), 15000);
         return offen;
     }
     if (!QDir().mkpath(ziel)) {
-        meldung("Der Ordner für die Aufnahme kann nicht angelegt werden:\n" + ziel.toStdString(), "Fehler...",
+        meldung(haupt_fenster::tr("Der Ordner für die Aufnahme kann nicht angelegt werden:").toStdString() + "\n" + ziel.toStdString(), ORVENDO_TEXT("Fehler..."),
                 symbol::stopp, knoepfe::ok);
         return false;
     }
-    QProgressDialog fortschritt(QStringLiteral("Aufnahme wird eingelesen ..."), QString(), 0, 100, this);
+    QProgressDialog fortschritt(haupt_fenster::tr("Aufnahme wird eingelesen ..."), QString(), 0, 100, this);
     fortschritt.setWindowTitle(QStringLiteral("Orvendo"));
     fortschritt.setWindowModality(Qt::WindowModal);
     fortschritt.setMinimumDuration(0);
@@ -436,7 +469,7 @@ bool haupt_fenster::aufnahme_einlesen(const QString& datei) {
     });
     while (arbeit.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
         const int stand = anteil.load();
-        if (stand >= 92) fortschritt.setLabelText(QStringLiteral("Tafeln werden geschrieben ..."));
+        if (stand >= 92) fortschritt.setLabelText(haupt_fenster::tr("Tafeln werden geschrieben ..."));
         if (stand != fortschritt.value()) fortschritt.setValue(stand);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -448,8 +481,8 @@ bool haupt_fenster::aufnahme_einlesen(const QString& datei) {
     if (!gelesen || s.kode == einlesen::ende_kode::ausgabe || s.kode == einlesen::ende_kode::vorhanden ||
         e.leer) {
         QDir().rmdir(ziel);  // only when it stayed empty
-        meldung("Die Aufnahme konnte nicht eingelesen werden.\n\n" + (meldungen.empty() ? s.fehler : meldungen),
-                "Fehler...", symbol::stopp, knoepfe::ok);
+        meldung(haupt_fenster::tr("Die Aufnahme konnte nicht eingelesen werden.").toStdString() + "\n\n" + (meldungen.empty() ? s.fehler : meldungen),
+                ORVENDO_TEXT("Fehler..."), symbol::stopp, knoepfe::ok);
         return false;
     }
     return oeffnen(ziel);

@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #endif
 
+#include "common/uebersetzbar.hpp"
 #include "common/version.hpp"
 #include "settings/fassaden.hpp"
+#include "settings/sprache.hpp"
 #include "settings/update_einstellungen.hpp"
 #include "shell/einzelinstanz.hpp"
 #include "shell/fenster_aufruf.hpp"
@@ -67,10 +69,9 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(QString::fromStdString(std::string(orvendo::programm_version)));
     // Hidden in the notification area is not closed: only quitting ends the program.
     app.setQuitOnLastWindowClosed(false);
-    // The interface is German: so are the buttons of message boxes and the folder picker.
-    QTranslator qt_texte;
-    if (qt_texte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qt_texte);
+    // The interface is German unless English is chosen; Qt's own dialogs (the buttons of
+    // message boxes, the folder picker) follow.
+    orvendo::settings::sprache_einrichten(app, orvendo::settings::gewaehlte_sprache());
 
     const QString& oeffnen = aufruf.pfad;
     // A path that names nothing fails the start: a running window is given it all
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     einzelinstanz instanz(instanz_name());
     if (zweiten_start_abweisen(instanz, oeffnen)) return fehlt ? pfad_fehlt_kode : 0;
     if (fehlt) {
-        orvendo::settings::meldung_zeigen(nullptr, pfad_fehlt_meldung(oeffnen).toStdString(), "Achtung!",
+        orvendo::settings::meldung_zeigen(nullptr, pfad_fehlt_meldung(oeffnen).toStdString(), ORVENDO_TEXT("Achtung!"),
                                           orvendo::symbol::warnung, orvendo::knoepfe::ok);
         return pfad_fehlt_kode;
     }

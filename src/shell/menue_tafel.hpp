@@ -4,6 +4,8 @@
 // index; the level items of the submenu report their own command numbers.
 #include <array>
 
+#include "common/uebersetzbar.hpp"
+
 namespace orvendo::shell {
 
 enum class menue_art { titel, punkt, haken, untermenue, trenner, ende };
@@ -14,23 +16,23 @@ struct menue_zeile {
 };
 
 inline constexpr std::array<menue_zeile, 18> menue_tafel = {{
-    {"Orvendo V", menue_art::titel},  // the version follows
-    {"Programm beenden", menue_art::punkt},
+    {ORVENDO_TEXT("Orvendo V"), menue_art::titel},  // the version follows
+    {ORVENDO_TEXT("Programm beenden"), menue_art::punkt},
     {"", menue_art::ende},
-    {"Einstellungen", menue_art::titel},
-    {"Pfad(e) festlegen ...", menue_art::punkt},
+    {ORVENDO_TEXT("Einstellungen"), menue_art::titel},
+    {ORVENDO_TEXT("Pfad(e) festlegen ..."), menue_art::punkt},
     {"", menue_art::ende},
-    {"Ansicht", menue_art::titel},
-    {"Verdecktes anzeigen", menue_art::haken},
-    {"Steuerzeichen anzeigen", menue_art::haken},
-    {"Teletext-Level", menue_art::untermenue},
+    {ORVENDO_TEXT("Ansicht"), menue_art::titel},
+    {ORVENDO_TEXT("Verdecktes anzeigen"), menue_art::haken},
+    {ORVENDO_TEXT("Steuerzeichen anzeigen"), menue_art::haken},
+    {ORVENDO_TEXT("Teletext-Level"), menue_art::untermenue},
     {"-", menue_art::trenner},
-    {"Fenster verbergen", menue_art::punkt},
+    {ORVENDO_TEXT("Fenster verbergen"), menue_art::punkt},
     {"", menue_art::ende},
     {"?", menue_art::titel},
-    {"Info", menue_art::punkt},
+    {ORVENDO_TEXT("Info"), menue_art::punkt},
     {"-", menue_art::trenner},
-    {"nach Updates suchen", menue_art::punkt},
+    {ORVENDO_TEXT("nach Updates suchen"), menue_art::punkt},
     {"", menue_art::ende},
 }};
 

@@ -51,8 +51,8 @@ void seitenliste::contextMenuEvent(QContextMenuEvent* e) {
     if (!item) return;
     setCurrentItem(item);
     QMenu menue(this);
-    menue.addAction(QStringLiteral("Tafel&nummer kopieren"), this, [this] { emit kopieren(false); });
-    menue.addAction(QStringLiteral("&Dateipfad kopieren"), this, [this] { emit kopieren(true); });
+    menue.addAction(seitenliste::tr("Tafel&nummer kopieren"), this, [this] { emit kopieren(false); });
+    menue.addAction(seitenliste::tr("&Dateipfad kopieren"), this, [this] { emit kopieren(true); });
     menue.exec(e->globalPos());
 }
 

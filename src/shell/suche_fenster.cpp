@@ -37,45 +37,45 @@ struct suche_fenster::ergebnis {
 suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* eltern)
     : QDialog(eltern), katalog(std::move(katalog_datei)) {
     setObjectName(QStringLiteral("suche"));
-    setWindowTitle(QStringLiteral("Suchen"));
+    setWindowTitle(suche_fenster::tr("Suchen"));
     auto* spalte = new QVBoxLayout(this);
     auto* zeile = new QHBoxLayout;
     feld = new QLineEdit(this);
     feld->setObjectName(QStringLiteral("suchfeld"));
-    feld->setPlaceholderText(QStringLiteral("Wörter, \"Wortgruppe\", Wortanfang*"));
+    feld->setPlaceholderText(suche_fenster::tr("Wörter, \"Wortgruppe\", Wortanfang*"));
     feld->setClearButtonEnabled(true);
     zeile->addWidget(feld, 1);
     ordnung = new QComboBox(this);
     ordnung->setObjectName(QStringLiteral("reihenfolge"));
-    ordnung->addItems({QStringLiteral("Neueste zuerst"), QStringLiteral("Nach Seite")});
+    ordnung->addItems({suche_fenster::tr("Neueste zuerst"), suche_fenster::tr("Nach Seite")});
     zeile->addWidget(ordnung);
-    auto* los = new QPushButton(QStringLiteral("Suchen"), this);
+    auto* los = new QPushButton(suche_fenster::tr("Suchen"), this);
     los->setObjectName(QStringLiteral("suchen"));
     zeile->addWidget(los);
-    halt_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    halt_ = new QPushButton(suche_fenster::tr("Abbrechen"), this);
     halt_->setObjectName(QStringLiteral("abbrechen"));
     halt_->setEnabled(false);
     halt_->setAutoDefault(false);
     zeile->addWidget(halt_);
     spalte->addLayout(zeile);
     auto* filter = new QHBoxLayout;
-    filter->addWidget(new QLabel(QStringLiteral("Sender:"), this));
+    filter->addWidget(new QLabel(suche_fenster::tr("Sender:"), this));
     dienst = new QComboBox(this);
     dienst->setObjectName(QStringLiteral("filter_sender"));
-    dienst->addItem(QStringLiteral("alle Sender"));
+    dienst->addItem(suche_fenster::tr("alle Sender"));
     filter->addWidget(dienst, 1);
     auto tag_feld = [&](const char* name, const QString& text) {
         filter->addWidget(new QLabel(text, this));
         auto* f = new QLineEdit(this);
         f->setObjectName(QString::fromLatin1(name));
-        f->setPlaceholderText(QStringLiteral("JJJJ-MM-TT"));
+        f->setPlaceholderText(suche_fenster::tr("JJJJ-MM-TT"));
         f->setClearButtonEnabled(true);
         filter->addWidget(f);
         return f;
     };
-    von = tag_feld("filter_von", QStringLiteral("von:"));
-    bis = tag_feld("filter_bis", QStringLiteral("bis:"));
-    filter->addWidget(new QLabel(QStringLiteral("Seiten:"), this));
+    von = tag_feld("filter_von", suche_fenster::tr("von:"));
+    bis = tag_feld("filter_bis", suche_fenster::tr("bis:"));
+    filter->addWidget(new QLabel(suche_fenster::tr("Seiten:"), this));
     seiten = new QLineEdit(this);
     seiten->setObjectName(QStringLiteral("filter_seiten"));
     seiten->setPlaceholderText(QStringLiteral("100-899"));
@@ -89,8 +89,8 @@ suche_fenster::suche_fenster(std::filesystem::path katalog_datei, QWidget* elter
     ergebnisse = new QTreeWidget(this);
     ergebnisse->setObjectName(QStringLiteral("ergebnisse"));
     ergebnisse->setColumnCount(5);
-    ergebnisse->setHeaderLabels({QStringLiteral("Tafel"), QStringLiteral("Quelle"), QStringLiteral("Sendezeit"),
-                                 QStringLiteral("Titel"), QStringLiteral("Fundstelle")});
+    ergebnisse->setHeaderLabels({suche_fenster::tr("Tafel"), suche_fenster::tr("Quelle"), suche_fenster::tr("Sendezeit"),
+                                 suche_fenster::tr("Titel"), suche_fenster::tr("Fundstelle")});
     ergebnisse->setRootIsDecorated(false);
     ergebnisse->setUniformRowHeights(true);
     ergebnisse->setAllColumnsShowFocus(true);
@@ -156,7 +156,7 @@ void suche_fenster::suchen() {
         if (f->text().trimmed().isEmpty()) continue;
         const auto tag = katalog::tag_lesen(f->text().trimmed().toStdString());
         if (!tag) {
-            hinweis->setText(QStringLiteral("„%1“ ist kein Datum (JJJJ-MM-TT).").arg(f->text()));
+            hinweis->setText(suche_fenster::tr("„%1“ ist kein Datum (JJJJ-MM-TT).").arg(f->text()));
             return;
         }
         (f == von ? filter.von_tag : filter.bis_tag) = *tag;
@@ -164,7 +164,7 @@ void suche_fenster::suchen() {
     if (!seiten->text().trimmed().isEmpty()) {
         const auto bereich = katalog::seiten_lesen(seiten->text().trimmed().toStdString());
         if (!bereich) {
-            hinweis->setText(QStringLiteral("„%1“ ist keine Seite und kein Bereich wie 300-399.").arg(seiten->text()));
+            hinweis->setText(suche_fenster::tr("„%1“ ist keine Seite und kein Bereich wie 300-399.").arg(seiten->text()));
             return;
         }
         filter.von_seite = bereich->first;
@@ -175,7 +175,7 @@ void suche_fenster::suchen() {
     auto a = std::make_shared<auftrag>();
     a->nummer = nummer_;
     laufend_ = a;
-    hinweis->setText(QStringLiteral("Suche läuft …"));
+    hinweis->setText(suche_fenster::tr("Suche läuft …"));
     halt_->setEnabled(true);
     // The worker holds the job, never the window: the window drops results that
     // come late, and waits for the workers only when it goes.
@@ -216,14 +216,14 @@ void suche_fenster::abbrechen() {
     laufend_.reset();
     ++nummer_;  // whatever it still finds is not shown
     halt_->setEnabled(false);
-    hinweis->setText(QStringLiteral("Suche abgebrochen."));
+    hinweis->setText(suche_fenster::tr("Suche abgebrochen."));
 }
 
 void suche_fenster::katalog_geaendert() {
     if (treffer_.empty() && anfrage_.isEmpty()) return;
     veraltet_ = true;
     hinweis->setText(hinweis->text() +
-                     QStringLiteral(" Der Katalog wurde seither nachgeführt; diese Ergebnisse sind vielleicht veraltet "
+                     suche_fenster::tr(" Der Katalog wurde seither nachgeführt; diese Ergebnisse sind vielleicht veraltet "
                                     "(Enter sucht neu)."));
 }
 
@@ -241,11 +241,11 @@ void suche_fenster::zeigen_ergebnis(const ergebnis& e) {
         return;
     }
     treffer_ = std::get<std::vector<katalog::treffer>>(e.treffer);
-    if (treffer_.empty()) hinweis->setText(QStringLiteral("Keine Seite gefunden."));
+    if (treffer_.empty()) hinweis->setText(suche_fenster::tr("Keine Seite gefunden."));
     else if (treffer_.size() == treffer_hoechstens)
-        hinweis->setText(QStringLiteral("Die ersten %1 Seiten; genauere Wörter finden weniger.").arg(treffer_.size()));
-    else hinweis->setText(treffer_.size() == 1 ? QStringLiteral("1 Seite gefunden.")
-                                               : QStringLiteral("%1 Seiten gefunden.").arg(treffer_.size()));
+        hinweis->setText(suche_fenster::tr("Die ersten %1 Seiten; genauere Wörter finden weniger.").arg(treffer_.size()));
+    else hinweis->setText(treffer_.size() == 1 ? suche_fenster::tr("1 Seite gefunden.")
+                                               : suche_fenster::tr("%1 Seiten gefunden.").arg(treffer_.size()));
     for (const katalog::treffer& t : treffer_) {
         auto* item = new QTreeWidgetItem({tafel_text(t.seite.seite, t.seite.unterseite), quelle_text(t.seite),
                                           sendezeit_text(t.seite.sendezeit),

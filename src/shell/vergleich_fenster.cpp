@@ -72,7 +72,7 @@ vergleich_fenster::vergleich_fenster(std::filesystem::path katalog_datei, const 
                                      QWidget* eltern)
     : QDialog(eltern), katalog(std::move(katalog_datei)), leser(schriften.string()) {
     setObjectName(QStringLiteral("vergleich"));
-    setWindowTitle(QStringLiteral("Vergleich"));
+    setWindowTitle(vergleich_fenster::tr("Vergleich"));
     if (const QScreen* s = QGuiApplication::primaryScreen(); s && s->availableGeometry().width() < 4 * seite_breite + 80)
         faktor_ = 1;
     auto* spalte = new QVBoxLayout(this);
@@ -89,14 +89,14 @@ vergleich_fenster::vergleich_fenster(std::filesystem::path katalog_datei, const 
     raster->addWidget(rechts, 1, 1);
     spalte->addLayout(raster);
     auto* unten = new QHBoxLayout;
-    zurueck = new QPushButton(QStringLiteral("◀ vorige Änderung"), this);
+    zurueck = new QPushButton(vergleich_fenster::tr("◀ vorige Änderung"), this);
     zurueck->setObjectName(QStringLiteral("vorige_aenderung"));
-    weiter = new QPushButton(QStringLiteral("nächste Änderung ▶"), this);
+    weiter = new QPushButton(vergleich_fenster::tr("nächste Änderung ▶"), this);
     weiter->setObjectName(QStringLiteral("naechste_aenderung"));
     for (QPushButton* b : {zurueck, weiter}) b->setAutoDefault(false);
     summe = new QLabel(this);
     summe->setObjectName(QStringLiteral("vergleich_summe"));
-    mit_kopf = new QCheckBox(QStringLiteral("Kopfzeile mitzählen"), this);
+    mit_kopf = new QCheckBox(vergleich_fenster::tr("Kopfzeile mitzählen"), this);
     mit_kopf->setObjectName(QStringLiteral("vergleich_kopfzeile"));
     unten->addWidget(zurueck);
     unten->addWidget(summe, 1, Qt::AlignCenter);
@@ -137,7 +137,7 @@ void vergleich_fenster::aenderung(int schritt) {
     o.kopfzeile = mit_kopf->isChecked();
     const auto ziel = katalog::naechste_aenderung(fassungen, *neu_, schritt, leser, o);
     if (!ziel) {
-        summe->setText(schritt < 0 ? QStringLiteral("Keine frühere Änderung.") : QStringLiteral("Keine spätere Änderung."));
+        summe->setText(schritt < 0 ? vergleich_fenster::tr("Keine frühere Änderung.") : vergleich_fenster::tr("Keine spätere Änderung."));
         return;
     }
     neu_ = *ziel;
@@ -155,7 +155,7 @@ void vergleich_fenster::anzeigen() {
     zurueck->setEnabled(neu_.has_value());
     weiter->setEnabled(neu_.has_value());
     if (!neu_) {
-        summe->setText(QStringLiteral("Diese Seite ist nicht im Katalog."));
+        summe->setText(vergleich_fenster::tr("Diese Seite ist nicht im Katalog."));
         return;
     }
     const katalog::seitenbild neu_bild = leser.lesen(fassungen[*neu_].pfad);
@@ -164,7 +164,7 @@ void vergleich_fenster::anzeigen() {
     if (!alt_) {
         bild_neu_ = mit_rahmen(neu_seite, neu_bild, neu_bild, {}, faktor_);
         rechts->setPixmap(QPixmap::fromImage(bild_neu_));
-        summe->setText(QStringLiteral("Die erste Fassung: keine vor ihr."));
+        summe->setText(vergleich_fenster::tr("Die erste Fassung: keine vor ihr."));
         return;
     }
     const katalog::seitenbild alt_bild = leser.lesen(fassungen[*alt_].pfad);
@@ -177,9 +177,9 @@ void vergleich_fenster::anzeigen() {
     bild_neu_ = mit_rahmen(neu_seite, neu_bild, alt_bild, unterschiede_, faktor_);
     links->setPixmap(QPixmap::fromImage(bild_alt_));
     rechts->setPixmap(QPixmap::fromImage(bild_neu_));
-    summe->setText(unterschiede_.empty() ? QStringLiteral("Gleich.")
-                   : unterschiede_.size() == 1 ? QStringLiteral("1 Zelle verschieden.")
-                                               : QStringLiteral("%1 Zellen verschieden.").arg(unterschiede_.size()));
+    summe->setText(unterschiede_.empty() ? vergleich_fenster::tr("Gleich.")
+                   : unterschiede_.size() == 1 ? vergleich_fenster::tr("1 Zelle verschieden.")
+                                               : vergleich_fenster::tr("%1 Zellen verschieden.").arg(unterschiede_.size()));
 }
 
 void vergleich_fenster::keyPressEvent(QKeyEvent* e) {

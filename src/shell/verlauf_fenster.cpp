@@ -51,28 +51,28 @@ std::vector<katalog::katalog_seite> verlauf_lesen(katalog::datenbank& db, int se
 verlauf_fenster::verlauf_fenster(std::filesystem::path katalog_datei, QWidget* eltern)
     : QDialog(eltern), katalog(std::move(katalog_datei)) {
     setObjectName(QStringLiteral("verlauf"));
-    setWindowTitle(QStringLiteral("Verlauf"));
+    setWindowTitle(verlauf_fenster::tr("Verlauf"));
     auto* spalte = new QVBoxLayout(this);
     auto* oben = new QHBoxLayout;
     kopf = new QLabel(this);
     kopf->setObjectName(QStringLiteral("verlauf_kopf"));
     oben->addWidget(kopf, 1);
-    alle = new QCheckBox(QStringLiteral("alle Sender"), this);
+    alle = new QCheckBox(verlauf_fenster::tr("alle Sender"), this);
     alle->setObjectName(QStringLiteral("alle_sender"));
     oben->addWidget(alle);
-    auto* vergleich = new QPushButton(QStringLiteral("Vergleichen"), this);
+    auto* vergleich = new QPushButton(verlauf_fenster::tr("Vergleichen"), this);
     vergleich->setObjectName(QStringLiteral("verlauf_vergleichen"));
-    vergleich->setToolTip(QStringLiteral("Die gewählte Fassung neben der vor ihr zeigen"));
+    vergleich->setToolTip(verlauf_fenster::tr("Die gewählte Fassung neben der vor ihr zeigen"));
     vergleich->setAutoDefault(false);
     oben->addWidget(vergleich);
     spalte->addLayout(oben);
     versionen = new QTreeWidget(this);
     versionen->setObjectName(QStringLiteral("versionen"));
     versionen->setColumnCount(spalten_anzahl);
-    versionen->setHeaderLabels({QStringLiteral("Sendezeit"), QStringLiteral("Tafel"), QStringLiteral("Sender"),
-                                QStringLiteral("Tag"), QStringLiteral("Uhrzeit"), QStringLiteral("Kopien"),
-                                QStringLiteral("zuletzt"), QStringLiteral("Datum"), QStringLiteral("Kopfzeile"),
-                                QStringLiteral("Ordner")});
+    versionen->setHeaderLabels({verlauf_fenster::tr("Sendezeit"), verlauf_fenster::tr("Tafel"), verlauf_fenster::tr("Sender"),
+                                verlauf_fenster::tr("Tag"), verlauf_fenster::tr("Uhrzeit"), verlauf_fenster::tr("Kopien"),
+                                verlauf_fenster::tr("zuletzt"), verlauf_fenster::tr("Datum"), verlauf_fenster::tr("Kopfzeile"),
+                                verlauf_fenster::tr("Ordner")});
     // The whole folder of each version tells where it was recorded: a long one is
     // shortened in the middle, so that its start and its last folders both show.
     versionen->setTextElideMode(Qt::ElideMiddle);
@@ -103,11 +103,11 @@ void verlauf_fenster::zeige_seite(int seite, const std::string& pfad) {
     fassungen = verlauf_lesen(db, seite, pfad, alle->isChecked());
     const auto gruppen = katalog::gleiche_je_dienst(fassungen);
     const QString dienst = !alle->isChecked() && !fassungen.empty()
-                               ? QStringLiteral(" von %1").arg(QString::fromStdString(katalog::anzeige_text(fassungen.front().dienst)))
+                               ? verlauf_fenster::tr(" von %1").arg(QString::fromStdString(katalog::anzeige_text(fassungen.front().dienst)))
                                : QString();
     kopf->setText(fassungen.empty()
-                      ? QStringLiteral("Tafel %1: nicht im Katalog.").arg(tafel_text(seite, 0))
-                      : QStringLiteral("Tafel %1%2: %3 Fassungen, %4 verschiedene.")
+                      ? verlauf_fenster::tr("Tafel %1: nicht im Katalog.").arg(tafel_text(seite, 0))
+                      : verlauf_fenster::tr("Tafel %1%2: %3 Fassungen, %4 verschiedene.")
                             .arg(tafel_text(seite, 0), dienst)
                             .arg(fassungen.size())
                             .arg(gruppen.size()));
@@ -125,7 +125,7 @@ void verlauf_fenster::zeige_seite(int seite, const std::string& pfad) {
             texte[sp_kopien] = QStringLiteral("%1×").arg(g->kopien.size());
             texte[sp_bis] = sendezeit_text(g->letzte);
         }
-        texte[sp_datum] = abweichung ? QStringLiteral("⚠ passt nicht") : QString();
+        texte[sp_datum] = abweichung ? verlauf_fenster::tr("⚠ passt nicht") : QString();
         texte[sp_kopf] = QString::fromStdString(katalog::anzeige_text(f.kopf));
         texte[sp_ordner] = QString::fromStdString(
             katalog::anzeige_text(std::filesystem::path(f.pfad).parent_path().string()));

@@ -1,3 +1,4 @@
+#include "common/uebersetzbar.hpp"
 #include "update/update_pruefen.hpp"
 
 #include <thread>
@@ -34,15 +35,15 @@ auto im_hintergrund(oberflaeche& ui, const std::string& text, F&& schritt) {
 }
 
 void erfolg_melden(oberflaeche& ui) {
-    ui.meldung("Ein Update wurde erfolgreich heruntergeladen und installiert. Um die Änderungen "
-               "anzuwenden, müssen Sie das Programm neu starten.",
-               "Update erfolgreich...", symbol::information, knoepfe::ok);
+    ui.meldung(ORVENDO_TEXT("Ein Update wurde erfolgreich heruntergeladen und installiert. Um die Änderungen "
+                            "anzuwenden, müssen Sie das Programm neu starten."),
+               ORVENDO_TEXT("Update erfolgreich..."), symbol::information, knoepfe::ok);
 }
 
 void fehler_melden(oberflaeche& ui, const std::string& grund) {
     ui.meldung("Beim Herunterladen des Updates ist ein Fehler (" + grund +
                    ") aufgetreten.\rBitte versuchen Sie es später noch einmal.",
-               "Fehler...", symbol::warnung, knoepfe::ok);
+               ORVENDO_TEXT("Fehler..."), symbol::warnung, knoepfe::ok);
 }
 
 struct installations_ergebnis {
@@ -82,7 +83,7 @@ enum class ausgang { fertig, nochmal };
 
 ausgang einmal_pruefen(update_zustand& zustand, oberflaeche& ui, const update_einstellungen& e) {
     const abruf_ergebnis version =
-        im_hintergrund(ui, "Suche nach einer neuen Version ...",
+        im_hintergrund(ui, ORVENDO_TEXT("Suche nach einer neuen Version ..."),
                        [&e](hintergrund_arbeit& arbeit) { return holen(e.version_ort, e.version_grenzen, arbeit); });
     // Cancelled by the user: nothing to report.
     if (version.abgebrochen) return ausgang::fertig;
@@ -98,12 +99,12 @@ ausgang einmal_pruefen(update_zustand& zustand, oberflaeche& ui, const update_ei
     if (version.daten.empty()) {
         ui.meldung("Der Update-Dienst konnte nicht erreicht werden (" + version.fehler +
                        ").\rBitte versuchen Sie es später noch einmal.",
-                   "Fehler...", symbol::warnung, knoepfe::ok);
+                   ORVENDO_TEXT("Fehler..."), symbol::warnung, knoepfe::ok);
         return ausgang::fertig;
     }
 
     if (!ist_neuer(zustand.neue_version, e.eigene_version)) {
-        ui.meldung("Ihr Orvendo ist auf dem neuesten Stand.", "Glückwunsch...", symbol::information,
+        ui.meldung(ORVENDO_TEXT("Ihr Orvendo ist auf dem neuesten Stand."), ORVENDO_TEXT("Glückwunsch..."), symbol::information,
                    knoepfe::ok);
         return ausgang::fertig;
     }
@@ -111,7 +112,7 @@ ausgang einmal_pruefen(update_zustand& zustand, oberflaeche& ui, const update_ei
     const antwort a = ui.meldung("Der neue Orvendo Version " + zustand.neue_version +
                                      " ist verfügbar.\rIhre momentane Version ist " + e.eigene_version +
                                      ".\r\rWollen Sie das Update jetzt durchführen?",
-                                 "Update verfügbar...", symbol::information, knoepfe::ja_nein);
+                                 ORVENDO_TEXT("Update verfügbar..."), symbol::information, knoepfe::ja_nein);
     if (a != antwort::ja) {
         zustand.update_installiert = false;
         return ausgang::fertig;

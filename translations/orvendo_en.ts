@@ -136,6 +136,29 @@ Default values are used.</translation>
     </message>
 </context>
 <context>
+    <name>orvendo::shell::archiv_baum</name>
+    <message>
+        <source>Sender und Tage</source>
+        <translation>Services and days</translation>
+    </message>
+    <message>
+        <source>Seiten</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>1 Fassung</source>
+        <translation>1 version</translation>
+    </message>
+    <message>
+        <source>%1 Fassungen</source>
+        <translation>%1 versions</translation>
+    </message>
+    <message>
+        <source>%1 Dateien an diesem Tag</source>
+        <translation>%1 files on this day</translation>
+    </message>
+</context>
+<context>
     <name>orvendo::shell::haupt_fenster</name>
     <message>
         <source>Tafel</source>
@@ -465,6 +488,22 @@ Default values are used.</translation>
         <source>Seitenliste voll: %1 von %2 Seitendateien fehlen darin. Suche und Verlauf erreichen alle.</source>
         <translation>Page list full: %1 of %2 page files are missing from it. Search and history reach them all.</translation>
     </message>
+    <message>
+        <source>1 Verknüpfung zeigt aus den Ordnern hinaus und wurde nicht verfolgt.</source>
+        <translation>1 link points out of the folders and was not followed.</translation>
+    </message>
+    <message>
+        <source>%1 Verknüpfungen zeigen aus den Ordnern hinaus und wurden nicht verfolgt.</source>
+        <translation>%1 links point out of the folders and were not followed.</translation>
+    </message>
+    <message>
+        <source>Sender und &amp;Tage</source>
+        <translation>Services and &amp;days</translation>
+    </message>
+    <message>
+        <source>&amp;Transparenz schwarz zeigen</source>
+        <translation>Show &amp;transparency as black</translation>
+    </message>
 </context>
 <context>
     <name>orvendo::shell::seitenliste</name>
@@ -692,6 +731,10 @@ Default values are used.</translation>
     <message>
         <source>⚠ passt nicht</source>
         <translation>⚠ does not match</translation>
+    </message>
+    <message>
+        <source>zuletzt</source>
+        <translation>last</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ archiv_baum::archiv_baum(std::filesystem::path katalog_datei, QWidget* eltern)
     : QTreeWidget(eltern), katalog(std::move(katalog_datei)) {
     setObjectName(QStringLiteral("archivbaum"));
     setColumnCount(2);
-    setHeaderLabels({QStringLiteral("Sender und Tage"), QStringLiteral("Seiten")});
+    setHeaderLabels({archiv_baum::tr("Sender und Tage"), archiv_baum::tr("Seiten")});
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -90,11 +90,11 @@ void archiv_baum::tag_aufklappen(QTreeWidgetItem* tag) {
     for (const std::string& o : inhalt.ordner) ordner << QByteArray::fromStdString(o);
     tag->setData(0, rolle_pfad, ordner);
     for (const katalog::tages_seite& s : inhalt.seiten) {
-        const QString fassungen = s.fassungen == 1 ? QStringLiteral("1 Fassung") : QStringLiteral("%1 Fassungen").arg(s.fassungen);
+        const QString fassungen = s.fassungen == 1 ? archiv_baum::tr("1 Fassung") : archiv_baum::tr("%1 Fassungen").arg(s.fassungen);
         auto* seite = new QTreeWidgetItem(tag, {tafel_text(s.seite, 0), fassungen});
         seite->setData(0, rolle_art, art_seite);
         seite->setData(0, rolle_pfad, QByteArray::fromStdString(s.pfad));
-        seite->setToolTip(1, QStringLiteral("%1 Dateien an diesem Tag").arg(s.dateien));
+        seite->setToolTip(1, archiv_baum::tr("%1 Dateien an diesem Tag").arg(s.dateien));
     }
 }
 

@@ -98,8 +98,8 @@ void haupt_fenster::katalog_bauen() {
                                                     .arg(zu_lesen));
     });
     connect(katalog_, &katalog_dienst::links_uebersprungen, this, [this](qulonglong anzahl) {
-        links_hinweis = anzahl == 1 ? QStringLiteral("1 Verknüpfung zeigt aus den Ordnern hinaus und wurde nicht verfolgt.")
-                                    : QStringLiteral("%1 Verknüpfungen zeigen aus den Ordnern hinaus und wurden nicht "
+        links_hinweis = anzahl == 1 ? haupt_fenster::tr("1 Verknüpfung zeigt aus den Ordnern hinaus und wurde nicht verfolgt.")
+                                    : haupt_fenster::tr("%1 Verknüpfungen zeigen aus den Ordnern hinaus und wurden nicht "
                                                      "verfolgt.")
                                           .arg(anzahl);
     });

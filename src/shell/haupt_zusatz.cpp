@@ -193,7 +193,7 @@ void haupt_fenster::zusatz_bauen() {
                               [this] { p->anzeige.seite_behalten = behalten_aktion->isChecked(); });
         behalten_aktion->setCheckable(true);
         // The mark follows the option, set by the core; a click only asks for the change.
-        QAction* transparenz = neu(ansicht, QStringLiteral("&Transparenz schwarz zeigen"),
+        QAction* transparenz = neu(ansicht, haupt_fenster::tr("&Transparenz schwarz zeigen"),
                                    QStringLiteral("aktion_transparenz_schwarz"), QKeySequence(), [this] {
                                        if (auto it = punkte.find(menue_punkt::transparenz_schwarz); it != punkte.end())
                                            it->second->setChecked(!it->second->isChecked());

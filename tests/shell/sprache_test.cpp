@@ -65,8 +65,10 @@ TEST_F(sprache_test, jeder_markierte_text_hat_eine_englische_uebersetzung) {
         // the lookup of the core's marked texts everywhere else.
         const QByteArray kontext = u.kontext.toUtf8(), quelle = u.quelle.toUtf8();
         EXPECT_EQ(QCoreApplication::translate(kontext.constData(), quelle.constData()).toStdString(), u.text.toStdString());
-        if (!u.kontext.contains(QStringLiteral("_fenster")) && !u.kontext.endsWith(QStringLiteral("seitenliste")) &&
-            !u.kontext.endsWith(QStringLiteral("pfade_dialog"))) {
+        // A context that is a namespace, not a class: a text the core marked.
+        static const QStringList namensraeume{"orvendo", "shell", "settings", "update", "navigation", "ablauf",
+                                              "archive", "common", "katalog", "render", "store", "compose"};
+        if (namensraeume.contains(u.kontext.section(QStringLiteral("::"), -1))) {
             EXPECT_EQ(settings::uebersetzt(quelle.constData()).toStdString(), u.text.toStdString());
         }
     }

@@ -736,6 +736,10 @@ Default values are used.</translation>
         <source>zuletzt</source>
         <translation>last</translation>
     </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
 </context>
 <context>
     <name>orvendo::update</name>

@@ -141,7 +141,7 @@ void unterseite_weiter(programm& p) {
     auto& z = p.anzeige;
     if (z.aktueller_eintrag < 0 || z.aktueller_eintrag >= eintraege_max) return;
     if (z.unterseite_halten) return;
-    const int intervall = z.rotation_intervall == 0 ? 20 : z.rotation_intervall;
+    const int intervall = z.eigene_rotation > 0 ? z.eigene_rotation : z.rotation_intervall == 0 ? 20 : z.rotation_intervall;
     if (z.rotation_takte <= intervall) return;
     z.rotation_takte = 1;
     ++z.unterseite_zaehler;

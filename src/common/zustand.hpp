@@ -47,6 +47,9 @@ struct anzeige_zustand {
     int rotation_intervall = 0;
     int rotation_takte = 0;
     bool unterseite_halten = false;  // the rotation stands still on the subpage on screen
+    // "Unterseiten selbst wechseln": watch ticks per subpage for every page, in place
+    // of each page's own interval; 0 the page's own (the rotation as it always ran).
+    int eigene_rotation = 0;
     std::string angezeigte_datei;    // the subpage file last read for the screen
     // Its subpage number. The counter above is the rotation's: any key sets it to 0
     // while this subpage stays on screen.

@@ -12,7 +12,7 @@ constexpr einstellung seite_e{"Ansicht", "Tafel"}, unterseite_e{"Ansicht", "Unte
     level_e{"Ansicht", "Level"}, verdecken_e{"Ansicht", "Verdecken"}, steuerzeichen_e{"Ansicht", "Steuerzeichen"},
     fuellen_e{"Ansicht", "Fuellen"}, fernsehformat_e{"Ansicht", "Fernsehformat"},
     seite_behalten_e{"Ansicht", "SeiteBehalten"}, fenster_e{"Ansicht", "Fenster"}, spalten_e{"Ansicht", "Spalten"},
-    transparenz_schwarz_e{"Ansicht", "TransparenzSchwarz"};
+    transparenz_schwarz_e{"Ansicht", "TransparenzSchwarz"}, rotation_e{"Ansicht", "Rotation"};
 
 std::optional<int> zahl(const QString& t, int von, int bis, int basis = 10) {
     bool ok = false;
@@ -43,6 +43,7 @@ ansicht_texte als_texte(const ansicht_zustand& z) {
     t.fuellen = an_aus(z.fuellen);
     t.fernsehformat = an_aus(z.fernsehformat);
     t.seite_behalten = an_aus(z.seite_behalten);
+    t.rotation = QString::number(z.rotation);
     t.fenster = QString::fromLatin1(z.fenster.toBase64());
     QStringList s;
     for (const int b : z.spalten) s << QString::number(b);
@@ -61,6 +62,7 @@ ansicht_zustand aus_texten(const ansicht_texte& t) {
     schalter(t.fuellen, z.fuellen);
     schalter(t.fernsehformat, z.fernsehformat);
     schalter(t.seite_behalten, z.seite_behalten);
+    if (const auto w = zahl(t.rotation, 0, 600)) z.rotation = *w;
     z.fenster = QByteArray::fromBase64(t.fenster.toLatin1());
     const QStringList teile = t.spalten.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& teil : teile) {
@@ -85,6 +87,7 @@ ansicht_zustand ansicht_laden() {
     t.fuellen = wert(fuellen_e);
     t.fernsehformat = wert(fernsehformat_e);
     t.seite_behalten = wert(seite_behalten_e);
+    t.rotation = wert(rotation_e);
     t.fenster = wert(fenster_e);
     t.spalten = wert(spalten_e);
     return aus_texten(t);
@@ -102,6 +105,7 @@ bool ansicht_speichern(const ansicht_zustand& z) {
     ok &= schreiben(fuellen_e, t.fuellen);
     ok &= schreiben(fernsehformat_e, t.fernsehformat);
     ok &= schreiben(seite_behalten_e, t.seite_behalten);
+    ok &= schreiben(rotation_e, t.rotation);
     ok &= schreiben(fenster_e, t.fenster);
     ok &= schreiben(spalten_e, t.spalten);
     return ok;

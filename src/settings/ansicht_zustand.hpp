@@ -20,6 +20,7 @@ struct ansicht_zustand {
     bool fuellen = false;       // the page fills the page area, else whole-number steps
     bool fernsehformat = false; // 4:3 picture
     bool seite_behalten = false;  // the watch's refresh keeps the page on screen
+    int rotation = 0;             // "Unterseiten selbst wechseln": seconds per subpage, 0 off
     QByteArray fenster;          // QWidget::saveGeometry, empty for the placement next to the taskbar
     QList<int> spalten;          // widths of the list's columns
 };
@@ -28,7 +29,7 @@ struct ansicht_zustand {
 // the start values one by one.
 struct ansicht_texte {
     QString seite, unterseite, level, verdecken, steuerzeichen, fuellen, fernsehformat, seite_behalten, fenster, spalten,
-        transparenz_schwarz;
+        transparenz_schwarz, rotation;
 };
 ansicht_texte als_texte(const ansicht_zustand& z);
 ansicht_zustand aus_texten(const ansicht_texte& t);

@@ -22,6 +22,7 @@
 #include "shell/programm_ordner.hpp"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QProgressBar;
 class QGroupBox;
@@ -128,6 +129,8 @@ public:
     // sextants of Unicode 16, else as contiguous ones (for fonts without them).
     bool seite_exportieren(const QString& datei, int zoom, bool getrennte_sextanten = true);
     void seite_kopieren();            // the page as text and as picture
+    // "Unterseiten selbst wechseln": seconds per subpage for every page, 0 each page's own interval.
+    void rotation_setzen(int sekunden);
     void liste_kopieren(bool pfad);   // the chosen entry's label, or its file path
     // The remembered state: applied once the first refresh has run, stored at quit.
     void zustand_anwenden(const settings::ansicht_zustand& z);
@@ -242,6 +245,8 @@ private:
     QAction* fuellen_aktion = nullptr;
     QAction* fernseh_aktion = nullptr;
     QAction* behalten_aktion = nullptr;
+    QActionGroup* rotation_aktionen = nullptr;  // "Unterseiten selbst wechseln"
+    int rotation_sekunden = 0;
     // While a path given for this run is browsed: the stored folder list, written
     // back at quit instead of the one browsed.
     std::optional<std::string> gespeicherte_pfadliste;

@@ -8,6 +8,8 @@
 #include "common/uebersetzbar.hpp"
 #include "settings/sprache.hpp"
 #include <QAction>
+#include <QActionGroup>
+#include <QTimer>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -192,6 +194,21 @@ void haupt_fenster::zusatz_bauen() {
                               QStringLiteral("aktion_behalten"), QKeySequence(),
                               [this] { p->anzeige.seite_behalten = behalten_aktion->isChecked(); });
         behalten_aktion->setCheckable(true);
+        // Every page with subpages steps through them by itself at the user's period,
+        // in place of its own interval; any key starts the period again.
+        QMenu* rotation = ansicht->addMenu(QStringLiteral("&Unterseiten selbst wechseln"));
+        rotation->setObjectName(QStringLiteral("menue_rotation"));
+        auto* gruppe = new QActionGroup(rotation);
+        for (const int sekunden : {0, 5, 10, 20, 30}) {
+            QAction* a = rotation->addAction(sekunden == 0 ? QStringLiteral("aus (Takt der Seite)")
+                                                           : QStringLiteral("alle %1 Sekunden").arg(sekunden));
+            a->setObjectName(QStringLiteral("aktion_rotation_%1").arg(sekunden));
+            a->setCheckable(true);
+            a->setChecked(sekunden == 0);
+            gruppe->addAction(a);
+            connect(a, &QAction::triggered, this, [this, sekunden] { rotation_setzen(sekunden); });
+        }
+        rotation_aktionen = gruppe;
         // The mark follows the option, set by the core; a click only asks for the change.
         QAction* transparenz = neu(ansicht, haupt_fenster::tr("&Transparenz schwarz zeigen"),
                                    QStringLiteral("aktion_transparenz_schwarz"), QKeySequence(), [this] {
@@ -537,9 +554,19 @@ settings::ansicht_zustand haupt_fenster::zustand_jetzt() const {
     z.fuellen = fuellen_aktion && fuellen_aktion->isChecked();
     z.fernsehformat = fernseh_aktion && fernseh_aktion->isChecked();
     z.seite_behalten = p->anzeige.seite_behalten;
+    z.rotation = rotation_sekunden;
     z.fenster = saveGeometry();
     for (int s = 0; s < Liste->columnCount(); ++s) z.spalten << Liste->columnWidth(s);
     return z;
+}
+
+void haupt_fenster::rotation_setzen(int sekunden) {
+    // in watch ticks
+    rotation_sekunden = std::max(0, sekunden);
+    p->anzeige.eigene_rotation = rotation_sekunden * 1000 / std::max(1, tmr2->interval());
+    if (!rotation_aktionen) return;
+    for (QAction* a : rotation_aktionen->actions())
+        if (a->objectName() == QStringLiteral("aktion_rotation_%1").arg(sekunden)) a->setChecked(true);
 }
 
 void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
@@ -547,6 +574,7 @@ void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
     if (fernseh_aktion) fernseh_aktion->setChecked(z.fernsehformat);
     if (behalten_aktion) behalten_aktion->setChecked(z.seite_behalten);
     p->anzeige.seite_behalten = z.seite_behalten;
+    rotation_setzen(z.rotation);
     darstellung_folgen();
     if (z.spalten.size() == Liste->columnCount())
         for (int s = 0; s < Liste->columnCount(); ++s) Liste->setColumnWidth(s, std::max(z.spalten[s], 8));

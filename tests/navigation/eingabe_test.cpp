@@ -115,6 +115,32 @@ TEST_F(Unterseiten, hold_stops_the_rotation_and_releasing_it_lets_it_go_on) {
     EXPECT_NE(auf_schirm(), 1) << "rotating again";
 }
 
+TEST_F(Unterseiten, a_period_of_the_users_own_replaces_the_pages_interval_and_any_key_starts_it_again) {
+    // the file names give 20 ticks a subpage; the user's period is 5
+    p->anzeige.eigene_rotation = 5;
+    for (int t = 0; t < 6; ++t) ablauf::tmr2_Timer(*p);
+    EXPECT_EQ(auf_schirm(), 2) << "after 6 ticks";
+    for (int t = 0; t < 5; ++t) ablauf::tmr2_Timer(*p);
+    EXPECT_EQ(auf_schirm(), 4);
+    // a key sets the rotation back to its start, as with the page's own interval
+    int taste = '1';
+    ablauf::Liste_KeyDown(*p, taste, 0);
+    ablauf::eingabe_abbrechen(*p);
+    EXPECT_EQ(auf_schirm(), 0);
+    for (int t = 0; t < 5; ++t) ablauf::tmr2_Timer(*p);
+    EXPECT_EQ(auf_schirm(), 0) << "5 ticks after the key: not yet";
+    ablauf::tmr2_Timer(*p);
+    EXPECT_EQ(auf_schirm(), 1);
+    // off again: the page's own 20 ticks
+    p->anzeige.eigene_rotation = 0;
+    ablauf::unterseite_schritt(*p, +1);
+    const int jetzt = auf_schirm();
+    for (int t = 0; t < 20; ++t) ablauf::tmr2_Timer(*p);
+    EXPECT_EQ(auf_schirm(), jetzt);
+    for (int t = 0; t < 2; ++t) ablauf::tmr2_Timer(*p);
+    EXPECT_NE(auf_schirm(), jetzt);
+}
+
 // Page 160 as the importer names its files, with the dwell digits of each subpage:
 // subpages 1, 2, 5 (two files, the lower number counts) and 9, and, where file names
 // ignore case, 7 under a name in capitals. The entry is subpage 9's file, as the scan

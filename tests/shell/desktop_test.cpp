@@ -221,6 +221,29 @@ TEST(ansicht_texte, broken_values_fall_back_one_by_one) {
     EXPECT_EQ(zurueck.spalten, voll.spalten);
 }
 
+TEST_F(desktop, subpages_change_by_themselves_at_the_chosen_period_and_it_is_kept) {
+    starten();
+    EXPECT_EQ(haupt->prog().anzeige.eigene_rotation, 0) << "off at first: each page's own interval";
+    auto* alle5 = haupt->findChild<QAction*>(QStringLiteral("aktion_rotation_5"));
+    auto* aus = haupt->findChild<QAction*>(QStringLiteral("aktion_rotation_0"));
+    ASSERT_TRUE(alle5 && aus);
+    EXPECT_TRUE(aus->isChecked());
+    alle5->trigger();
+    EXPECT_EQ(haupt->prog().anzeige.eigene_rotation, 5);  // the watch ticks once a second
+    EXPECT_TRUE(alle5->isChecked());
+    EXPECT_FALSE(aus->isChecked());
+    // stored with the view and applied at the next start
+    settings::ansicht_zustand z;
+    z.rotation = 5;
+    EXPECT_EQ(settings::aus_texten(settings::als_texte(z)).rotation, 5);
+    settings::ansicht_texte t = settings::als_texte({});
+    t.rotation = QStringLiteral("-3");
+    EXPECT_EQ(settings::aus_texten(t).rotation, 0);
+    haupt->rotation_setzen(0);
+    EXPECT_EQ(haupt->prog().anzeige.eigene_rotation, 0);
+    EXPECT_TRUE(aus->isChecked());
+}
+
 TEST_F(desktop, saving_and_copying_the_page) {
     starten();
     haupt->oeffnen(q(archiv / bauer::dateiname(0x101, 0, 0)));

@@ -42,6 +42,7 @@ class suche_fenster;
 class verlauf_fenster;
 class vergleich_fenster;
 class archiv_baum;
+class streifen_fenster;
 
 inline constexpr const char* beenden_frage = ORVENDO_TEXT("Wollen Sie Orvendo wirklich beenden?");
 inline constexpr const char* lesefehler_meldung =
@@ -91,6 +92,9 @@ public:
     // The tree of services and days beside the page list (shown or hidden).
     void baum_zeigen(bool an);
     archiv_baum* baum() { return baum_; }
+    // Every subpage of the page on screen as a strip.
+    void streifen_oeffnen();
+    streifen_fenster* streifen() { return streifen_; }
     katalog_dienst* katalog() { return katalog_; }
     void katalog_nachfuehren();
 #endif
@@ -212,6 +216,7 @@ private:
     verlauf_fenster* verlauf_ = nullptr;
     vergleich_fenster* vergleich_ = nullptr;
     archiv_baum* baum_ = nullptr;
+    streifen_fenster* streifen_ = nullptr;
     QAction* baum_aktion = nullptr;
 #endif
     bool ohne_tray = false;

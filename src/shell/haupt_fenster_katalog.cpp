@@ -23,6 +23,7 @@
 #include "shell/katalog_dienst.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/seitenliste.hpp"
+#include "shell/streifen_fenster.hpp"
 #include "shell/suche_fenster.hpp"
 #include "shell/tasten_abbildung.hpp"
 #include "shell/vergleich_fenster.hpp"
@@ -152,6 +153,8 @@ void haupt_fenster::katalog_bauen() {
     baum_aktion->setCheckable(true);
     punkt("menue_vergleich", haupt_fenster::tr("Mit voriger Fassung ver&gleichen..."), QKeySequence(Qt::CTRL | Qt::Key_D),
           [this] { vergleich_oeffnen(); });
+    punkt("menue_streifen", QStringLiteral("&Unterseiten als Streifen..."), QKeySequence(Qt::CTRL | Qt::Key_U),
+          [this] { streifen_oeffnen(); });
     menue->addSeparator();
     punkt("menue_aelter", haupt_fenster::tr("Ä&ltere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Left),
           [this] { fassung_wechseln(-1); });
@@ -196,10 +199,32 @@ void haupt_fenster::katalog_bauen() {
         if (a.tafel_eintrag[0x100] == kein_eintrag && a.start_eintrag != kein_eintrag && a.start_eintrag < a.eintrag_anzahl)
             datei_zeigen(a.eintrag_datei[static_cast<std::size_t>(a.start_eintrag)]);
     };
+    streifen_ = new streifen_fenster(p->bild.schriften.ordner, this);
+    streifen_->waehlen = [this](const std::string& pfad) { datei_zeigen(pfad); };
     baum_->seite_gewaehlt = [this](const std::string& pfad) {
         datei_zeigen(pfad);
         Liste->setFocus(Qt::OtherFocusReason);  // the keypad and the list keys work on the page
     };
+}
+
+void haupt_fenster::streifen_oeffnen() {
+    const std::string& nummer = p->seite.kopf.tafel_nummer;
+    if (nummer.empty()) return;
+    const int seite = std::stoi(nummer, nullptr, 16);
+    // the subpage files the list holds of this page; a page shown from outside the list alone
+    std::vector<std::pair<int, std::string>> unterseiten;
+    const auto& a = p->archiv;
+    for (int n = 0; n < a.eintrag_anzahl; ++n) {
+        const std::string& tafel = a.eintrag_tafel[static_cast<std::size_t>(n)];
+        if (tafel.compare(0, 3, nummer) != 0) continue;
+        const int unterseite = tafel.size() >= 8 ? std::stoi(tafel.substr(6, 2), nullptr, 16) : 0;
+        unterseiten.emplace_back(unterseite, a.eintrag_datei[static_cast<std::size_t>(n)]);
+    }
+    if (unterseiten.empty()) unterseiten.emplace_back(p->anzeige.gezeigte_unterseite, gezeigte_datei());
+    streifen_->zeige(seite, std::move(unterseiten));
+    neben_das_fenster(streifen_, this);
+    streifen_->show();
+    streifen_->raise();
 }
 
 void haupt_fenster::baum_zeigen(bool an) {

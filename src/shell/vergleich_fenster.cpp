@@ -27,9 +27,6 @@ QRect zell_rechteck(const katalog::seitenbild& b, int spalte, int zeile) {
     return QRect(x - seite_x0, 10 * zeile - seite_y0, z.doppelbreit ? 16 : 8, z.doppelhoch ? 20 : 10);
 }
 
-namespace {
-
-// The page as drawn, read pixel by pixel (the draw may still owe fills it settles on reading).
 QImage seiten_pixel(const render::zeichenflaeche& bild) {
     QImage b(seite_breite, seite_hoehe, QImage::Format_RGB32);
     for (int y = 0; y < seite_hoehe; ++y) {
@@ -41,6 +38,8 @@ QImage seiten_pixel(const render::zeichenflaeche& bild) {
     }
     return b;
 }
+
+namespace {
 
 QString fassung_text(const katalog::katalog_seite& f) {
     return QStringLiteral("%1 · %2 · Tafel %3")

@@ -62,6 +62,10 @@ private:
     int faktor_ = 2;
 };
 
+// The page as a reader drew it, pixel by pixel (the draw may still owe fills it
+// settles on reading).
+QImage seiten_pixel(const render::zeichenflaeche& bild);
+
 // The rectangle of a cell in the page picture (pixels of the page, before zoom).
 QRect zell_rechteck(const katalog::seitenbild& b, int spalte, int zeile);
 

@@ -73,7 +73,7 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
     QStringList katalog;
     for (QAction* a : (*katalog_titel)->menu()->actions())
         katalog << (a->isSeparator() ? QStringLiteral("-") : ohne_marke(a->text()).section(QLatin1Char(' '), 0, 1));
-    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Nächster Treffer", "Voriger Treffer", "Verlauf...", "Sender und", "Mit voriger", "-",
+    EXPECT_EQ(katalog, (QStringList{"Suchen...", "Nächster Treffer", "Voriger Treffer", "Verlauf...", "Sender und", "Mit voriger", "Unterseiten als", "-",
                                     "Ältere Fassung", "Neuere Fassung"}));
     titel.erase(katalog_titel);
 #endif
@@ -87,7 +87,8 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
     for (QAction* a : titel[2]->menu()->actions()) ansicht << (a->isSeparator() ? QStringLiteral("-") : ohne_marke(a->text()));
     EXPECT_EQ(ansicht, (QStringList{"Verdecktes anzeigen", "Steuerzeichen anzeigen", "Teletext-Level", "-",
                                     "Fenster verbergen", "-", "Vollbild", "Fenster füllen", "Fernsehformat 4:3",
-                                    "Tafel beim Aktualisieren behalten", "Transparenz schwarz zeigen"}));
+                                    "Tafel beim Aktualisieren behalten", "Unterseiten selbst wechseln",
+                                    "Transparenz schwarz zeigen"}));
     for (const char* aus :
          {"aktion_fuellen", "aktion_fernsehformat", "aktion_behalten", "aktion_vollbild", "aktion_transparenz_schwarz"})
         EXPECT_FALSE(aktion(&h, QString::fromLatin1(aus))->isChecked()) << aus << ": off unless the user sets it";

@@ -23,6 +23,7 @@
 #include "shell/archiv_baum.hpp"
 #include "shell/katalog_dienst.hpp"
 #include "shell/seitenflaeche.hpp"
+#include "shell/streifen_fenster.hpp"
 #include "shell/suche_fenster.hpp"
 #include "shell/vergleich_fenster.hpp"
 #include "shell/verlauf_fenster.hpp"
@@ -424,6 +425,42 @@ TEST_F(katalog_fenster, TheArchiveTreeListsADaysPagesAndTheirVersions) {
     katalog::datenbank db(als_pfad(tmp.filePath(QStringLiteral("daten/katalog.sqlite"))), katalog::zugriff::lesen);
     EXPECT_EQ(katalog::seiten_anzahl(db), 5);
     EXPECT_EQ(katalog::dienste(db).size(), 2u);
+}
+
+TEST_F(katalog_fenster, TheCarouselStripShowsEverySubpageAndAClickShowsOne) {
+    for (const int u : {3, 1, 2}) {
+        bauer::kopf k;
+        k.seitennummer = 0x150;
+        k.s1 = u;
+        k.text = "ORVENDO 12:00:00";
+        bauer::seitendatei d(k);
+        d.zeile(3, "Unterseite " + std::to_string(u));
+        fs::create_directories(archiv);
+        bauer::datei_schreiben(archiv / bauer::dateiname(0x150, u, 0), d);
+    }
+    page(archiv, 0x151, "Andere Seite");
+    gespeichert(eintrag(archiv));
+    starten();
+    katalog_abwarten();
+    haupt->datei_zeigen((archiv / bauer::dateiname(0x150, 1, 0)).string());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
+    shell::streifen_fenster* s = haupt->streifen();
+    ASSERT_TRUE(s->isVisible());
+    ASSERT_EQ(s->bilder().size(), 3u);  // page 151 is not one of them
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(s->bilder()[i].unterseite, static_cast<int>(i) + 1);
+        // each drawn: white text in row 3
+        const QImage& b = s->bilder()[i].bild;
+        int weiss = 0;
+        for (int y = 30; y < 40; ++y)
+            for (int x = 0; x < b.width(); ++x) weiss += b.pixelColor(x, y) == QColor(Qt::white);
+        EXPECT_GT(weiss, 20) << i;
+    }
+    EXPECT_NE(s->bilder()[0].bild, s->bilder()[1].bild);
+    auto* dritte = s->findChild<QLabel*>(QStringLiteral("unterseite_2"));
+    ASSERT_NE(dritte, nullptr);
+    QTest::mouseClick(dritte, Qt::LeftButton);
+    EXPECT_NE(render::als_text(render::seitentext_lesen(haupt->prog().zeichen_ebene)).find("Unterseite 3"), std::string::npos);
 }
 
 TEST_F(katalog_fenster, TheSearchWindowFiltersByServiceDaysAndPages) {

@@ -505,7 +505,10 @@ TEST_F(haupt_fenster_test, der_ordnerblick_laeuft_neben_dem_fenster_her) {
             if (f.jeden_takt) f.ausloesen();
         }
         EXPECT_EQ(liste->topLevelItemCount(), erwartet);
-        QTest::qWait(50);
+        // the refresh's last steps follow the list by a few event-loop turns (many
+        // more under the sanitizers and a loaded machine)
+        uhr.restart();
+        while (ablauf::auffrischen_laeuft(h.prog()) && uhr.elapsed() < 20000) QTest::qWait(20);
         EXPECT_FALSE(ablauf::auffrischen_laeuft(h.prog()));
         EXPECT_TRUE(tmr2->isActive());
     }

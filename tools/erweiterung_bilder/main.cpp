@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "befehl.hpp"
 #include "ablauf/programm.hpp"
 #include "png_schreiben.hpp"
 #include "seiten/seiten_250_erweiterung.hpp"
@@ -14,11 +15,14 @@
 
 int main(int argc, char** argv) {
     using namespace orvendo;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path ordner = argv[1];
+    CLI::App app{"Schreibt die Demo-Seiten der Erweiterungen in ORDNER und zeichnet jede in den\n"
+                 "Stufen 1.0, 1.5, 2.5 und 3.5 als ORDNER/<Seite>-<Stufe>.png."};
+    werkzeug::befehl_einrichten(app, "orvendo-erweiterung-bilder");
+    std::string ordner_text;
+    app.add_option("ORDNER", ordner_text, "wohin Seiten und Bilder kommen")->type_name("");
+    if (const auto ende = werkzeug::befehl_lesen(app, argc, argv)) return *ende;
+    if (ordner_text.empty()) return werkzeug::aufruf_fehler(app, "kein ORDNER genannt");
+    const std::filesystem::path ordner = ordner_text;
     std::filesystem::create_directories(ordner);
     test::fake_oberflaeche ui;
     auto p = std::make_unique<programm>(ui);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "befehl.hpp"
 #include "png_schreiben.hpp"
 #include "render/schrift.hpp"
 
@@ -39,15 +40,19 @@ void text_zeichnen(bild& b, const schrift& s, const std::string& t, int x, int y
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: orvendo-kontaktbogen FONTS_DIR OUTPUT_DIR [ZOOM]\n");
-        return 2;
-    }
-    const fs::path ordner = argv[1], ziel = argv[2];
-    const int zoom = argc > 3 ? std::atoi(argv[3]) : 4;
+    CLI::App app{"Jede Schriftdatei eines Ordners als vergrößertes PNG."};
+    orvendo::werkzeug::befehl_einrichten(app, "orvendo-kontaktbogen");
+    std::string ordner_text, ziel_text;
+    int zoom = 4;
+    app.add_option("SCHRIFTEN", ordner_text, "der Ordner der Schriften")->type_name("");
+    app.add_option("ZIEL", ziel_text, "wohin die Bilder kommen")->type_name("");
+    app.add_option("ZOOM", zoom, "Vergrößerung 1-16 (Vorgabe 4)")->type_name("")->check(CLI::Range(1, 16).description(""));
+    if (const auto ende = orvendo::werkzeug::befehl_lesen(app, argc, argv)) return *ende;
+    if (ziel_text.empty()) return orvendo::werkzeug::aufruf_fehler(app, "SCHRIFTEN und ZIEL gehören dazu");
+    const fs::path ordner = ordner_text, ziel = ziel_text;
     auto beschriftung = orvendo::render::bdf_lesen(ordner / "KestrinLatinG0G1-9.bdf");
     if (!beschriftung) {
-        std::fprintf(stderr, "KestrinLatinG0G1-9.bdf missing\n");
+        std::fprintf(stderr, "KestrinLatinG0G1-9.bdf fehlt\n");
         return 1;
     }
     int fehler = 0;
@@ -55,7 +60,7 @@ int main(int argc, char** argv) {
         if (e.path().extension() != ".bdf") continue;
         auto s = orvendo::render::bdf_lesen(e.path());
         if (!s) {
-            std::fprintf(stderr, "%s: unreadable\n", e.path().string().c_str());
+            std::fprintf(stderr, "%s: unlesbar\n", e.path().string().c_str());
             ++fehler;
             continue;
         }
@@ -83,7 +88,7 @@ int main(int argc, char** argv) {
                 gross.pixel[static_cast<std::size_t>(y * gross.breite + x)] = b.pixel[static_cast<std::size_t>((y / zoom) * b.breite + x / zoom)];
         const fs::path aus = ziel / (e.path().stem().string() + ".png");
         if (!orvendo::werkzeug::png_schreiben(aus, gross.breite, gross.hoehe, gross.pixel)) {
-            std::fprintf(stderr, "%s: cannot write\n", aus.string().c_str());
+            std::fprintf(stderr, "%s: nicht schreibbar\n", aus.string().c_str());
             ++fehler;
         }
     }

@@ -23,6 +23,7 @@
 #include <system_error>
 #include <vector>
 
+#include "befehl.hpp"
 #include "ablauf/auffrischen.hpp"
 #include "archive/refresh.hpp"
 #include "common/eigener_ordner.hpp"
@@ -89,23 +90,24 @@ struct ausgangslage {
     }
 };
 
-int benutzung() {
-    std::fputs("usage: orvendo-bildsummen FOLDER [--fonts DIR] [--vergleich FILE]\n", stderr);
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path ordner, schriften, vergleich;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--fonts" && i + 1 < argc) schriften = argv[++i];
-        else if (a == "--vergleich" && i + 1 < argc) vergleich = argv[++i];
-        else if (!a.empty() && a[0] != '-' && ordner.empty()) ordner = std::string(a);
-        else return benutzung();
-    }
-    if (ordner.empty()) return benutzung();
+    CLI::App app{"Zeigt jede Seitendatei eines Ordners wie ein Klick in der Tafelliste, auf jeder\n"
+                 "Stufe, mit und ohne Steuerzeichen, in Blinkphase 3 und 0, und gibt je Bild eine\n"
+                 "Pixel-Prüfsumme aus: DATEI STUFE steuerzeichen|normal PHASE SUMME. Mit --vergleich\n"
+                 "werden die Zeilen mit DATEI verglichen und die abweichenden genannt."};
+    orvendo::werkzeug::befehl_einrichten(app, "orvendo-bildsummen");
+    app.footer("Rückgabewerte: 0 gleich (oder geschrieben); 1 Bilder anders, Ordner leer oder Liste\n"
+               "unlesbar; 2 Aufruf fehlerhaft.");
+    std::string ordner_text, schriften_text, vergleich_text;
+    app.add_option("ORDNER", ordner_text, "der Ordner der Seitendateien")->type_name("");
+    app.add_option("--fonts", schriften_text, "Ordner der Schriften (Vorgabe: fonts neben dem Programm)")
+        ->type_name("ORDNER");
+    app.add_option("--vergleich", vergleich_text, "die frühere Liste, mit der verglichen wird")->type_name("DATEI");
+    if (const auto ende = orvendo::werkzeug::befehl_lesen(app, argc, argv)) return *ende;
+    if (ordner_text.empty()) return orvendo::werkzeug::aufruf_fehler(app, "kein ORDNER genannt");
+    fs::path ordner = ordner_text, schriften = schriften_text, vergleich = vergleich_text;
 
     std::error_code f;
     ordner = fs::weakly_canonical(fs::absolute(ordner, f), f);
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
         if (e.is_regular_file(f) && e.path().extension() == ".htt") dateien.push_back(e.path());
     std::sort(dateien.begin(), dateien.end());
     if (dateien.empty()) {
-        std::fprintf(stderr, "orvendo-bildsummen: no page files in %s\n", ordner.string().c_str());
+        std::fprintf(stderr, "orvendo-bildsummen: keine Seitendateien in %s\n", ordner.string().c_str());
         return 1;
     }
 
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
     // have put a link at the name.
     const auto eigen = common::eigener_ordner();
     if (!eigen) {
-        std::fputs("orvendo-bildsummen: no folder of your own for the page index\n", stderr);
+        std::fputs("orvendo-bildsummen: kein eigener Ordner für den Seitenindex\n", stderr);
         return 1;
     }
     const fs::path index = *eigen / ("bildsummen-" + std::to_string(std::random_device{}()));
@@ -177,7 +179,7 @@ int main(int argc, char** argv) {
     }
     std::ifstream ein(vergleich);
     if (!ein) {
-        std::fprintf(stderr, "orvendo-bildsummen: cannot read %s\n", vergleich.string().c_str());
+        std::fprintf(stderr, "orvendo-bildsummen: %s ist nicht lesbar\n", vergleich.string().c_str());
         return 1;
     }
     std::vector<std::string> erwartet;
@@ -191,16 +193,16 @@ int main(int argc, char** argv) {
     int abweichungen = 0;
     for (const auto& [k, z] : soll) {
         const auto i = ist.find(k);
-        if (i == ist.end()) std::printf("missing: %s\n", z.c_str());
-        else if (i->second != z) std::printf("changed: %s (now %s)\n", z.c_str(), i->second.substr(i->second.rfind(' ') + 1).c_str());
+        if (i == ist.end()) std::printf("fehlt:   %s\n", z.c_str());
+        else if (i->second != z) std::printf("anders:  %s (jetzt %s)\n", z.c_str(), i->second.substr(i->second.rfind(' ') + 1).c_str());
         else continue;
         ++abweichungen;
     }
     for (const auto& [k, z] : ist)
         if (!soll.count(k)) {
-            std::printf("new:     %s\n", z.c_str());
+            std::printf("neu:     %s\n", z.c_str());
             ++abweichungen;
         }
-    if (abweichungen == 0) std::printf("%zu pictures as before\n", zeilen.size());
+    if (abweichungen == 0) std::printf("%zu Bilder wie zuvor\n", zeilen.size());
     return abweichungen == 0 ? 0 : 1;
 }

@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "befehl.hpp"
 #include "musterseiten.hpp"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: orvendo-muster FOLDER\n", stderr);
-        return 2;
-    }
-    const std::filesystem::path ordner = argv[1];
+    CLI::App app{"Schreibt die Musterseiten als Seitendateien, ein Ordner je Merkmal."};
+    orvendo::werkzeug::befehl_einrichten(app, "orvendo-muster");
+    std::string ordner_text;
+    app.add_option("ORDNER", ordner_text, "wohin die Musterseiten kommen")->type_name("");
+    if (const auto ende = orvendo::werkzeug::befehl_lesen(app, argc, argv)) return *ende;
+    if (ordner_text.empty()) return orvendo::werkzeug::aufruf_fehler(app, "kein ORDNER genannt");
+    const std::filesystem::path ordner = ordner_text;
     std::error_code f;
     std::filesystem::create_directories(ordner, f);
     for (const auto& m : orvendo::muster::alle_musterseiten()) {

@@ -504,6 +504,18 @@ Default values are used.</translation>
         <source>&amp;Transparenz schwarz zeigen</source>
         <translation>Show &amp;transparency as black</translation>
     </message>
+    <message>
+        <source>&amp;Unterseiten selbst wechseln</source>
+        <translation>Step through &amp;subpages</translation>
+    </message>
+    <message>
+        <source>aus (Takt der Seite)</source>
+        <translation>off (the page&apos;s own period)</translation>
+    </message>
+    <message>
+        <source>alle %1 Sekunden</source>
+        <translation>every %1 seconds</translation>
+    </message>
 </context>
 <context>
     <name>orvendo::shell::seitenliste</name>

@@ -196,12 +196,12 @@ void haupt_fenster::zusatz_bauen() {
         behalten_aktion->setCheckable(true);
         // Every page with subpages steps through them by itself at the user's period,
         // in place of its own interval; any key starts the period again.
-        QMenu* rotation = ansicht->addMenu(QStringLiteral("&Unterseiten selbst wechseln"));
+        QMenu* rotation = ansicht->addMenu(haupt_fenster::tr("&Unterseiten selbst wechseln"));
         rotation->setObjectName(QStringLiteral("menue_rotation"));
         auto* gruppe = new QActionGroup(rotation);
         for (const int sekunden : {0, 5, 10, 20, 30}) {
-            QAction* a = rotation->addAction(sekunden == 0 ? QStringLiteral("aus (Takt der Seite)")
-                                                           : QStringLiteral("alle %1 Sekunden").arg(sekunden));
+            QAction* a = rotation->addAction(sekunden == 0 ? haupt_fenster::tr("aus (Takt der Seite)")
+                                                           : haupt_fenster::tr("alle %1 Sekunden").arg(sekunden));
             a->setObjectName(QStringLiteral("aktion_rotation_%1").arg(sekunden));
             a->setCheckable(true);
             a->setChecked(sekunden == 0);

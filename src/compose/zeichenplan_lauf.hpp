@@ -238,8 +238,7 @@ template <class B, bool X26>
 
     // Separated mosaics: Separated Mosaics in force, or the X/26 underline (which
     // X/26 can also clear).
-    const int unterstrich = X26 ? m.unterstrich(c, r) : 2;
-    const bool getrennt = unterstrich == 1 || (unterstrich != 0 && m.getrennt(c, r) == 1);
+    auto getrennt_bei = [&](int unterstrich) { return unterstrich == 1 || (unterstrich != 0 && m.getrennt(c, r) == 1); };
     if (!roh) {
         if (lauf.mosaik) {
             if (code == 0x20) {
@@ -248,7 +247,7 @@ template <class B, bool X26>
             } else if ((code >= 0x21 && code <= 0x3F) || (code >= 0x60 && code <= 0x7F)) {
                 code = mosaik_code(code);
                 lauf.gehalten = code;
-                lauf.gehalten_getrennt = getrennt;
+                lauf.gehalten_getrennt = getrennt_bei(X26 ? m.unterstrich(c, r) : 2);
             }
         }
         lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, blink);
@@ -266,6 +265,8 @@ template <class B, bool X26>
     // not; a held mosaic in its place keeps the subset.
     bool esc = code == 0x1B;
     if (zeichnen) {
+        const int unterstrich = X26 ? m.unterstrich(c, r) : 2;
+        const bool getrennt = getrennt_bei(unterstrich);
         const bool alpha = !lauf.mosaik || (code >= 0x40 && code <= 0x5F);
         unterstreichen = wenn(unterstrich == 1 && alpha, pz::unterstreichen_bit);
         const bool steuer_sichtbar = steuerzeichen && code < 0x20;
@@ -310,7 +311,7 @@ template <class B, bool X26>
     } else if (danach == 0x1F) {
         lauf.halten = false;
     }
-    if (!roh) groesse_wechseln(lauf, groesse_nach(danach, r, level, lauf.groesse));
+    if (!roh && danach >= 0x0C && danach <= 0x0F) groesse_wechseln(lauf, groesse_nach(danach, r, level, lauf.groesse));
     lauf.breit_schrift = breit != 0;
     // The right half of a double-width character is drawn with the character, in
     // its background; the code the covered cell holds acts on the cells after it.

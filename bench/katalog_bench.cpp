@@ -5,6 +5,7 @@
 // (about 1 GB of page files in the temporary folder; for a one-off measurement).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "katalog/pflege.hpp"
+#include "katalog/seite_erfassen.hpp"
 #include "katalog/suche.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 
@@ -124,6 +126,23 @@ void suche(benchmark::State& s, const char* anfrage) {
     }
     s.counters["Seiten"] = static_cast<double>(treffer);
 }
+
+// What the catalogue pays per page file for its text, read by one reader over the
+// demo archive (the pages of every kind the viewer ships), one file after the other.
+void seite_erfassen(benchmark::State& s) {
+    std::vector<std::string> dateien;
+    for (const auto& e : fs::directory_iterator(ORVENDO_DEMO_DIR))
+        if (e.path().extension() == ".htt") dateien.push_back(e.path().string());
+    std::sort(dateien.begin(), dateien.end());
+    katalog::seiten_leser leser(ORVENDO_FONTS_DIR);
+    std::size_t n = 0;
+    for (auto _ : s) {
+        const katalog::seiten_daten d = leser.lesen(dateien[n++ % dateien.size()]);
+        benchmark::DoNotOptimize(d.zeilen.data());
+    }
+    s.counters["Seiten/s"] = benchmark::Counter(static_cast<double>(s.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(seite_erfassen)->Unit(benchmark::kMicrosecond);
 
 void groessen(benchmark::internal::Benchmark* b) {
     b->Arg(10000)->Arg(100000);

@@ -1,5 +1,6 @@
 // Any byte sequence as a page file, shown at every presentation level in every mode
 // of the display driver: nothing may crash, read or write out of bounds, or hang.
+// The page operation takes the bytes as they are, with the picture and without.
 // The catalogue reads the same file as it does for its index, stores it, and takes
 // the bytes as a user's query too.
 // One program state serves all inputs, so that the caches carry DRCS pages and
@@ -14,6 +15,7 @@
 
 #include "ablauf/programm.hpp"
 #include "ablauf/liste_mausklick.hpp"
+#include "seitenwert/seitenwert.hpp"
 #include "support/fake_oberflaeche.hpp"
 
 #ifdef ORVENDO_KATALOG
@@ -68,6 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     }
     u.ui.protokoll.clear();
     u.ui.meldungen.clear();
+    // The page operation straight from the bytes, with the picture and without, with
+    // the program's caches.
+    for (const bool mit_bild : {true, false}) {
+        anzeige_zustand a;
+        a.ttx_level = laenge % 4;
+        const seitenwert::bild_wunsch bild{p.bild, p.lauf, p.archiv.tafel_unterseiten, p.uhr, a.lbl1, static_cast<int>(laenge % 6)};
+        seitenwert::seite_zeigen(p.wert, std::span<const std::uint8_t>(daten, laenge), a, {p.caches, p.top},
+                                 mit_bild ? &bild : nullptr);
+    }
 #ifdef ORVENDO_KATALOG
     static katalog::seiten_leser leser(ORVENDO_FONTS_DIR);
     static katalog::datenbank db(":memory:");

@@ -55,44 +55,13 @@ bool eintrag_gueltig(const programm& p, int e) {
            e < static_cast<int>(p.archiv.eintrag_tafel.size());
 }
 
-// Everything a display call starts from; the header fields of the last page stay
-// until a new header is read (the clock redraw of the header row uses them).
-void arbeitsspeicher_zuruecksetzen(programm& p) {
-    auto& a = p.anzeige;
-    a.link_rot = a.link_gruen = a.link_gelb = a.link_blau = a.link_index = 0x100;
-    a.verdeckt_anzeiger = 0;
-    p.seite.bez.g0_code = kein_eintrag;
-    p.seite.bez.zweit_code = kein_eintrag;
-    p.seite.zeile_von = 24;
-    p.seite.zeile_bis = 0;
-    p.seite.erweiterung_da = false;
-}
+seitenwert::seiten_quellen quellen(programm& p) { return {p.caches, p.top}; }
 
-void seite_leeren(programm& p) {
-    auto& s = p.seite;
-    compose::zellen_zuruecksetzen(p.zellen, s);  // cell planes, rows 0..24 as spaces, filler triplets
-    s.tripel_ende_satz = kein_eintrag;
-    s.tripel_ende_tripel = 12;
-    s.pakete_anzahl = 0;
-    s.bez.x28_quelle = false;
-    s.bez.letzte_bezeichnung = 0;
-    s.bez.bezeichnung0_gelesen = false;
-    s.bez.zweit_nachgeschlagen = false;
-}
-
-void zeichensatz_festlegen(programm& p, const zeichensatz_wahl& wahl) {
-    p.seite.bez.g0_nos = wahl.g0_nos;
-    p.seite.bez.zweit_nos = wahl.zweit_nos;
-    p.seite.bez.zweit_nachgeschlagen = wahl.zweit_nachgeschlagen;
-    p.anzeige.g0_familie = wahl.g0_familie;
-    p.anzeige.g2_familie = wahl.g2_familie;
-}
-
-// The page file into the page store; the header, once read, decides whether the
-// page-number label shows.
-lese_stand lesen(programm& p, dateiquelle& datei) {
+// The page file read into the page value (emptied first, the TOP row built); the
+// header, once read, decides whether the page-number label shows.
+lese_stand lesen(programm& p, dateiquelle& datei, bool top_zeile = true) {
     if (datei.offen()) ++p.letzte_lesung.gelesene_dateien;
-    const lese_stand stand = seite_aus_quelle_lesen(p.seite, p.caches, p.anzeige, datei);
+    const lese_stand stand = seitenwert::seite_einlesen(p.wert, datei, p.anzeige, quellen(p), top_zeile);
     if (stand.kopf) {
         p.anzeige.lbl1.sichtbar = !p.seite.kopf.kopf_unterdrueckt;
         p.ui.lbl1_zeigen(p.anzeige.lbl1);
@@ -102,21 +71,12 @@ lese_stand lesen(programm& p, dateiquelle& datei) {
 
 lese_stand lesen(programm& p, const std::string& pfad) {
     dateiquelle datei(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad), saetze_hoechstens * satz_laenge);
-    return lesen(p, datei);
+    return lesen(p, datei, false);
 }
 
-// The page drawn from the page store and the cell model, and what the draw found
-// noted for the next steps.
+// The page drawn from the page value, and shown.
 void zeichnen(programm& p, bool voll) {
-    auto& a = p.anzeige;
-    const render::zeichen_eingabe eingabe{p.seite, p.zellen, p.caches, p.top, render::darstellung_von(a, p.seite.kopf)};
-    render::seite_zeichnen(p.bild, p.lauf, p.zeichen_ebene, eingabe, voll);
-    a.blink_aktiv = p.lauf.blink_aktiv;
-    // The header row's background as the draw resolved it is what the clock's redraws
-    // of the header row use.
-    p.zellen.kopf_hintergrund = p.zellen.plan.ebenen.kopf_hintergrund;
-    if (p.lauf.verdeckt_gefunden) a.verdeckt_anzeiger = 1;
-    render::offenes_fuellen(p.bild);  // a page without cells and panels may still owe its erase fill
+    seitenwert::seite_malen(p.bild, p.lauf, p.wert, p.anzeige, quellen(p), voll);
     p.ui.bild_zeigen();
 }
 
@@ -179,12 +139,11 @@ void blinken_wie_zuletzt(programm& p) {
 
 bool seite_dekodieren(programm& p, const std::string& pfad) {
     p.letzte_lesung.gueltig = false;
-    arbeitsspeicher_zuruecksetzen(p);
+    seitenwert::seite_vorbereiten(p.wert, p.anzeige);
     p.seite.art = seiten_art{};
-    seite_leeren(p);
     const bool gelesen = static_cast<bool>(lesen(p, pfad));
-    zeichensatz_festlegen(p, zeichensatz_ableiten(p.seite.bez, std::clamp(p.anzeige.ttx_level, level_10, level_35)));
-    seite_abschliessen(p.seite, p.caches, std::clamp(p.anzeige.ttx_level, level_10, level_35));
+    seitenwert::zeichensatz_festlegen(p.wert, p.anzeige, quellen(p));
+    seitenwert::seite_komponieren(p.wert, p.anzeige, quellen(p), false);
     return gelesen;
 }
 
@@ -205,7 +164,7 @@ void liste_mausklick(programm& p, const modus m) {
         return;
     }
     p.letzte_lesung.gueltig = false;
-    arbeitsspeicher_zuruecksetzen(p);
+    seitenwert::seite_vorbereiten(p.wert, a);
     const int auswahl = ui.liste_auswahl_anzahl();
     if (auswahl == 0 && m != modus::vorladen) a.angezeigter_eintrag = kein_eintrag;
 
@@ -272,7 +231,6 @@ void liste_mausklick(programm& p, const modus m) {
         datei = oeffnen(gefunden.pfad);
     }
 
-    seite_leeren(p);
     a.blink_phase = a.blink_phase >= 5 ? 0 : a.blink_phase + 1;
     if (suchen) {
         a.unterseite_zaehler = gefunden.unterseite;
@@ -295,7 +253,6 @@ void liste_mausklick(programm& p, const modus m) {
         if (m == modus::vorladen) a.aktueller_eintrag = kein_eintrag;
         return;
     }
-    top_zeile_bauen(p.seite, p.top, p.anzeige);
     if (m != modus::vorladen) {
         a.angezeigte_datei = gefunden.pfad;
         a.gezeigte_unterseite = unterseite_nummer(p.seite.kopf);
@@ -308,27 +265,19 @@ void liste_mausklick(programm& p, const modus m) {
         render::seite_loeschen(p.bild, a.palette, level, zeilenfarbe, p.seite.kopf.loeschen);
     }
 
-    const auto wahl = zeichensatz_ableiten(p.seite.bez, level);
-    zeichensatz_festlegen(p, wahl);
+    seitenwert::zeichensatz_festlegen(p.wert, a, quellen(p));
     if (voll) {
         a.unterseite_zaehler = unterseite_nummer(p.seite.kopf);
-        const int magazin_g0 = p.caches.magazine[static_cast<std::size_t>(p.seite.kopf.magazin)].magazin_g0;
-        a.info_zeile += info_zeile_rest(p.seite, wahl, level, magazin_g0, ortszeit(*eigene_zeit));
+        a.info_zeile += info_zeile_rest(p.seite, p.wert.zeichensatz, level, p.wert.magazin_g0, ortszeit(*eigene_zeit));
         ui.info_zeile(a.info_zeile);
     }
 
     // Composition and drawing; the refresh pre-pass stops before them.
-    seite_abschliessen(p.seite, p.caches, std::clamp(p.anzeige.ttx_level, level_10, level_35));
-    // Flash redraws compose too, and need the object data as much as a full draw.
-    if (m != modus::vorladen) {
-        compose::objektseite_dekodieren(p.seite);
-        compose::fremde_objekte_holen(p.seite, p.caches, a.ttx_level);
-    }
+    seitenwert::seite_komponieren(p.wert, a, quellen(p), m != modus::vorladen);
     if (m == modus::vorladen) {
         schluss.auslassen();
         return;
     }
-    compose::seite_komponieren(p.zellen, p.seite, a.ttx_level, a.blink_aktiv);
     letzte_lesung_merken(p, eintrag, gefunden.pfad, kennung, lese_beginn);
     if (voll) render::panels_zeichnen(p.bild, p.zellen, p.seite, a.palette);
     if (m == modus::klick || (m == modus::neu_zeichnen && !meldung_zeigt(a.lbl1))) {

@@ -19,6 +19,7 @@
 #include "render/zeichenebene.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "render/zeichenlauf.hpp"
+#include "seitenwert/seitenwert.hpp"
 #include "store/dauerspeicher.hpp"
 #include "store/ordner_namen.hpp"
 #include "store/seitenspeicher.hpp"
@@ -38,13 +39,16 @@ struct programm {
     std::function<std::chrono::system_clock::time_point()> weltzeit = [] { return std::chrono::system_clock::now(); };
 
     anzeige_zustand anzeige;
-    store::seitenspeicher seite;
+    // The page on screen as the display driver read, composed and resolved it; the
+    // three names below are its parts.
+    seitenwert::seiten_wert wert;
+    store::seitenspeicher& seite = wert.seite;
     store::dauerspeicher caches;
     store::ordner_namen unterseiten_ordner;  // the folder the subpage search looked in last
-    compose::zellmodell zellen;
+    compose::zellmodell& zellen = wert.zellen;
     render::zeichenflaeche bild;
     render::zeichenlauf lauf;  // state of the draw in progress
-    render::zeichenebene zeichen_ebene;  // the characters on screen, cell by cell
+    render::zeichenebene& zeichen_ebene = wert.zeichen;  // the characters on screen, cell by cell
     archive::archiv_tafeln archiv;
     top_tafeln top;
     archive::wacht_zustand wache;

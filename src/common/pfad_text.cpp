@@ -1,6 +1,7 @@
 #include "common/pfad_text.hpp"
 
 #include <exception>
+#include <system_error>
 
 namespace orvendo {
 
@@ -19,6 +20,24 @@ std::string text_aus_pfad(const std::filesystem::path& pfad) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+namespace {
+
+std::filesystem::path normal(std::string_view text) {
+    const std::filesystem::path p = pfad_aus_text(text);
+    if (p.empty()) return {};
+    std::error_code f;
+    const std::filesystem::path absolut = std::filesystem::absolute(p, f);
+    return f ? std::filesystem::path() : absolut.lexically_normal();
+}
+
+}  // namespace
+
+bool gleicher_pfad(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    const std::filesystem::path na = normal(a);
+    return !na.empty() && na == normal(b);
 }
 
 }  // namespace orvendo

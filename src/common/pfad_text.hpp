@@ -15,4 +15,11 @@ std::filesystem::path pfad_aus_text(std::string_view text);
 // empty, and an empty name is no page file.
 std::string text_aus_pfad(const std::filesystem::path& pfad);
 
+// Whether two path texts name one file as the program compares them: both made
+// absolute against the working folder and normalised ("." and ".." resolved, the
+// separators as the system writes them, on Windows either slash), without asking the
+// file system, so that an entry still matches a file that has gone or is behind a
+// link. A text that is no UTF-8 matches only the same bytes.
+bool gleicher_pfad(std::string_view a, std::string_view b);
+
 }  // namespace orvendo

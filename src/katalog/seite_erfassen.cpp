@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "ablauf/programm.hpp"
-#include "common/stille_oberflaeche.hpp"
-#include "ablauf/liste_mausklick.hpp"
 
 namespace orvendo::katalog {
 
@@ -94,34 +91,30 @@ std::string titel_aus_zeilen(const std::array<std::string, 24>& zeilen) {
     return {};
 }
 
-seiten_leser::seiten_leser(const std::filesystem::path& schriften)
-    : ui_(std::make_unique<stille_oberflaeche>()), p_(std::make_unique<programm>(*ui_)) {
-    p_->bild.schriften.ordner = schriften;
-}
+seiten_leser::seiten_leser(const std::filesystem::path&) : wert_(std::make_unique<seitenwert::seiten_wert>()) {}
 
 seiten_leser::~seiten_leser() = default;
 
 seiten_daten seiten_leser::lesen(const std::string& pfad) {
     seiten_daten d;
-    programm& p = *p_;
-    // The page is shown as the window shows a clicked entry, at level 3.5 (where
-    // the X/26 diacritics and characters apply); its text is read from what was drawn.
-    auto& a = p.archiv;
-    a.eintrag_datei[0] = pfad;
-    a.eintrag_tafel[0] = "100 / 00";
-    p.anzeige.ttx_level = level_35;
-    p.anzeige.aktueller_eintrag = 0;
-    p.anzeige.dekodierter_eintrag = kein_eintrag;
-    p.seite.kopf = store::kopf_daten{};
-    p.zeichen_ebene = render::zeichenebene{};
-    ablauf::liste_mausklick(p, modus::klick);
-    // No header record read: the file holds no page.
-    if (p.seite.kopf.tafel_nummer.empty()) return d;
-    d.seite = p.seite.kopf.seitennummer;
-    d.unterseite = p.seite.kopf.kode_s1 + 16 * (p.seite.kopf.kode_s2 & 7);
-    d.kopf = kopf_text(p.seite.kopf);
-    d.inhalt = inhalt_hash(p.seite);
-    const render::seitentext text = render::seitentext_lesen(p.zeichen_ebene);
+    seitenwert::seiten_wert& w = *wert_;
+    // The page as the window shows a newly chosen page, at level 3.5 (where the X/26
+    // diacritics and characters apply), with control codes and concealed text as the
+    // window starts.
+    ansicht_ = anzeige_zustand{};
+    ansicht_.ttx_level = level_35;
+    w.seite.kopf = store::kopf_daten{};
+    const seitenwert::seiten_quellen q = seitenwert::quellen_fuer(ordner_, pfad);
+    const bool gelesen = seitenwert::seite_zeigen(w, pfad, ansicht_, q);
+    // No header record read: the file holds no page. A file cut short inside a later
+    // record keeps its header and has no text.
+    if (w.seite.kopf.tafel_nummer.empty()) return d;
+    d.seite = w.seite.kopf.seitennummer;
+    d.unterseite = w.seite.kopf.kode_s1 + 16 * (w.seite.kopf.kode_s2 & 7);
+    d.kopf = kopf_text(w.seite.kopf);
+    d.inhalt = inhalt_hash(w.seite);
+    if (!gelesen) return d;
+    const render::seitentext text = render::seitentext_lesen(w.zeichen);
     for (int y = 1; y <= 24; ++y) d.zeilen[static_cast<std::size_t>(y - 1)] = such_zeile(text, y);
     d.titel = titel_aus_zeilen(d.zeilen);
     return d;

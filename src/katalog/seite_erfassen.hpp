@@ -1,7 +1,8 @@
 #pragma once
 // What the catalogue keeps of one page file: page and subpage, the header's own
 // text, a title, a hash of the display rows and the rows as Unicode text. The
-// file is read by the page store's own reading, as the display driver reads it.
+// file is read, composed and resolved by the page operation, as the window shows
+// it, without drawing: the text is the character plane it resolves.
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -10,10 +11,9 @@
 
 #include "render/seitentext.hpp"
 
-namespace orvendo {
-struct programm;
-struct stille_oberflaeche;
-}  // namespace orvendo
+#include "common/zustand.hpp"
+#include "seitenwert/ordner_caches.hpp"
+#include "seitenwert/seitenwert.hpp"
 
 namespace orvendo::katalog {
 
@@ -26,11 +26,14 @@ struct seiten_daten {
     std::array<std::string, 24> zeilen;  // rows 1..24 as UTF-8, trailing blanks dropped
 };
 
-// Reads page files one after the other; one reader per thread (it holds the
-// page store and caches of its own).
+// Reads page files one after the other; one reader per thread (it holds the page
+// value and the tables of the folders it read last of its own). A page is read with
+// the tables of its own folder, built from all of that folder's page files, so its
+// text is the same whatever the reader read before and on any number of threads.
 class seiten_leser {
 public:
-    // schriften: the Kestrin fonts, as the window draws with them.
+    // schriften: the fonts of the window; reading the text draws nothing, so they
+    // are not needed.
     explicit seiten_leser(const std::filesystem::path& schriften = {});
     ~seiten_leser();
     seiten_leser(const seiten_leser&) = delete;
@@ -41,8 +44,9 @@ public:
     seiten_daten lesen(const std::string& pfad);
 
 private:
-    std::unique_ptr<stille_oberflaeche> ui_;
-    std::unique_ptr<programm> p_;
+    std::unique_ptr<seitenwert::seiten_wert> wert_;
+    anzeige_zustand ansicht_;
+    seitenwert::ordner_caches ordner_;
 };
 
 // Row zeile (0..24) of the page's text as the catalogue searches it: letters,

@@ -15,6 +15,7 @@
 #include "render/drcs_zeichen.hpp"
 #include "render/glyphen.hpp"
 #include "render/zeichenebene.hpp"
+#include "render/zeichenebene_fuellen.hpp"
 
 namespace orvendo::render {
 
@@ -235,27 +236,6 @@ struct zeichner {
     }
 };
 
-// Enhancement characters are drawn over the cell loop's: the last one wins.
-void merken(zeichenebene& ebene, const geplantes_zeichen& g) {
-    ebenen_zelle e;
-    e.satz = g.text_satz;
-    e.code = g.text_code;
-    if (g.satz == plan_satz::mit_marke) e.marke = g.marke;
-    e.getrennt = g.text_getrennt;
-    e.vordergrund = g.vordergrund;
-    e.hintergrund = g.hintergrund;
-    e.doppelbreit = g.breit;
-    e.doppelhoch = g.hoch;
-    e.verdeckt = g.verdeckt;
-    e.blinkt = g.blinken > 0;
-    ebene(g.spalte, g.zeile) = e;
-    if (g.breit && g.spalte + 1 < zeichenebene::spalten) {
-        ebenen_zelle rechts;
-        rechts.rechte_haelfte = true;
-        rechts.hintergrund = e.hintergrund;
-        ebene(g.spalte + 1, g.zeile) = rechts;
-    }
-}
 
 }  // namespace
 
@@ -313,7 +293,7 @@ void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeich
         // Incremental and decremental flashing count the placed characters as the
         // cell loop counts its cells.
         lauf.blink_zaehler = blink_zaehler_weiter(lauf.blink_zaehler, g.blinken);
-        if (voll && g.im_text) merken(ebene, g);
+        if (voll && g.im_text) erweiterungszeichen_merken(ebene, g);
         if (!g.zeichnen || (g.verdeckt && e.ansicht.verdecken)) continue;
         if (g.setzt_unterstrich) z.unterstrich = g.unterstrich;
         if (!alle) {
@@ -324,6 +304,27 @@ void erweiterungszeichen_zeichnen(zeichenflaeche& bild, zeichenlauf& lauf, zeich
     }
     transparenz_setzen(bild, false);
     unterstrich_setzen(bild, false);
+}
+
+void erweiterungszeichen_merken(zeichenebene& ebene, const compose::geplantes_zeichen& g) {
+    ebenen_zelle e;
+    e.satz = g.text_satz;
+    e.code = g.text_code;
+    if (g.satz == plan_satz::mit_marke) e.marke = g.marke;
+    e.getrennt = g.text_getrennt;
+    e.vordergrund = g.vordergrund;
+    e.hintergrund = g.hintergrund;
+    e.doppelbreit = g.breit;
+    e.doppelhoch = g.hoch;
+    e.verdeckt = g.verdeckt;
+    e.blinkt = g.blinken > 0;
+    ebene(g.spalte, g.zeile) = e;
+    if (g.breit && g.spalte + 1 < zeichenebene::spalten) {
+        ebenen_zelle rechts;
+        rechts.rechte_haelfte = true;
+        rechts.hintergrund = e.hintergrund;
+        ebene(g.spalte + 1, g.zeile) = rechts;
+    }
 }
 
 }  // namespace orvendo::render

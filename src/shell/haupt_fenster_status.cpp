@@ -118,20 +118,12 @@ void haupt_fenster::datei_zeigen(const std::string& pfad, std::vector<QRect> mar
     auto& z = p->anzeige;
     // The catalogue names files by absolute, normalised paths; the list keeps them as
     // the folder list spells them (the demo folder is relative, for one).
-    auto gleich_geschrieben = [](const std::string& text) {
-        std::error_code f;
-        const std::filesystem::path p = std::filesystem::absolute(orvendo::pfad_aus_text(text), f);
-        return f ? std::filesystem::path() : p.lexically_normal();
-    };
-    const std::filesystem::path gesucht = gleich_geschrieben(pfad);
     int n = kein_eintrag;
-    for (int i = 0; i < a.eintrag_anzahl; ++i) {
-        const std::string& datei = a.eintrag_datei[static_cast<std::size_t>(i)];
-        if (datei == pfad || (!gesucht.empty() && gleich_geschrieben(datei) == gesucht)) {
+    for (int i = 0; i < a.eintrag_anzahl; ++i)
+        if (orvendo::gleicher_pfad(a.eintrag_datei[static_cast<std::size_t>(i)], pfad)) {
             n = i;
             break;
         }
-    }
     if (n == kein_eintrag) {
         // Not in the list: shown from the slot behind the entries.
         const auto kopf = archive::kopf_lesen(orvendo::pfad_aus_text(pfad));

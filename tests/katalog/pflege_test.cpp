@@ -90,6 +90,67 @@ void erwarte_zaehlung(const pflege_ergebnis& e, std::size_t neu, std::size_t gea
     EXPECT_EQ(e.zaehlung.unveraendert, unveraendert);
 }
 
+// Every row of the catalogue, text included, by path.
+std::map<std::string, std::string> zeilen_von(const fs::path& katalog) {
+    datenbank db(katalog);
+    std::map<std::string, std::string> z;
+    anweisung a(db, "SELECT s.pfad, s.seite, s.unterseite, s.kopf, s.titel, s.inhalt, v.text FROM seiten s "
+                    "JOIN volltext v ON v.rowid = s.text_id");
+    while (a.zeile()) {
+        std::string zeile;
+        for (int i = 1; i < 7; ++i) zeile += a.text(i) + "|";
+        z[a.text(0)] = zeile;
+    }
+    return z;
+}
+
+// The rows of a page are the same on one reader thread as on six, however the files
+// fall to the threads, and the same as a reader that reads that file alone gives: the
+// demo archive as sixteen captures, and two services whose magazine 3 defaults differ
+// (one page of the one, with the other's, read "Ѓеттер хеуте").
+TEST_F(pflege_test, OneThreadAndSixGiveTheSameRows) {
+    for (int n = 0; n < 16; ++n) {
+        const fs::path ziel = archiv / "demo" / ("tag" + std::to_string(n));
+        fs::create_directories(ziel);
+        for (const auto& e : fs::directory_iterator(fs::path(ORVENDO_SOURCE_DIR) / "RivuvidData"))
+            if (e.path().extension() == ".htt") fs::copy_file(e.path(), ziel / e.path().filename());
+    }
+    bauer::darstellung kyrillisch;
+    kyrillisch.g0_code = 0x20;
+    bauer::kopf k;
+    k.seitennummer = 0x300;
+    // Eight captures of a service whose page 300 carries the M/29 packet: whichever
+    // order the folder gives its files in, their pages 301 are Cyrillic.
+    for (int n = 0; n < 8; ++n) {
+        const fs::path a = archiv / "sender_a" / ("tag" + std::to_string(n));
+        fs::create_directories(a);
+        bauer::datei_schreiben(a / bauer::dateiname(0x300, 0, 0),
+                               bauer::seitendatei(k).m29(0, bauer::darstellung_tripel(kyrillisch)));
+        page(a, 0x301, 0, "Wetter heute");
+    }
+    page(archiv / "sender_b", 0x301, 0, "Wetter heute");
+    std::vector<std::map<std::string, std::string>> ergebnisse;
+    for (const unsigned faeden : {1u, 6u}) {
+        katalog_entfernen(katalog);
+        pflege_auftrag a;
+        a.quellen = {archiv.string()};
+        a.lese_faeden = faeden;
+        const pflege_ergebnis e = katalog_pflegen(katalog, a);
+        ASSERT_FALSE(e.fehler.has_value());
+        ergebnisse.push_back(zeilen_von(katalog));
+    }
+    ASSERT_GT(ergebnisse[0].size(), 16u * 20u);
+    EXPECT_TRUE(ergebnisse[0] == ergebnisse[1]);
+    // Each row as a reader that reads only that file gives it.
+    for (const auto& [pfad, zeile] : ergebnisse[1]) {
+        const seiten_daten d = seiten_leser{}.lesen(pfad);
+        EXPECT_NE(zeile.find("|" + d.inhalt + "|"), std::string::npos) << pfad << ": " << zeile;
+        for (const auto& z : d.zeilen) EXPECT_NE(zeile.find(z), std::string::npos) << pfad << ": " << z;
+    }
+    EXPECT_NE(ergebnisse[1][(archiv / "sender_b" / bauer::dateiname(0x301, 0, 0)).string()].find("|Wetter heute|"),
+              std::string::npos);
+}
+
 TEST_F(pflege_test, OnlyNewAndChangedFilesAreReadAndRemovedOnesLeave) {
     const fs::path a = page(archiv / "ard" / "1997-03-17", 0x100, 1, "Alt");
     const fs::path b = page(archiv / "ard" / "1997-03-18", 0x100, 1, "Alt");

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <random>
 
 #include "seitenbauer/seitenbauer.hpp"
 
@@ -113,6 +116,61 @@ TEST_F(seite_erfassen_test, SubpageAsThePageListCountsIt) {
     k.s1 = 3;
     k.s2 = 1;
     EXPECT_EQ(lesen(seitendatei(k)).unterseite, 0x13);
+}
+
+// Magazine defaults (M/29), DRCS pages and objects belong to the folder the page
+// file lies in: a page of one capture never takes those of another.
+TEST_F(seite_erfassen_test, APageIsReadWithTheMagazineDefaultsOfItsOwnFolderOnly) {
+    bauer::darstellung kyrillisch;
+    kyrillisch.g0_code = 0x20;  // Cyrillic, Serbian/Croatian
+    const fs::path a = ordner / "sender_a", b = ordner / "sender_b";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    bauer::datei_schreiben(a / bauer::dateiname(0x300, 0, 0),
+                           seitendatei(kopf_fuer(0x300)).m29(0, bauer::darstellung_tripel(kyrillisch)).zeile(3, "Index"));
+    bauer::datei_schreiben(a / bauer::dateiname(0x301, 0, 0), seitendatei(kopf_fuer(0x301)).zeile(3, "Wetter heute"));
+    bauer::datei_schreiben(b / bauer::dateiname(0x301, 0, 0), seitendatei(kopf_fuer(0x301)).zeile(3, "Wetter heute"));
+    const std::string a300 = (a / bauer::dateiname(0x300, 0, 0)).string(), a301 = (a / bauer::dateiname(0x301, 0, 0)).string(),
+                      b301 = (b / bauer::dateiname(0x301, 0, 0)).string();
+
+    // sender_a's own page 301 is Cyrillic, whichever of its pages is read first.
+    const std::string kyrillisch_301 = seiten_leser{}.lesen(a301).zeilen[2];
+    EXPECT_NE(kyrillisch_301, "Wetter heute");
+    {
+        seiten_leser l;
+        l.lesen(a300);
+        EXPECT_EQ(l.lesen(a301).zeilen[2], kyrillisch_301);
+    }
+    // sender_b's page 301 is Latin, whatever the reader read before it.
+    const std::vector<std::vector<std::string>> vorher = {{}, {a300}, {a300, a301}, {a301}};
+    for (const auto& folge : vorher) {
+        SCOPED_TRACE(testing::PrintToString(folge));
+        seiten_leser l;
+        for (const auto& d : folge) l.lesen(d);
+        EXPECT_EQ(l.lesen(b301).zeilen[2], "Wetter heute");
+    }
+}
+
+// The text of a page does not depend on the order a reader meets the files in: the
+// demo archive read forwards, backwards and shuffled gives the same rows.
+TEST(seiten_leser_folge, TheDemoArchiveReadsTheSameInAnyOrder) {
+    std::vector<std::string> dateien;
+    for (const auto& e : fs::directory_iterator(fs::path(ORVENDO_SOURCE_DIR) / "RivuvidData"))
+        if (e.path().extension() == ".htt") dateien.push_back(e.path().string());
+    std::sort(dateien.begin(), dateien.end());
+    ASSERT_GT(dateien.size(), 10u);
+    auto alle = [](const std::vector<std::string>& folge) {
+        seiten_leser l;
+        std::map<std::string, std::array<std::string, 24>> zeilen;
+        for (const auto& d : folge) zeilen[d] = l.lesen(d).zeilen;
+        return zeilen;
+    };
+    const auto vorwaerts = alle(dateien);
+    std::vector<std::string> rueckwaerts(dateien.rbegin(), dateien.rend());
+    EXPECT_TRUE(alle(rueckwaerts) == vorwaerts);
+    std::vector<std::string> gemischt = dateien;
+    std::shuffle(gemischt.begin(), gemischt.end(), std::mt19937{25});
+    EXPECT_TRUE(alle(gemischt) == vorwaerts);
 }
 
 TEST(titel, TheFirstRowWithThreeLetters) {

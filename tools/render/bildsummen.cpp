@@ -1,5 +1,5 @@
 // orvendo-bildsummen FOLDER [--fonts DIR] [--vergleich FILE]
-// Shows every page file of an archive folder through the display driver, as a click
+// Shows every page file of an archive folder through the page operation, as a click
 // in the page list would, at each presentation level, with and without control codes,
 // at flash phase 3 (the full draw) and 0 (one flash redraw later), and prints one
 // pixel hash of the page area per picture:
@@ -31,7 +31,7 @@
 #include "common/stille_oberflaeche.hpp"
 #include "render/zeichenflaeche.hpp"
 #include "store/dauerspeicher.hpp"
-#include "ablauf/liste_mausklick.hpp"
+#include "seitenwert/seitenwert.hpp"
 
 namespace {
 
@@ -52,19 +52,6 @@ std::uint64_t bild_summe(const render::zeichenflaeche& z) {
             }
         }
     return h;
-}
-
-// The entry of the page file: the one the refresh found, or a new one after them.
-int eintrag_fuer(programm& p, const fs::path& datei) {
-    auto& a = p.archiv;
-    for (int n = 0; n < a.eintrag_anzahl; ++n)
-        if (fs::path(a.eintrag_datei[static_cast<std::size_t>(n)]) == datei) return n;
-    if (a.eintrag_anzahl >= eintraege_max) return kein_eintrag;
-    const int n = a.eintrag_anzahl++;
-    a.eintrag_datei[static_cast<std::size_t>(n)] = datei.string();
-    const std::string name = datei.filename().string();
-    a.eintrag_tafel[static_cast<std::size_t>(n)] = name.size() >= 4 ? name.substr(1, 3) : "100";
-    return n;
 }
 
 // What a display call reads and writes besides the files, as the refresh left it.
@@ -141,35 +128,27 @@ int main(int argc, char** argv) {
     ablauf::auffrischen(*p);
     fs::remove_all(index, f);
 
-    std::vector<int> eintraege;
-    for (const auto& d : dateien) eintraege.push_back(eintrag_fuer(*p, d));
     const ausgangslage start(*p);
 
     std::vector<std::string> zeilen;
-    for (std::size_t n = 0; n < dateien.size(); ++n) {
-        if (eintraege[n] == kein_eintrag) continue;
+    for (const fs::path& datei : dateien) {
         for (int level = level_10; level <= level_35; ++level)
             for (const bool steuerzeichen : {false, true}) {
-                start.herstellen(*p);
-                p->anzeige.ttx_level = level;
-                p->anzeige.steuerzeichen = steuerzeichen;
-                p->anzeige.gewaehlter_eintrag = p->anzeige.aktueller_eintrag = eintraege[n];
-                p->anzeige.dekodierter_eintrag = kein_eintrag;
-                ablauf::liste_mausklick(*p, modus::klick);
-                const std::string kopf = dateien[n].filename().string() + " " + level_namen[level] +
-                                         (steuerzeichen ? " steuerzeichen" : " normal");
+                // Phase 3 is the full draw, phase 0 one flash redraw after it; without
+                // flashing cells the timer is off and the picture stays.
+                const std::string kopf =
+                    datei.filename().string() + " " + level_namen[level] + (steuerzeichen ? " steuerzeichen" : " normal");
                 char summe[32];
-                std::snprintf(summe, sizeof summe, "%016llx", static_cast<unsigned long long>(bild_summe(p->bild)));
-                zeilen.push_back(kopf + " 3 " + summe);
-                // Phase 0 is one flash redraw after the full draw; without flashing
-                // cells the timer is off and the picture stays.
-                if (p->anzeige.blink_aktiv) {
-                    p->anzeige.blink_phase = 5;
-                    ablauf::liste_mausklick(*p, modus::blinken);
-                    std::snprintf(summe, sizeof summe, "%016llx",
-                                  static_cast<unsigned long long>(bild_summe(p->bild)));
+                for (const int phase : {-1, 0}) {
+                    start.herstellen(*p);
+                    p->anzeige.ttx_level = level;
+                    p->anzeige.steuerzeichen = steuerzeichen;
+                    const seitenwert::bild_wunsch bild{p->bild, p->lauf, p->archiv.tafel_unterseiten, p->uhr,
+                                                       p->anzeige.lbl1, phase};
+                    seitenwert::seite_zeigen(p->wert, datei.string(), p->anzeige, {p->caches, p->top}, &bild);
+                    std::snprintf(summe, sizeof summe, "%016llx", static_cast<unsigned long long>(bild_summe(p->bild)));
+                    zeilen.push_back(kopf + (phase < 0 ? " 3 " : " 0 ") + summe);
                 }
-                zeilen.push_back(kopf + " 0 " + summe);
             }
     }
 

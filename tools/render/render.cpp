@@ -1,7 +1,7 @@
 // orvendo-render FILE -o PAGE.png|.bmp|.ppm|.txt|.html [--level 1.0|1.5|2.5|3.5] [--phase 0-5]
 //                [--reveal|--conceal] [--steuerzeichen] [--transparenz-schwarz] [--zoom N] [--archive FOLDER]
 //                [--fonts DIR] [--time YYYY-MM-DDTHH:MM:SS] [--separated-as-contiguous]
-// Shows one page file through the display driver, as a click in the page list
+// Shows one page file through the page operation, as a click in the page list
 // would, and writes the page area (x 184-631, y 0-249) as a picture, scaled by N with
 // nearest neighbour, or its text as UTF-8 or HTML. The name's extension picks the
 // format; PNG only where the program was built with libpng. With --archive the folder is refreshed first, so that DRCS and
@@ -32,7 +32,7 @@
 #endif
 #include "render/seitenausgabe.hpp"
 #include "store/dauerspeicher.hpp"
-#include "ablauf/liste_mausklick.hpp"
+#include "seitenwert/seitenwert.hpp"
 #include "befehl.hpp"
 
 namespace {
@@ -141,24 +141,6 @@ std::optional<int> lesen(int argc, char** argv, optionen& o) {
     return std::nullopt;
 }
 
-// The entry of the page file: the one the refresh found, or a new one after them.
-int eintrag_fuer(programm& p, const fs::path& datei) {
-    std::error_code f;
-    const fs::path gesucht = fs::weakly_canonical(datei, f);
-    auto& a = p.archiv;
-    for (int n = 0; n < a.eintrag_anzahl; ++n) {
-        const fs::path vorhanden = fs::weakly_canonical(a.eintrag_datei[static_cast<std::size_t>(n)], f);
-        if (vorhanden == gesucht) return n;
-    }
-    if (a.eintrag_anzahl >= eintraege_max) return kein_eintrag;
-    const int n = a.eintrag_anzahl++;
-    a.eintrag_datei[static_cast<std::size_t>(n)] = text_aus_pfad(gesucht);
-    // The label's first three characters are the page number; the name's are too.
-    const std::string name = text_aus_pfad(datei.filename());
-    a.eintrag_tafel[static_cast<std::size_t>(n)] = name.size() >= 4 ? name.substr(1, 3) : "100";
-    return n;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,28 +167,20 @@ int main(int argc, char** argv) {
         ablauf::auffrischen(*p);
     }
 
-    const int eintrag = eintrag_fuer(*p, o.datei);
-    if (eintrag == kein_eintrag || !fs::is_regular_file(o.datei, f)) {
-        std::fprintf(stderr, "orvendo-render: %s ist nicht lesbar\n", text_aus_pfad(o.datei).c_str());
-        return 1;
-    }
     p->anzeige.steuerzeichen = o.steuerzeichen;
     p->anzeige.transparenz_schwarz = o.transparenz_schwarz;
     if (o.verdecken != -1) p->anzeige.verdecken = o.verdecken == 1;
-    p->anzeige.gewaehlter_eintrag = eintrag;
-    p->anzeige.aktueller_eintrag = eintrag;
-    p->anzeige.dekodierter_eintrag = kein_eintrag;
-    ablauf::liste_mausklick(*p, modus::klick);
-    // The driver notes the entry it decoded; a file it refused (too short, ending
-    // inside a record) leaves nothing to show, and no picture is written for it.
-    if (p->anzeige.dekodierter_eintrag != eintrag) {
-        std::fprintf(stderr, "orvendo-render: %s ist keine Seitendatei, die der Betrachter zeigt\n", text_aus_pfad(o.datei).c_str());
+    // A file that cannot be read, or that holds no page (too short, ending inside a
+    // record), leaves nothing to show, and no picture is written for it. A full draw
+    // shows phase 3; another phase is one flash redraw away.
+    const seitenwert::bild_wunsch bild{p->bild, p->lauf, p->archiv.tafel_unterseiten, p->uhr, p->anzeige.lbl1, o.phase};
+    if (!fs::is_regular_file(o.datei, f)) {
+        std::fprintf(stderr, "orvendo-render: %s ist nicht lesbar\n", text_aus_pfad(o.datei).c_str());
         return 1;
     }
-    // A full draw shows phase 3; another phase is one flash redraw away.
-    if (o.phase >= 0 && o.phase != p->anzeige.blink_phase && p->anzeige.blink_aktiv) {
-        p->anzeige.blink_phase = (o.phase + 5) % 6;
-        ablauf::liste_mausklick(*p, modus::blinken);
+    if (!seitenwert::seite_zeigen(p->wert, text_aus_pfad(o.datei), p->anzeige, {p->caches, p->top}, &bild)) {
+        std::fprintf(stderr, "orvendo-render: %s ist keine Seitendatei, die der Betrachter zeigt\n", text_aus_pfad(o.datei).c_str());
+        return 1;
     }
     render::ausgabe_wunsch w;
     w.ziel = o.ausgabe;
@@ -219,7 +193,7 @@ int main(int argc, char** argv) {
 #endif
     w.bmp = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::bmp_schreiben(d, b.breite, b.hoehe, b.pixel); };
     w.ppm = [](const fs::path& d, const render::seitenbild& b) { return werkzeug::ppm_schreiben(d, b.breite, b.hoehe, b.pixel); };
-    if (const std::error_code f = render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, ui.lbl1, w)) {
+    if (const std::error_code f = render::seite_ausgeben(p->bild, p->zeichen_ebene, p->anzeige, p->anzeige.lbl1, w)) {
         std::fprintf(stderr, "orvendo-render: %s ist nicht schreibbar: %s\n", text_aus_pfad(o.ausgabe).c_str(), f.message().c_str());
         return 1;
     }

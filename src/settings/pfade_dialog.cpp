@@ -53,7 +53,7 @@ pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p
     pf_clear = new QPushButton(pfade_dialog::tr("Entfernen"), this);
     pf_clear->setObjectName(QStringLiteral("pf_clear"));
     pf_clear->setEnabled(false);
-    pfade_ok = new QPushButton(QStringLiteral("OK"), this);
+    pfade_ok = new QPushButton(QStringLiteral("&OK"), this);
     pfade_ok->setObjectName(QStringLiteral("pfade_ok"));
     pfade_ok->setDefault(true);
     pfade_cancel = new QPushButton(pfade_dialog::tr("Abbrechen"), this);

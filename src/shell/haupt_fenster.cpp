@@ -34,6 +34,7 @@
 #include "shell/bilder.hpp"
 #include "shell/fenster_platz.hpp"
 #include "shell/menue_tafel.hpp"
+#include "shell/mnemoniken.hpp"
 #include "shell/programm_ordner.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/seitenliste.hpp"
@@ -132,6 +133,9 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     Liste->setColumnWidth(0, 30);
     Liste->setColumnWidth(1, 55);
     Liste->setColumnWidth(2, 120);
+    // A narrow file-name column keeps the start of the path and the file's name:
+    // the folders that tell the services apart are shortened in the middle.
+    Liste->setTextElideMode(Qt::ElideMiddle);
     connect(Liste, &seitenliste::eintrag_gewaehlt, this, &haupt_fenster::Liste_ItemClick);
     connect(Liste, &seitenliste::taste, this, &haupt_fenster::Liste_KeyDown);
 
@@ -156,6 +160,10 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     }
 
     zusatz_bauen();
+    // Every menu entry can be reached with Alt and a letter, and its key shortcut
+    // works also while the menu bar is hidden (full screen shows the page alone).
+    menueleiste_mnemoniken(menuBar());
+    menue_kuerzel_behalten();
     an_schirm_anpassen(true);
 }
 
@@ -228,6 +236,18 @@ void haupt_fenster::mindestgroesse_senken() {
     // layout requests have gone round.
     centralWidget()->updateGeometry();
     if (layout()) layout()->activate();
+}
+
+void haupt_fenster::menue_kuerzel_behalten() {
+    // A shortcut of a menu entry counts only while the menu bar shows; the same
+    // action on the window itself keeps it.
+    std::function<void(const QList<QAction*>&)> durch = [&](const QList<QAction*>& aktionen) {
+        for (QAction* a : aktionen) {
+            if (a->menu()) durch(a->menu()->actions());
+            else if (!a->shortcut().isEmpty() && !actions().contains(a)) addAction(a);
+        }
+    };
+    durch(menuBar()->actions());
 }
 
 haupt_fenster::~haupt_fenster() {
@@ -413,6 +433,8 @@ void haupt_fenster::starten() {
     ablauf::auffrischen(*p);
     nach_suchlauf();
     zustand_anwenden(settings::ansicht_laden());
+    menueleiste_mnemoniken(menuBar());  // entries added since the window was built
+    menue_kuerzel_behalten();
     liste_fokus();
 }
 
@@ -565,6 +587,8 @@ void haupt_fenster::Liste_ItemClick(QTreeWidgetItem* item) {
 void haupt_fenster::Liste_KeyDown(int code) {
     int taste = code;
     ablauf::Liste_KeyDown(*p, taste, 0);
+    // Escape also ends the full screen that shows the page alone.
+    if (code == vk_escape && seite_allein) vollbild_umschalten();
     liste_fokus();
 }
 

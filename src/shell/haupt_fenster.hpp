@@ -181,6 +181,7 @@ private:
     void datei_oeffnen_dialog();
     void unterseite_zeigen();   // the "n/m" indicator and the hold button
     void vollbild_umschalten();
+    void nur_seite(bool an);    // menu, keypad, list and status line away, or back
     void darstellung_folgen();  // page area after "fit window" or the television format
     bool aufnahme_einlesen(const QString& datei);
     void tray_einrichten();  // the icon in the notification area, with its menu
@@ -188,6 +189,7 @@ private:
     void an_ort(QPoint rahmen_oben_links);  // the frame's top-left corner goes there
     void im_sichtbaren_halten();  // the whole window on a visible screen
     void mindestgroesse_senken();  // from the start-up size down to the page at factor 1
+    void menue_kuerzel_behalten();  // the menu entries' shortcuts also without the menu bar
     void auswahl_folgen();  // selects the entry on screen in the list
     void tasten_bauen(QGroupBox* rahmen);
     QPushButton* taste(const char* name, const QString& text, int code = 0);
@@ -259,6 +261,8 @@ private:
     // The page was clicked after the list: Ctrl+C copies the page, although the
     // watch has given the keyboard back to the list since.
     bool seite_zuletzt_gewaehlt = false;
+    bool seite_allein = false;  // full screen: the page alone
+    int liste_breite = 0;       // the list's width before
 };
 
 }  // namespace orvendo::shell

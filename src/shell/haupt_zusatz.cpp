@@ -183,6 +183,7 @@ void haupt_fenster::zusatz_bauen() {
         vollbild_aktion = neu(ansicht, haupt_fenster::tr("&Vollbild"), QStringLiteral("aktion_vollbild"),
                               QKeySequence(Qt::Key_F11), [this] { vollbild_umschalten(); });
         vollbild_aktion->setCheckable(true);
+        vollbild_aktion->setStatusTip(QStringLiteral("Nur die Tafel, über den ganzen Schirm; F11 oder Esc zurück"));
         vollbild_aktion->setShortcutContext(Qt::ApplicationShortcut);
         fuellen_aktion = neu(ansicht, haupt_fenster::tr("Fenster &füllen"), QStringLiteral("aktion_fuellen"), QKeySequence(),
                              [this] { darstellung_folgen(); });
@@ -294,10 +295,29 @@ void haupt_fenster::unterseite_zeigen() {
                                                 : haupt_fenster::tr("Unterseite &anhalten\tH"));
 }
 
+void haupt_fenster::nur_seite(bool an) {
+    // Full screen shows the page alone. The list stays, at no width, so that it keeps
+    // the keyboard and digits still reach the key handler.
+    if (an == seite_allein) return;
+    seite_allein = an;
+    menuBar()->setVisible(!an);
+    statusBar()->setVisible(!an);
+    frSettings->setVisible(!an);
+    if (an) {
+        liste_breite = Liste->width();
+        Liste->setFixedWidth(0);
+    } else if (liste_breite > 0) {
+        Liste->setFixedWidth(liste_breite);
+    }
+}
+
 void haupt_fenster::vollbild_umschalten() {
-    if (isFullScreen()) showNormal();
-    else showFullScreen();
-    if (vollbild_aktion) vollbild_aktion->setChecked(isFullScreen());
+    const bool an = !isFullScreen();
+    nur_seite(an);
+    if (an) showFullScreen();
+    else showNormal();
+    if (vollbild_aktion) vollbild_aktion->setChecked(an);
+    liste_fokus();
 }
 
 void haupt_fenster::darstellung_folgen() {
@@ -590,6 +610,7 @@ void haupt_fenster::zustand_anwenden(const settings::ansicht_zustand& z) {
         platz_offen = false;  // the user's place, not the corner by the taskbar
         // The saved place may be full screen.
         if (vollbild_aktion) vollbild_aktion->setChecked(windowState().testFlag(Qt::WindowFullScreen));
+        nur_seite(windowState().testFlag(Qt::WindowFullScreen));
     }
     // The view options, then the page; each step goes through the handlers of the
     // controls so that marks and tooltips follow.

@@ -15,6 +15,15 @@
 #include <functional>
 
 #include "fenster_hilfe.hpp"
+#include "settings/pfade_dialog.hpp"
+#include "shell/mnemoniken.hpp"
+#ifdef ORVENDO_KATALOG
+#include "shell/suche_fenster.hpp"
+#include "shell/verlauf_fenster.hpp"
+#endif
+#include <QAbstractButton>
+#include <QStatusBar>
+#include <set>
 #include "shell/seitenflaeche.hpp"
 #include "shell/tray_wache.hpp"
 #include "ablauf/liste_mausklick.hpp"
@@ -100,10 +109,10 @@ TEST_F(haupt_fenster_test, start_baut_das_fenster_wie_entworfen) {
         EXPECT_EQ(h.prog().anzeige.transparenz_schwarz, an);
     }
     QStringList hilfe;
-    for (QAction* a : titel[4]->menu()->actions()) hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : titel[4]->menu()->actions()) hilfe << (a->isSeparator() ? QStringLiteral("-") : ohne_marke(a->text()));
     EXPECT_EQ(hilfe, (QStringList{"Info", "-", "nach Updates suchen"}));
-    EXPECT_EQ(titel[0]->menu()->actions().value(0)->text(), QStringLiteral("Programm beenden"));
-    EXPECT_EQ(titel[1]->menu()->actions().value(0)->text(), QStringLiteral("Pfad(e) festlegen ..."));
+    EXPECT_EQ(ohne_marke(titel[0]->menu()->actions().value(0)->text()), QStringLiteral("Programm beenden"));
+    EXPECT_EQ(ohne_marke(titel[1]->menu()->actions().value(0)->text()), QStringLiteral("Pfad(e) festlegen ..."));
 
     // No page with concealed text yet: marked and greyed; level 3.5 marked.
     QAction* verdeckt = aktion(&h, QStringLiteral("menue_7"));
@@ -238,9 +247,9 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     EXPECT_FALSE(tmr1->isActive());
     emit tray->aboutToShow();
     ASSERT_GE(tray->actions().size(), 3);
-    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("Anzeigen"));
+    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("&Anzeigen"));
     EXPECT_TRUE(tray->actions()[1]->isSeparator());
-    EXPECT_EQ(tray->actions()[2]->text(), QStringLiteral("Beenden"));
+    EXPECT_EQ(tray->actions()[2]->text(), QStringLiteral("&Beenden"));
 
     const QRect arbeit = h.screen()->availableGeometry();
     h.move(arbeit.topLeft() + QPoint(5, 5));  // moved while hidden: showing puts it back into the corner
@@ -250,7 +259,7 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     EXPECT_TRUE(h.prog().anzeige.blink_aktiv);
     EXPECT_EQ(h.frameGeometry().bottomRight(), arbeit.bottomRight());
     emit tray->aboutToShow();
-    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("Verbergen"));
+    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("&Verbergen"));
 
     // A double-click on the window hides it too.
     QTest::mouseDClick(h.centralWidget(), Qt::LeftButton);
@@ -512,6 +521,117 @@ TEST_F(haupt_fenster_test, der_ordnerblick_laeuft_neben_dem_fenster_her) {
         EXPECT_FALSE(ablauf::auffrischen_laeuft(h.prog()));
         EXPECT_TRUE(tmr2->isActive());
     }
+}
+
+}  // namespace
+}  // namespace orvendo::test
+
+namespace orvendo::test {
+namespace {
+
+// The letter after a single "&", lower case; none without one.
+QChar mnemonik(const QString& t) {
+    for (qsizetype i = 0; i + 1 < t.size(); ++i)
+        if (t[i] == QLatin1Char('&')) {
+            if (t[i + 1] != QLatin1Char('&')) return t[i + 1].toLower();
+            ++i;
+        }
+    return {};
+}
+
+TEST(mit_mnemoniken, nimmt_den_ersten_freien_buchstaben) {
+    const struct {
+        const char* name;
+        QStringList texte, erwartet;
+    } faelle[] = {
+        {"first letters", {"Suchen", "Verlauf"}, {"&Suchen", "&Verlauf"}},
+        {"a taken letter goes to the next", {"Verdecktes", "Vollbild"}, {"&Verdecktes", "V&ollbild"}},
+        {"given ones stay and are taken", {"Fenster", "&Fernsehformat"}, {"F&enster", "&Fernsehformat"}},
+        {"none in the shortcut part", {"Nächste\tRechts", "Nein"}, {"&Nächste\tRechts", "N&ein"}},
+        {"no letter left: none", {"ab", "ba", "a"}, {"&ab", "&ba", "a"}},
+        {"a doubled && is no mnemonic", {"A&&B"}, {"&A&&B"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(shell::mit_mnemoniken(f.texte), f.erwartet);
+    }
+}
+
+// Every entry of every menu can be reached with Alt and a letter, no letter twice
+// in one menu; so can the buttons of the dialogs.
+TEST_F(haupt_fenster_test, jeder_menuepunkt_und_dialogknopf_hat_eine_mnemonik) {
+    gespeichert(archiv_liste());
+    shell::haupt_fenster& h = starten();
+    std::function<void(const QString&, const QList<QAction*>&)> pruefen = [&](const QString& wo, const QList<QAction*>& aktionen) {
+        std::set<QChar> gesehen;
+        for (QAction* a : aktionen) {
+            if (a->isSeparator() || a->text() == QStringLiteral("?")) continue;
+            SCOPED_TRACE((wo + QStringLiteral(" / ") + a->text()).toStdString());
+            const QChar m = mnemonik(a->text());
+            EXPECT_FALSE(m.isNull());
+            EXPECT_TRUE(gesehen.insert(m).second) << "the letter twice in one menu";
+            if (a->menu()) pruefen(a->text(), a->menu()->actions());
+        }
+    };
+    pruefen(QStringLiteral("Menüleiste"), h.menuBar()->actions());
+    auto* tray = h.findChild<QMenu*>(QStringLiteral("traymenue"));
+    ASSERT_NE(tray, nullptr);
+    emit tray->aboutToShow();
+    pruefen(QStringLiteral("Tray"), tray->actions());
+    pruefen(QStringLiteral("Tafel"), h.seitenbild()->actions());
+
+    std::vector<QWidget*> dialoge;
+    auto* pfade = new settings::pfade_dialog(h.prog(), &h);
+    dialoge.push_back(pfade);
+#ifdef ORVENDO_KATALOG
+    dialoge.push_back(h.suche());
+    dialoge.push_back(h.verlauf());
+#endif
+    for (QWidget* d : dialoge) {
+        std::set<QChar> gesehen;
+        for (QAbstractButton* k : d->findChildren<QAbstractButton*>()) {
+            if (k->text().isEmpty()) continue;
+            SCOPED_TRACE((d->objectName() + QStringLiteral(" / ") + k->text()).toStdString());
+            const QChar m = mnemonik(k->text());
+            EXPECT_FALSE(m.isNull());
+            EXPECT_TRUE(gesehen.insert(m).second);
+        }
+    }
+    pfade->findChild<QPushButton*>(QStringLiteral("pfade_cancel"))->click();
+}
+
+// F11 shows the page alone, over the whole screen; F11 or Escape bring the window back.
+TEST_F(haupt_fenster_test, vollbild_zeigt_nur_die_tafel) {
+    seite(0x100);
+    gespeichert(archiv_liste());
+    shell::haupt_fenster& h = starten();
+    QAction* vollbild = aktion(&h, QStringLiteral("aktion_vollbild"));
+    ASSERT_NE(vollbild, nullptr);
+    EXPECT_EQ(vollbild->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_TRUE(h.actions().contains(vollbild)) << "F11 works without the menu bar";
+    auto* liste = finden<QTreeWidget>("Liste");
+    const int breite = liste->width();
+    auto nur_die_seite = [&] {
+        return h.isFullScreen() && !h.menuBar()->isVisible() && !finden<QGroupBox>("frSettings")->isVisible() &&
+               !h.statusBar()->isVisible() && liste->width() == 0 && h.seitenbild()->isVisible();
+    };
+    for (const char* zurueck : {"F11", "Escape"}) {
+        SCOPED_TRACE(zurueck);
+        vollbild->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(nur_die_seite());
+        EXPECT_TRUE(liste->isVisible()) << "the list keeps the keyboard, at no width";
+        if (std::string(zurueck) == "F11") vollbild->trigger();
+        else QTest::keyClick(liste, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(h.isFullScreen());
+        EXPECT_TRUE(h.menuBar()->isVisible());
+        EXPECT_TRUE(h.statusBar()->isVisible());
+        EXPECT_EQ(liste->width(), breite);
+        EXPECT_FALSE(vollbild->isChecked());
+    }
+    // The file-name column shortens long paths in the middle.
+    EXPECT_EQ(liste->textElideMode(), Qt::ElideMiddle);
 }
 
 }  // namespace

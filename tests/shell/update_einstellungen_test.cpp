@@ -68,7 +68,7 @@ TEST_F(update_menue, menuepunkt_prueft_mit_den_gespeicherten_orten) {
     h.update_pruefung = settings::nach_updates_suchen;
     QAction* suchen = h.findChild<QAction*>(QStringLiteral("menue_16"));
     ASSERT_NE(suchen, nullptr);
-    EXPECT_EQ(suchen->text(), QStringLiteral("nach Updates suchen"));
+    EXPECT_EQ(suchen->text().remove(QLatin1Char('&')), QStringLiteral("nach Updates suchen"));
     const std::size_t vorher = probe.meldungen.size();
 
     suchen->trigger();

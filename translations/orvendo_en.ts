@@ -369,7 +369,7 @@ Default values are used.</translation>
         <translation>&amp;Full screen</translation>
     </message>
     <message>
-        <source>Fenster &amp;füllen</source>
+        <source>Fenster f&amp;üllen</source>
         <translation>&amp;Fill window</translation>
     </message>
     <message>

@@ -10,6 +10,7 @@
 #include "ablauf/auffrischen.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/fassaden.hpp"
+#include "settings/mnemoniken.hpp"
 
 namespace orvendo::settings {
 
@@ -53,7 +54,7 @@ pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p
     pf_clear = new QPushButton(pfade_dialog::tr("Entfernen"), this);
     pf_clear->setObjectName(QStringLiteral("pf_clear"));
     pf_clear->setEnabled(false);
-    pfade_ok = new QPushButton(QStringLiteral("&OK"), this);
+    pfade_ok = new QPushButton(QStringLiteral("OK"), this);
     pfade_ok->setObjectName(QStringLiteral("pfade_ok"));
     pfade_ok->setDefault(true);
     pfade_cancel = new QPushButton(pfade_dialog::tr("Abbrechen"), this);
@@ -70,6 +71,8 @@ pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p
     connect(pf_clear, &QPushButton::clicked, this, &pfade_dialog::pf_clear_Click);
     connect(pfade_ok, &QPushButton::clicked, this, &pfade_dialog::pfade_ok_Click);
     connect(pfade_cancel, &QPushButton::clicked, this, &pfade_dialog::pfade_cancel_Click);
+
+    knopf_mnemoniken(this);  // Alt and a letter on every button, in every language
 
     // No folder check may rebuild the archive under the open dialog; closing starts it again.
     p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);

@@ -34,7 +34,7 @@
 #include "shell/bilder.hpp"
 #include "shell/fenster_platz.hpp"
 #include "shell/menue_tafel.hpp"
-#include "shell/mnemoniken.hpp"
+#include "settings/mnemoniken.hpp"
 #include "shell/programm_ordner.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/seitenliste.hpp"
@@ -162,7 +162,8 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     zusatz_bauen();
     // Every menu entry can be reached with Alt and a letter, and its key shortcut
     // works also while the menu bar is hidden (full screen shows the page alone).
-    menueleiste_mnemoniken(menuBar());
+    settings::menueleiste_mnemoniken(menuBar());
+    settings::menue_mnemoniken(traymenue);
     menue_kuerzel_behalten();
     an_schirm_anpassen(true);
 }
@@ -433,7 +434,7 @@ void haupt_fenster::starten() {
     ablauf::auffrischen(*p);
     nach_suchlauf();
     zustand_anwenden(settings::ansicht_laden());
-    menueleiste_mnemoniken(menuBar());  // entries added since the window was built
+    settings::menueleiste_mnemoniken(menuBar());  // entries added since the window was built
     menue_kuerzel_behalten();
     liste_fokus();
 }

@@ -21,7 +21,7 @@
 #include "shell/haupt_fenster.hpp"
 #include "shell/fenster_groesse.hpp"
 #include "shell/katalog_dienst.hpp"
-#include "shell/mnemoniken.hpp"
+#include "settings/mnemoniken.hpp"
 #include "shell/seitenflaeche.hpp"
 #include "shell/seitenliste.hpp"
 #include "shell/streifen_fenster.hpp"
@@ -182,7 +182,7 @@ void haupt_fenster::katalog_bauen() {
     verlauf_->vergleichen = [this](const std::string& pfad) { vergleich_oeffnen(pfad); };
     vergleich_ = new vergleich_fenster(katalog_pfad, p->bild.schriften.ordner, this);
     for (QWidget* fenster : {static_cast<QWidget*>(suche_), static_cast<QWidget*>(verlauf_), static_cast<QWidget*>(vergleich_)})
-        knopf_mnemoniken(fenster);
+        settings::knopf_mnemoniken(fenster);
 
     // The tree goes between the page and the page list.
     baum_ = new archiv_baum(katalog_pfad, centralWidget());

@@ -185,7 +185,7 @@ void haupt_fenster::zusatz_bauen() {
         vollbild_aktion->setCheckable(true);
         vollbild_aktion->setStatusTip(QStringLiteral("Nur die Tafel, über den ganzen Schirm; F11 oder Esc zurück"));
         vollbild_aktion->setShortcutContext(Qt::ApplicationShortcut);
-        fuellen_aktion = neu(ansicht, haupt_fenster::tr("Fenster &füllen"), QStringLiteral("aktion_fuellen"), QKeySequence(),
+        fuellen_aktion = neu(ansicht, haupt_fenster::tr("Fenster f&üllen"), QStringLiteral("aktion_fuellen"), QKeySequence(),
                              [this] { darstellung_folgen(); });
         fuellen_aktion->setCheckable(true);
         fernseh_aktion = neu(ansicht, haupt_fenster::tr("&Fernsehformat 4:3"), QStringLiteral("aktion_fernsehformat"),

@@ -16,7 +16,7 @@
 
 #include "fenster_hilfe.hpp"
 #include "settings/pfade_dialog.hpp"
-#include "shell/mnemoniken.hpp"
+#include "settings/mnemoniken.hpp"
 #ifdef ORVENDO_KATALOG
 #include "shell/suche_fenster.hpp"
 #include "shell/verlauf_fenster.hpp"
@@ -247,9 +247,9 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     EXPECT_FALSE(tmr1->isActive());
     emit tray->aboutToShow();
     ASSERT_GE(tray->actions().size(), 3);
-    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("&Anzeigen"));
+    EXPECT_EQ(tray->actions()[0]->text().remove(QLatin1Char('&')), QStringLiteral("Anzeigen"));
     EXPECT_TRUE(tray->actions()[1]->isSeparator());
-    EXPECT_EQ(tray->actions()[2]->text(), QStringLiteral("&Beenden"));
+    EXPECT_EQ(tray->actions()[2]->text().remove(QLatin1Char('&')), QStringLiteral("Beenden"));
 
     const QRect arbeit = h.screen()->availableGeometry();
     h.move(arbeit.topLeft() + QPoint(5, 5));  // moved while hidden: showing puts it back into the corner
@@ -259,7 +259,7 @@ TEST_F(haupt_fenster_test, verbergen_und_zeigen) {
     EXPECT_TRUE(h.prog().anzeige.blink_aktiv);
     EXPECT_EQ(h.frameGeometry().bottomRight(), arbeit.bottomRight());
     emit tray->aboutToShow();
-    EXPECT_EQ(tray->actions()[0]->text(), QStringLiteral("&Verbergen"));
+    EXPECT_EQ(tray->actions()[0]->text().remove(QLatin1Char('&')), QStringLiteral("Verbergen"));
 
     // A double-click on the window hides it too.
     QTest::mouseDClick(h.centralWidget(), Qt::LeftButton);
@@ -553,7 +553,7 @@ TEST(mit_mnemoniken, nimmt_den_ersten_freien_buchstaben) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(shell::mit_mnemoniken(f.texte), f.erwartet);
+        EXPECT_EQ(settings::mit_mnemoniken(f.texte), f.erwartet);
     }
 }
 

@@ -9,7 +9,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-namespace orvendo::shell {
+namespace orvendo::settings {
 
 // The texts with a mnemonic each, in order; texts that have one keep it.
 QStringList mit_mnemoniken(const QStringList& texte);
@@ -20,4 +20,4 @@ void menueleiste_mnemoniken(QMenuBar* leiste);
 // The buttons and check boxes of a dialog.
 void knopf_mnemoniken(QWidget* dialog);
 
-}  // namespace orvendo::shell
+}  // namespace orvendo::settings

@@ -1,4 +1,4 @@
-#include "shell/mnemoniken.hpp"
+#include "settings/mnemoniken.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QSet>
 
-namespace orvendo::shell {
+namespace orvendo::settings {
 
 namespace {
 
@@ -83,4 +83,4 @@ void knopf_mnemoniken(QWidget* dialog) {
         if (knoepfe[i]->text() != neu[i]) knoepfe[i]->setText(neu[i]);
 }
 
-}  // namespace orvendo::shell
+}  // namespace orvendo::settings

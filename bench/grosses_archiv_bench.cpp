@@ -8,6 +8,8 @@
 //     ORVENDO_GROSSES_ARCHIV=/tmp/gross build/bench/grosses_archiv_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +89,34 @@ void BM_suchen_und_auflisten(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_suchen_und_auflisten)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The refresh read on a worker: what the user-interface thread then spends on
+// the first step of taking it over (list and tables), and on the longest of the
+// later steps.
+void BM_uebernahme(benchmark::State& state) {
+    if (ohne_archiv(state)) return;
+    stille_oberflaeche ui;
+    auto p = programm_fuer(ui, *archiv(), archiv()->ordner / ".programm");
+    ablauf::auffrischen(*p);
+    double laengster = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ablauf::auffrischen_beginnen(*p, false, false);
+        p->auffrisch.fund.wait();
+        state.ResumeTiming();
+        ablauf::auffrischen_weiter(*p);
+        state.PauseTiming();
+        for (;;) {
+            const auto t = std::chrono::steady_clock::now();
+            const bool fertig = ablauf::auffrischen_weiter(*p);
+            laengster = std::max(laengster, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
+            if (fertig) break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["laengster_spaeterer_schritt_ms"] = laengster;
+}
+BENCHMARK(BM_uebernahme)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The index file read back and checked against the folder list.
 void BM_index_lesen(benchmark::State& state) {

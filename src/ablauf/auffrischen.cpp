@@ -170,6 +170,15 @@ void suchlauf_uebernahme(programm& p, archive::suchlauf_fund&& fund) {
     ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
     suchlauf_uebernehmen(p.archiv, p.top, ui, std::move(fund));
     ++p.archiv.suchlaeufe;
+    // A million names of the last scan are freed on a worker, not between two events.
+    try {
+        p.abraeumen = std::async(std::launch::async, [namen = std::move(fund.ordner_dateien),
+                                                      kopie = std::move(fund.index.index_kopie)]() mutable {
+            namen.clear();
+            kopie.clear();
+        });
+    } catch (const std::system_error&) {
+    }
 
     auto& a = p.archiv;
     auto& z = p.anzeige;

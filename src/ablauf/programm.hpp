@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "ablauf/auffrisch_lauf.hpp"
 #include "ablauf/letzte_lesung.hpp"
@@ -58,6 +59,7 @@ struct programm {
     // The window: the watch's refreshes read the folders on a worker.
     bool im_hintergrund = false;
     ablauf::auffrisch_lauf auffrisch;
+    std::future<void> abraeumen;  // frees what the last refresh replaced
 };
 
 }  // namespace orvendo

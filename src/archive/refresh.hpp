@@ -40,6 +40,7 @@ archiv_tafeln nur_index(const archiv_tafeln& archiv);
 // abbruch: when set, the folders and files not yet read are left out.
 suchlauf_fund suchlauf_sammeln(const archiv_tafeln& vorher, const top_tafeln& top_vorher,
                                const std::atomic<bool>* abbruch = nullptr);
+// The fund is left holding the folder names and the index copy the archive had.
 void suchlauf_uebernehmen(archiv_tafeln& archiv, top_tafeln& top, oberflaeche& ui, suchlauf_fund&& fund);
 
 // The TOP page and title tables from the files of the index.

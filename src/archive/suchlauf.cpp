@@ -186,9 +186,11 @@ void suchlauf_uebernehmen(archiv_tafeln& a, top_tafeln& top, oberflaeche& ui, su
     std::fill(a.eintrag_mot.begin(), a.eintrag_mot.end(), false);
     a.eintrag_anzahl = 0;
     a.dateien_gefunden = f.dateien_gefunden;
-    a.ordner_dateien = std::move(f.ordner_dateien);
+    // Swapped, not moved: the fund leaves with the old ones, for its owner to free
+    // where the time to do so does not show.
+    std::swap(a.ordner_dateien, f.ordner_dateien);
     a.index_datei = std::move(f.index.index_datei);
-    a.index_kopie = std::move(f.index.index_kopie);
+    std::swap(a.index_kopie, f.index.index_kopie);
     a.nur_kopie = f.index.nur_kopie;
     top = std::move(f.top);
     auflisten(a, ui, f.zeilen);

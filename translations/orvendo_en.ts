@@ -754,6 +754,17 @@ Default values are used.</translation>
     </message>
 </context>
 <context>
+    <name>orvendo::store</name>
+    <message>
+        <source> Tafel </source>
+        <translation> Page </translation>
+    </message>
+    <message>
+        <source>| letzte Änderung: </source>
+        <translation>| last change: </translation>
+    </message>
+</context>
+<context>
     <name>orvendo::update</name>
     <message>
         <source>Ein Update wurde erfolgreich heruntergeladen und installiert. Um die Änderungen anzuwenden, müssen Sie das Programm neu starten.</source>

@@ -182,7 +182,7 @@ void liste_mausklick(programm& p, const modus m) {
         if (auswahl != 1 && m != modus::neu_zeichnen) return;
         const std::string tafel =
             eintrag_gueltig(p, eintrag) ? p.archiv.eintrag_tafel[static_cast<std::size_t>(eintrag)] : "";
-        a.info_zeile = " Tafel " + tafel.substr(0, 3);
+        a.info_zeile = store::info_tafel + tafel.substr(0, 3);
         ui.info_zeile(a.info_zeile);
         a.dekodierter_eintrag = kein_eintrag;
     }

@@ -18,7 +18,7 @@ constexpr einstellung sprache_einstellung{"Sprache", "Sprache"};
 // ORVENDO_TEXT stands.
 constexpr const char* kern_kontexte[] = {"orvendo::shell",  "orvendo::settings", "orvendo::update",
                                          "orvendo::navigation", "orvendo::ablauf", "orvendo::archive",
-                                         "orvendo::common", "orvendo::katalog", "orvendo"};
+                                         "orvendo::store", "orvendo::common", "orvendo::katalog", "orvendo"};
 
 std::unique_ptr<QTranslator>& eigene() {
     static std::unique_ptr<QTranslator> t;

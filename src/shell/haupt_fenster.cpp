@@ -3,6 +3,7 @@
 #include "shell/archiv_baum.hpp"
 #endif
 #include "settings/sprache.hpp"
+#include "store/info_zeile.hpp"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -498,7 +499,14 @@ void haupt_fenster::liste_fokus() {
 
 void haupt_fenster::info_zeile(const std::string& text) {
     // An empty title would take the title's row away and let the window jump in height.
-    frSettings->setTitle(text.empty() ? QStringLiteral(" ") : QString::fromStdString(text));
+    QString zeile = QString::fromStdString(text);
+    // The line is put together in the core; its fixed words are shown translated.
+    for (const char* wort : store::info_zeile_woerter) {
+        const QString deutsch = QString::fromUtf8(wort);
+        if (const qsizetype stelle = zeile.indexOf(deutsch); stelle >= 0)
+            zeile.replace(stelle, deutsch.size(), settings::uebersetzt(wort));
+    }
+    frSettings->setTitle(text.empty() ? QStringLiteral(" ") : zeile);
 }
 
 void haupt_fenster::lbl1_zeigen(const etikett& e) { seite->lbl1->etikett_setzen(e); }

@@ -47,7 +47,7 @@ std::string info_zeile_rest(const seitenspeicher& s, const zeichensatz_wahl& w, 
         r += std::string("via M/29/") + ziffer + " ";
     else if (w.gueltig)
         r += "via C-bits ";
-    r += "| letzte Änderung: ";
+    r += info_aenderung;
     if (zeit) r += zeit_text(*zeit) + " ";
     return r;
 }

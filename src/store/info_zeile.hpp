@@ -1,6 +1,9 @@
 #pragma once
 // The page information line, caption of frSettings: page number, subcode,
 // national option subset, where the designation came from, file time.
+#include <array>
+
+#include "common/uebersetzbar.hpp"
 #include <chrono>
 #include <optional>
 #include <string>
@@ -18,6 +21,12 @@ std::optional<uhrzeit> ortszeit(std::chrono::system_clock::time_point moment);
 
 // "dd.mm.yy hh:nn:ss"
 std::string zeit_text(const uhrzeit& t);
+
+// The fixed words of the information line, marked for translation: the shell shows
+// the line with each of them translated.
+inline constexpr const char* info_tafel = ORVENDO_TEXT(" Tafel ");
+inline constexpr const char* info_aenderung = ORVENDO_TEXT("| letzte Änderung: ");
+inline constexpr std::array<const char*, 2> info_zeile_woerter{info_tafel, info_aenderung};
 
 // The parts after " Tafel " and the page number, in order: subcode, default set,
 // second set, source, file time (empty when the time cannot be read).

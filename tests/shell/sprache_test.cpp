@@ -3,6 +3,7 @@
 // in the menu is stored.
 #include <QAction>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -78,6 +79,7 @@ TEST_F(sprache_test, das_fenster_startet_englisch_wenn_englisch_gewaehlt_ist) {
     ASSERT_TRUE(settings::sprache_speichern(settings::sprache::englisch));
     ASSERT_EQ(settings::gewaehlte_sprache(), settings::sprache::englisch);
     ASSERT_TRUE(settings::sprache_einrichten(*QCoreApplication::instance(), settings::gewaehlte_sprache()));
+    seite(0x100);
     gespeichert(archiv_liste());
     starten();
     const QStringList titel = menue_titel();
@@ -88,6 +90,10 @@ TEST_F(sprache_test, das_fenster_startet_englisch_wenn_englisch_gewaehlt_ist) {
     // The level tooltip comes from the core, marked there.
     EXPECT_TRUE(finden<QPushButton>("klevel")->toolTip().startsWith(QStringLiteral("switch to teletext level")));
     EXPECT_TRUE(haupt->findChild<QAction*>(QStringLiteral("sprache_en"))->isChecked());
+    // The information line the core puts together, with its fixed words translated.
+    const QString info = finden<QGroupBox>("frSettings")->title();
+    EXPECT_TRUE(info.startsWith(QStringLiteral(" Page 100.0000 |"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("| last change: "))) << info.toStdString();
     // Qt's own dialogs speak English too: its German texts are not loaded.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }

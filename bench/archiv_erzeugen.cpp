@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "ausgabe.hpp"
+#include "import/ausgabe.hpp"
 #include "common/pfad_text.hpp"
-#include "einlesen.hpp"
+#include "import/einlesen.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "einlesen.hpp"
+#include "import/einlesen.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 
 namespace {

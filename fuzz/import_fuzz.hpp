@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "ausgabe.hpp"
-#include "einlesen.hpp"
+#include "import/ausgabe.hpp"
+#include "import/einlesen.hpp"
 
 namespace orvendo::fuzz {
 

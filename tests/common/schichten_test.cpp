@@ -1,6 +1,6 @@
 // The layers of the source tree include only their own folder or lower ones:
-// common < store < compose < render < seitenwert, archive, navigation, update < ablauf <
-// katalog, settings < the libraries of tools/ < shell. Tools and tests may use every
+// common < store < compose < render < seitenwert, archive, navigation, update < ablauf,
+// import < katalog, settings < the libraries of tools/ < shell. Tools and tests may use every
 // layer.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, int> rang = {
     {"common", 0}, {"store", 1},  {"compose", 2}, {"render", 3},   {"seitenwert", 4}, {"archive", 4},
-    {"navigation", 4}, {"update", 4}, {"ablauf", 5}, {"katalog", 6}, {"settings", 6},
+    {"navigation", 4}, {"update", 4}, {"ablauf", 5}, {"import", 5}, {"katalog", 6}, {"settings", 6},
     {"werkzeuge", 7},  // libraries of tools/ (the importer), included without a folder
     {"shell", 8},
 };

@@ -6,7 +6,7 @@
 #include <map>
 #include <random>
 
-#include "ausgabe.hpp"
+#include "import/ausgabe.hpp"
 #include "import_hilfe.hpp"
 #include "support/befehl.hpp"
 

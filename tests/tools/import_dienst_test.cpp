@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "dienst_paket.hpp"
-#include "einlesen.hpp"
+#include "import/dienst_paket.hpp"
+#include "import/einlesen.hpp"
 #include "import_hilfe.hpp"
 
 namespace orvendo::einlesen {

@@ -2,7 +2,7 @@
 // builder's encoders as the independent oracle.
 #include <gtest/gtest.h>
 
-#include "hamming_korrektur.hpp"
+#include "import/hamming_korrektur.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 
 namespace orvendo::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "paket.hpp"
+#include "import/paket.hpp"
 #include "seitenbauer/seitenbauer.hpp"
 
 namespace orvendo::test {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "einlesen.hpp"
+#include "import/einlesen.hpp"
 #include "import_hilfe.hpp"
 
 namespace orvendo::test {

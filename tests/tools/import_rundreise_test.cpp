@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "ausgabe.hpp"
-#include "einlesen.hpp"
+#include "import/ausgabe.hpp"
+#include "import/einlesen.hpp"
 #include "import_hilfe.hpp"
 #include "store/treiber_hilfe.hpp"
 

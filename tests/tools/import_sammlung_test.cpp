@@ -2,10 +2,10 @@
 // erase bit, voting, and the dwell estimate.
 #include <gtest/gtest.h>
 
-#include "einlesen.hpp"
+#include "import/einlesen.hpp"
 #include "import_hilfe.hpp"
-#include "seiten_sammlung.hpp"
-#include "seiten_zusammensetzung.hpp"
+#include "import/seiten_sammlung.hpp"
+#include "import/seiten_zusammensetzung.hpp"
 
 namespace orvendo::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <set>
 
-#include "ausgabe.hpp"
+#include "import/ausgabe.hpp"
 #include "import_hilfe.hpp"
 #include "store/dateiname.hpp"
 

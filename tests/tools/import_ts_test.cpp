@@ -5,9 +5,9 @@
 #include <functional>
 #include <set>
 
-#include "einlesen.hpp"
+#include "import/einlesen.hpp"
 #include "import_hilfe.hpp"
-#include "ts_leser.hpp"
+#include "import/ts_leser.hpp"
 
 namespace orvendo::test {
 namespace {

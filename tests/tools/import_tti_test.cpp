@@ -2,10 +2,10 @@
 // viewer's driver reads from the page files made of them.
 #include <gtest/gtest.h>
 
-#include "ausgabe.hpp"
-#include "seiten_sammlung.hpp"
+#include "import/ausgabe.hpp"
+#include "import/seiten_sammlung.hpp"
 #include "store/treiber_hilfe.hpp"
-#include "tti_leser.hpp"
+#include "import/tti_leser.hpp"
 
 namespace orvendo::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "import_hilfe.hpp"
-#include "seiten_zusammensetzung.hpp"
+#include "import/seiten_zusammensetzung.hpp"
 
 namespace orvendo::test {
 namespace {

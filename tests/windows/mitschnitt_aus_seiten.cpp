@@ -12,7 +12,7 @@
 
 #include "archive/pfade.hpp"
 #include "common/befehlszeile.hpp"
-#include "hamming_korrektur.hpp"
+#include "import/hamming_korrektur.hpp"
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;

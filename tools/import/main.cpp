@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "archive/pfade.hpp"
-#include "ausgabe.hpp"
+#include "import/ausgabe.hpp"
 #include "befehl.hpp"
-#include "einlesen.hpp"
+#include "import/einlesen.hpp"
 
 namespace fs = std::filesystem;
 using namespace orvendo::einlesen;

@@ -1,4 +1,4 @@
-#include "t42_leser.hpp"
+#include "import/t42_leser.hpp"
 
 #include <algorithm>
 

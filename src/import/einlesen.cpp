@@ -1,4 +1,4 @@
-#include "einlesen.hpp"
+#include "import/einlesen.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "paket.hpp"
+#include "import/paket.hpp"
 
 namespace orvendo::einlesen {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "seiten_kopie.hpp"
+#include "import/seiten_kopie.hpp"
 
 namespace orvendo::einlesen {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hamming_korrektur.hpp"
+#include "import/hamming_korrektur.hpp"
 
 namespace orvendo::einlesen {
 

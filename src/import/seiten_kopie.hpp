@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "paket.hpp"
+#include "import/paket.hpp"
 
 namespace orvendo::einlesen {
 

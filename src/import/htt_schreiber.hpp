@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "seiten_sammlung.hpp"
+#include "import/seiten_sammlung.hpp"
 
 namespace orvendo::einlesen {
 

@@ -1,4 +1,4 @@
-#include "dienst_paket.hpp"
+#include "import/dienst_paket.hpp"
 
 #include <cstdio>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "seiten_sammlung.hpp"
+#include "import/seiten_sammlung.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "seiten_zusammensetzung.hpp"
+#include "import/seiten_zusammensetzung.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ts_leser.hpp"
+#include "import/ts_leser.hpp"
 
 #include <algorithm>
 

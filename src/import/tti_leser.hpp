@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "seiten_kopie.hpp"
+#include "import/seiten_kopie.hpp"
 
 namespace orvendo::einlesen {
 

@@ -1,4 +1,4 @@
-#include "tti_leser.hpp"
+#include "import/tti_leser.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "kopf_platzhalter.hpp"
+#include "import/kopf_platzhalter.hpp"
 
 namespace orvendo::einlesen {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <span>
 
-#include "paket.hpp"
+#include "import/paket.hpp"
 
 namespace orvendo::einlesen {
 

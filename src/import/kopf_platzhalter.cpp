@@ -1,4 +1,4 @@
-#include "kopf_platzhalter.hpp"
+#include "import/kopf_platzhalter.hpp"
 
 #include <string_view>
 #include <vector>

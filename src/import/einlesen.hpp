@@ -10,11 +10,11 @@
 #include <span>
 #include <string>
 
-#include "seiten_sammlung.hpp"
-#include "seiten_zusammensetzung.hpp"
-#include "t42_leser.hpp"
-#include "ts_leser.hpp"
-#include "tti_leser.hpp"
+#include "import/seiten_sammlung.hpp"
+#include "import/seiten_zusammensetzung.hpp"
+#include "import/t42_leser.hpp"
+#include "import/ts_leser.hpp"
+#include "import/tti_leser.hpp"
 
 namespace orvendo::einlesen {
 

@@ -1,4 +1,4 @@
-#include "htt_schreiber.hpp"
+#include "import/htt_schreiber.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "paket.hpp"
+#include "import/paket.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ausgabe.hpp"
+#include "import/ausgabe.hpp"
 
 #include <algorithm>
 #include <cstdio>

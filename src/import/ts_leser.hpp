@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "paket.hpp"
+#include "import/paket.hpp"
 
 namespace orvendo::einlesen {
 

@@ -1,4 +1,4 @@
-#include "hamming_korrektur.hpp"
+#include "import/hamming_korrektur.hpp"
 
 #include <bit>
 

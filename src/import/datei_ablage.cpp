@@ -1,4 +1,4 @@
-#include "datei_ablage.hpp"
+#include "import/datei_ablage.hpp"
 
 #include <algorithm>
 #include <system_error>

@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "dienst_paket.hpp"
-#include "seiten_kopie.hpp"
+#include "import/dienst_paket.hpp"
+#include "import/seiten_kopie.hpp"
 
 namespace orvendo::einlesen {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "datei_ablage.hpp"
-#include "htt_schreiber.hpp"
+#include "import/datei_ablage.hpp"
+#include "import/htt_schreiber.hpp"
 
 namespace orvendo::einlesen {
 

@@ -1,6 +1,14 @@
 #include "settings/pfade_dialog.hpp"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMap>
+#include <QMimeData>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +43,24 @@ QString pfad_als_zeile(const QString& gewaehlt) {
     return zeile;
 }
 
+unterordner_fund unterordner_mit_tafeln(const QString& ordner, qint64 hoechstens) {
+    unterordner_fund f;
+    QMap<QString, qint64> je_ordner;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    for (qint64 n = 0; it.hasNext() && n < hoechstens; ++n) {
+        const QString datei = it.next();
+        if (!datei.endsWith(QLatin1String(".htt"), Qt::CaseInsensitive)) continue;
+        const QString dort = it.fileInfo().absolutePath();
+        if (QDir(dort) == QDir(ordner)) continue;  // the folder's own files are no subfolder's
+        ++je_ordner[QDir::toNativeSeparators(dort)];
+    }
+    for (auto i = je_ordner.cbegin(); i != je_ordner.cend(); ++i) {
+        f.ordner << i.key();
+        f.dateien += i.value();
+    }
+    return f;
+}
+
 pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p_), kopie(p_.archiv.pfadliste) {
     setObjectName(QStringLiteral("pfade"));
     setWindowTitle(pfade_dialog::tr("Pfad(e) festlegen"));
@@ -59,8 +85,17 @@ pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p
     pfade_ok->setDefault(true);
     pfade_cancel = new QPushButton(pfade_dialog::tr("Abbrechen"), this);
     pfade_cancel->setObjectName(QStringLiteral("pfade_cancel"));
+    // The order of the list is the order the scan walks, and of the entries.
+    hoch = new QPushButton(QStringLiteral("Nach oben"), this);
+    hoch->setObjectName(QStringLiteral("pf_hoch"));
+    hoch->setEnabled(false);
+    runter = new QPushButton(QStringLiteral("Nach unten"), this);
+    runter->setObjectName(QStringLiteral("pf_runter"));
+    runter->setEnabled(false);
     knoepfe->addWidget(input);
     knoepfe->addWidget(pf_clear);
+    knoepfe->addWidget(hoch);
+    knoepfe->addWidget(runter);
     knoepfe->addStretch();
     knoepfe->addWidget(pfade_ok);
     knoepfe->addWidget(pfade_cancel);
@@ -69,6 +104,11 @@ pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p
     connect(lb_pfade, &QListWidget::itemSelectionChanged, this, &pfade_dialog::lb_pfade_Click);
     connect(input, &QPushButton::clicked, this, &pfade_dialog::input_Click);
     connect(pf_clear, &QPushButton::clicked, this, &pfade_dialog::pf_clear_Click);
+    connect(hoch, &QPushButton::clicked, this, [this] { verschieben(-1); });
+    connect(runter, &QPushButton::clicked, this, [this] { verschieben(1); });
+    // Several folders at once: dropped from a file manager.
+    setAcceptDrops(true);
+    lb_pfade->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(pfade_ok, &QPushButton::clicked, this, &pfade_dialog::pfade_ok_Click);
     connect(pfade_cancel, &QPushButton::clicked, this, &pfade_dialog::pfade_cancel_Click);
 
@@ -78,25 +118,86 @@ pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p
     p.ui.zeitgeber_aktiv(zeitgeber::tmr2, false);
 }
 
-void pfade_dialog::lb_pfade_Click() { pf_clear->setEnabled(!lb_pfade->selectedItems().isEmpty()); }
+void pfade_dialog::lb_pfade_Click() {
+    const bool gewaehlt = !lb_pfade->selectedItems().isEmpty();
+    pf_clear->setEnabled(gewaehlt);
+    const int zeile = gewaehlt ? lb_pfade->row(lb_pfade->selectedItems().front()) : -1;
+    hoch->setEnabled(gewaehlt && zeile > 0);
+    runter->setEnabled(gewaehlt && zeile + 1 < lb_pfade->count());
+}
+
+void pfade_dialog::verschieben(int richtung) {
+    if (lb_pfade->selectedItems().isEmpty()) return;
+    const int von = lb_pfade->row(lb_pfade->selectedItems().front()), nach = von + richtung;
+    if (nach < 0 || nach >= lb_pfade->count()) return;
+    QListWidgetItem* z = lb_pfade->takeItem(von);
+    lb_pfade->insertItem(nach, z);
+    lb_pfade->setCurrentItem(z);
+    z->setSelected(true);
+    lb_pfade_Click();
+}
+
+bool pfade_dialog::aufnehmen(const QStringList& ordner, bool doppelte_melden) {
+    bool alle = true;
+    for (const QString& o : ordner) {
+        const QString zeile = pfad_als_zeile(o);
+        // The folder list ends each folder with ";": a folder whose name holds one would
+        // come back as two folders that do not exist.
+        if (zeile.contains(QLatin1Char(';'))) {
+            meldung_zeigen(this, semikolon_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
+            alle = false;
+            continue;
+        }
+        bool da = false;
+        for (int i = 0; i < lb_pfade->count() && !da; ++i) da = lb_pfade->item(i)->text() == zeile;  // exact: letter case counts
+        if (da) {
+            if (doppelte_melden) meldung_zeigen(this, doppelt_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
+            alle = false;
+            continue;
+        }
+        lb_pfade->addItem(zeile);
+    }
+    lb_pfade_Click();
+    return alle;
+}
+
+void pfade_dialog::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void pfade_dialog::dropEvent(QDropEvent* e) {
+    QStringList ordner;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isDir()) ordner << QDir::toNativeSeparators(u.toLocalFile());
+    if (ordner.isEmpty()) return;
+    e->acceptProposedAction();
+    // Folders already in the list are left out without a message for each.
+    aufnehmen(ordner, ordner.size() == 1);
+}
 
 void pfade_dialog::input_Click() {
     const std::optional<QString> gewaehlt = ordner_waehlen(this, QString::fromUtf8(ordner_anweisung));
     if (!gewaehlt || gewaehlt->isEmpty()) return;
-    const QString zeile = pfad_als_zeile(*gewaehlt);
-    // The folder list ends each folder with ";": a folder whose name holds one would
-    // come back as two folders that do not exist.
-    if (zeile.contains(QLatin1Char(';'))) {
-        meldung_zeigen(this, semikolon_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
-        return;
-    }
-    for (int i = 0; i < lb_pfade->count(); ++i) {
-        if (lb_pfade->item(i)->text() == zeile) {  // exact: letter case counts
-            meldung_zeigen(this, doppelt_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
-            return;
+    // The page list takes only the page files right in a listed folder: an archive
+    // root holds its pages in folders below (service, day). Offer those instead.
+    const QDir gewaehlt_dir(*gewaehlt);
+    if (gewaehlt_dir.entryList({QStringLiteral("*.htt")}, QDir::Files | QDir::Hidden | QDir::System).isEmpty()) {
+        const unterordner_fund f = unterordner_mit_tafeln(*gewaehlt);
+        if (!f.ordner.isEmpty()) {
+            const QString frage =
+                QStringLiteral("Der Ordner %1 enthält selbst keine Tafeln, aber %2 Unterordner mit zusammen %3 "
+                               "Tafeldateien (*.htt).\r\rAlle diese Unterordner hinzufügen?\r(Nein fügt den Ordner "
+                               "selbst hinzu.)")
+                    .arg(QDir::toNativeSeparators(*gewaehlt))
+                    .arg(f.ordner.size())
+                    .arg(QLocale(QLocale::German).toString(f.dateien));
+            if (meldung_zeigen(this, frage.toStdString(), "Frage", symbol::frage, knoepfe::ja_nein) == antwort::ja) {
+                aufnehmen(f.ordner, false);
+                return;
+            }
         }
     }
-    lb_pfade->addItem(zeile);
+    aufnehmen({*gewaehlt}, true);
 }
 
 void pfade_dialog::pf_clear_Click() {
@@ -104,6 +205,7 @@ void pfade_dialog::pf_clear_Click() {
     for (QListWidgetItem* z : gewaehlt) delete lb_pfade->takeItem(lb_pfade->row(z));
     lb_pfade->clearSelection();
     pf_clear->setEnabled(false);
+    lb_pfade_Click();
 }
 
 void pfade_dialog::pfade_ok_Click() {

@@ -20,6 +20,15 @@ std::string pfadliste_bauen(const QStringList& zeilen);
 // or file-system root keeps a single one.
 QString pfad_als_zeile(const QString& gewaehlt);
 
+// The folders below ordner that hold page files themselves, in name order, and how
+// many page files they hold together. Directory links are not followed; the walk
+// stops after hoechstens entries (a whole disk chosen by mistake).
+struct unterordner_fund {
+    QStringList ordner;
+    qint64 dateien = 0;
+};
+unterordner_fund unterordner_mit_tafeln(const QString& ordner, qint64 hoechstens = 200000);
+
 inline constexpr const char* ordner_anweisung = "Eingabepfad für Teletexttafeln (*.htt) wählen:";
 inline constexpr const char* doppelt_meldung =
     "Der gewählte Pfad existiert bereits in der Liste!\rEr kann nicht ein zweites Mal hinzugefügt werden.";
@@ -43,6 +52,7 @@ private slots:
     void pf_clear_Click();
     void pfade_ok_Click();
     void pfade_cancel_Click();
+    void verschieben(int richtung);  // the selected folder one place up (-1) or down (+1)
 
 protected:
     void reject() override;  // Escape and the window's close button cancel
@@ -57,6 +67,14 @@ private:
     QPushButton* pf_clear;
     QPushButton* pfade_ok;
     QPushButton* pfade_cancel;
+    QPushButton* hoch = nullptr;
+    QPushButton* runter = nullptr;
+    // Adds folders as lines, each after the checks; false when one was refused.
+    bool aufnehmen(const QStringList& ordner, bool doppelte_melden);
+
+protected:
+    void dragEnterEvent(class QDragEnterEvent* e) override;
+    void dropEvent(class QDropEvent* e) override;
 };
 
 }  // namespace orvendo::settings

@@ -3,6 +3,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 
 #include "fenster_hilfe.hpp"
 #include "settings/pfade_dialog.hpp"
@@ -92,6 +96,108 @@ TEST_F(pfade_dialog_test, hinzufuegen_doppelt_entfernen_und_ok) {
     EXPECT_EQ(haupt->prog().anzeige.dekodierter_eintrag, kein_eintrag);
     EXPECT_EQ(haupt->prog().anzeige.aktueller_eintrag, kein_eintrag);
     EXPECT_TRUE(finden<QTimer>("tmr2")->isActive());
+}
+
+// An archive root holds no page files itself, its service and day folders do: the
+// dialog offers those, all at once, and says how many page files they hold.
+TEST_F(pfade_dialog_test, ein_archivordner_bietet_seine_unterordner_an) {
+    const QDir wurzel(tmp.filePath(QStringLiteral("wurzel")));
+    const QString ard = wurzel.filePath(QStringLiteral("ard/1997-03-17")), zdf = wurzel.filePath(QStringLiteral("zdf/1997-03-18"));
+    for (const QString& o : {ard, zdf, wurzel.filePath(QStringLiteral("leer"))}) QDir().mkpath(o);
+    auto tafel = [](const QString& ordner, int nummer) {
+        bauer::kopf k;
+        k.seitennummer = nummer;
+        bauer::datei_schreiben(als_pfad(ordner) / bauer::dateiname(nummer, 0, 0), bauer::seitendatei(k));
+    };
+    tafel(ard, 0x100);
+    tafel(ard, 0x101);
+    tafel(zdf, 0x100);
+    QFile notiz(wurzel.filePath(QStringLiteral("ard/notiz.txt")));
+    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
+    notiz.close();
+
+    const auto fund = settings::unterordner_mit_tafeln(wurzel.path());
+    EXPECT_EQ(fund.ordner, (QStringList{QDir::toNativeSeparators(ard), QDir::toNativeSeparators(zdf)}));
+    EXPECT_EQ(fund.dateien, 3);
+    EXPECT_TRUE(settings::unterordner_mit_tafeln(ard).ordner.isEmpty()) << "its own files are no subfolder's";
+
+    gespeichert("");
+    starten();
+    const struct {
+        const char* name;
+        QString gewaehlt;
+        antwort antwort_;
+        QStringList zeilen;
+        bool gefragt;
+    } faelle[] = {
+        {"yes: the subfolders", wurzel.path(), antwort::ja, {QDir::toNativeSeparators(ard) + s, QDir::toNativeSeparators(zdf) + s}, true},
+        {"no: the folder itself", wurzel.path(), antwort::nein, {QDir::toNativeSeparators(wurzel.path()) + s}, true},
+        {"a folder with page files: no question", ard, antwort::ja, {QDir::toNativeSeparators(ard) + s}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(oeffnen());
+        while (lb_pfade->count() > 0) delete lb_pfade->takeItem(0);
+        probe.meldungen.clear();
+        probe.antworten.push_back(f.antwort_);
+        probe.ordner.push_back(QDir::toNativeSeparators(f.gewaehlt));
+        input->click();
+        EXPECT_EQ(zeilen(), f.zeilen);
+        if (f.gefragt) {
+            ASSERT_EQ(probe.meldungen.size(), 1u);
+            EXPECT_EQ(probe.meldungen[0].titel, "Frage");
+            const QString text = QString::fromStdString(probe.meldungen[0].text);
+            EXPECT_TRUE(text.contains(QStringLiteral("2 Unterordner")) && text.contains(QStringLiteral("3 Tafeldateien")))
+                << text.toStdString();
+        } else {
+            EXPECT_TRUE(probe.meldungen.empty());
+            probe.antworten.clear();
+        }
+        cancel->click();
+        schliessen_abwarten();
+    }
+}
+
+// The order of the list is the order of the scan: lines move up and down; several
+// folders dropped at once are added, those already listed left out.
+TEST_F(pfade_dialog_test, ordner_verschieben_und_mehrere_auf_einmal) {
+    gespeichert("a" + s.toStdString() + ";b" + s.toStdString() + ";c" + s.toStdString() + ";");
+    starten();
+    auto* d = oeffnen();
+    ASSERT_TRUE(d);
+    auto* hoch = d->findChild<QPushButton*>(QStringLiteral("pf_hoch"));
+    auto* runter = d->findChild<QPushButton*>(QStringLiteral("pf_runter"));
+    ASSERT_TRUE(hoch && runter);
+    EXPECT_FALSE(hoch->isEnabled());
+    lb_pfade->setCurrentRow(2);
+    EXPECT_TRUE(hoch->isEnabled());
+    EXPECT_FALSE(runter->isEnabled()) << "the last line goes no lower";
+    hoch->click();
+    hoch->click();
+    EXPECT_EQ(zeilen(), (QStringList{"c" + s, "a" + s, "b" + s}));
+    EXPECT_FALSE(hoch->isEnabled()) << "the first line goes no higher";
+    runter->click();
+    EXPECT_EQ(zeilen(), (QStringList{"a" + s, "c" + s, "b" + s}));
+
+    const QString x = tmp.filePath(QStringLiteral("x")), y = tmp.filePath(QStringLiteral("y"));
+    QDir().mkpath(x);
+    QDir().mkpath(y);
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(x), QUrl::fromLocalFile(y), QUrl::fromLocalFile(x)});
+    QDragEnterEvent hinein(QPoint(10, 10), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(d, &hinein);
+    EXPECT_TRUE(hinein.isAccepted());
+    QDropEvent fallen(QPointF(10, 10), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(d, &fallen);
+    EXPECT_EQ(zeilen(), (QStringList{"a" + s, "c" + s, "b" + s, QDir::toNativeSeparators(x) + s, QDir::toNativeSeparators(y) + s}));
+    EXPECT_TRUE(probe.meldungen.empty()) << "no message for each folder dropped twice";
+
+    ok->click();
+    schliessen_abwarten();
+    EXPECT_EQ(haupt->prog().archiv.pfadliste,
+              "a" + s.toStdString() + ";c" + s.toStdString() + ";b" + s.toStdString() + ";" +
+                  QDir::toNativeSeparators(x).toStdString() + s.toStdString() + ";" + QDir::toNativeSeparators(y).toStdString() +
+                  s.toStdString() + ";");
 }
 
 TEST_F(pfade_dialog_test, ordner_mit_semikolon_wird_abgewiesen) {

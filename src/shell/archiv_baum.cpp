@@ -47,6 +47,9 @@ void archiv_baum::fuellen() {
         const QString name = QString::fromStdString(katalog::anzeige_text(d.name));
         auto* dienst = new QTreeWidgetItem(this, {name, QString::number(d.seiten)});
         dienst->setData(0, rolle_art, art_dienst);
+        QVariantList ordner;  // the service's folders, bytes as the file system spells them
+        for (const std::string& o : d.ordner) ordner << QByteArray::fromStdString(o);
+        dienst->setData(0, rolle_pfad, ordner);
         QTreeWidgetItem* jahr = nullptr;
         for (const katalog::tag_seiten& t : d.tage) {
             if (!jahr || jahr->data(0, rolle_tag).toInt() != t.tag / 10000) {
@@ -81,10 +84,10 @@ void archiv_baum::tag_aufklappen(QTreeWidgetItem* tag) {
     if (tag->childCount() != 1 || tag->child(0)->data(0, rolle_art).toInt() != art_platzhalter) return;
     delete tag->takeChild(0);
     katalog::datenbank db(katalog, katalog::zugriff::lesen);
-    const std::string name = tag->data(0, rolle_dienst).toByteArray().toStdString();
     katalog::dienst_eintrag dienst;
-    for (const katalog::dienst_eintrag& d : katalog::dienste(db))
-        if (d.name == name) dienst = d;
+    dienst.name = tag->data(0, rolle_dienst).toByteArray().toStdString();
+    for (const QVariant& o : tag->parent()->parent()->data(0, rolle_pfad).toList())
+        dienst.ordner.push_back(o.toByteArray().toStdString());
     const katalog::tages_inhalt inhalt = katalog::tag_oeffnen(db, dienst, tag->data(0, rolle_tag).toInt());
     QVariantList ordner;  // bytes as the file system spells them
     for (const std::string& o : inhalt.ordner) ordner << QByteArray::fromStdString(o);

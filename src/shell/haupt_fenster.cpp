@@ -79,6 +79,10 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     frSettings->setObjectName(QStringLiteral("frSettings"));
     frSettings->setTitle(QStringLiteral(" "));
     frSettings->setMinimumWidth(200);  // a long information line must not widen the window
+    // The information line keeps the terms of the teletext standard; the tooltip says them in German.
+    frSettings->setToolTip(QStringLiteral(
+        "Tafel.Unterseitencode | Zeichensatz der Tafel und woher er kommt: C-bits = Steuerbits der Kopfzeile, "
+        "X/28 = Paket der Tafel, M/29 = Paket des Magazins | letzte Änderung der Datei"));
     tasten_bauen(frSettings);
     links->addWidget(frSettings);
     zeilen->addLayout(links, 1);
@@ -482,6 +486,10 @@ void haupt_fenster::liste_fertig() {
     kopf->setSectionResizeMode(QHeaderView::Interactive);
     Liste->resizeColumnToContents(1);
     Liste->resizeColumnToContents(2);
+    // Paths longer than the list is wide are cut to it, shortened in the middle, so
+    // that the file's name and the first folders show, not only the first folders.
+    const int platz = Liste->viewport()->width() - Liste->header()->sectionPosition(2);
+    if (platz > 60 && Liste->columnWidth(2) > platz) Liste->setColumnWidth(2, platz);
     kopf->setSectionsClickable(false);
     kopf->setSectionResizeMode(QHeaderView::Fixed);
 }

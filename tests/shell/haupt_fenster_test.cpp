@@ -602,6 +602,9 @@ TEST_F(haupt_fenster_test, jeder_menuepunkt_und_dialogknopf_hat_eine_mnemonik) {
 
 // F11 shows the page alone, over the whole screen; F11 or Escape bring the window back.
 TEST_F(haupt_fenster_test, vollbild_zeigt_nur_die_tafel) {
+    // A folder path as archives have them: service, sender, day.
+    archiv /= "Videotext-Archiv/Satellit-Astra-19.2-Ost/Das-Erste-HD/1997-03-17";
+    std::filesystem::create_directories(archiv);
     seite(0x100);
     gespeichert(archiv_liste());
     shell::haupt_fenster& h = starten();
@@ -630,8 +633,12 @@ TEST_F(haupt_fenster_test, vollbild_zeigt_nur_die_tafel) {
         EXPECT_EQ(liste->width(), breite);
         EXPECT_FALSE(vollbild->isChecked());
     }
-    // The file-name column shortens long paths in the middle.
+    // The file-name column shortens long paths in the middle, within the list's width.
     EXPECT_EQ(liste->textElideMode(), Qt::ElideMiddle);
+    ASSERT_GT(liste->topLevelItemCount(), 0);
+    EXPECT_GT(liste->fontMetrics().horizontalAdvance(liste->topLevelItem(0)->text(2)), liste->viewport()->width())
+        << "the test needs a path longer than the list is wide";
+    EXPECT_LE(liste->header()->sectionPosition(2) + liste->columnWidth(2), liste->viewport()->width());
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void ordner_einlesen(ordner_cache& o) {
     for (fs::directory_iterator i(ordner, f), ende; !f && i != ende; i.increment(f))
         if (seitendatei(i->path())) dateien.push_back(i->path());
     std::sort(dateien.begin(), dateien.end());
-    // A scratch page and view: only what the files leave in the tables is kept.
+    // A scratch page and view: only what the files leave in the tables is kept. The
+    // reading alone writes the tables; the steps after it only read them.
     auto w = std::make_unique<seiten_wert>();
     anzeige_zustand ansicht;
     const seiten_quellen q{*o.caches, *o.top};
@@ -44,8 +45,6 @@ void ordner_einlesen(ordner_cache& o) {
         w->seite.art = store::seiten_art{};
         store::dateiquelle quelle(d, store::saetze_hoechstens * store::satz_laenge);
         seite_einlesen(*w, quelle, ansicht, q, false);
-        zeichensatz_festlegen(*w, ansicht, q);
-        seite_komponieren(*w, ansicht, q, false);
     }
 }
 

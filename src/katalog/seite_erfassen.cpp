@@ -91,7 +91,11 @@ std::string titel_aus_zeilen(const std::array<std::string, 24>& zeilen) {
     return {};
 }
 
-seiten_leser::seiten_leser(const std::filesystem::path&) : wert_(std::make_unique<seitenwert::seiten_wert>()) {}
+seiten_leser::seiten_leser(const std::filesystem::path&) : wert_(std::make_unique<seitenwert::seiten_wert>()) {
+    // The files come folder by folder; the tables of a folder of a few hundred page
+    // numbers take tens of megabytes, and every reader thread keeps its own.
+    ordner_.hoechstens = 1;
+}
 
 seiten_leser::~seiten_leser() = default;
 

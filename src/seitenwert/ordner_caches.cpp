@@ -54,11 +54,12 @@ seiten_quellen quellen_fuer(ordner_caches& c, const std::string& pfad) {
     if (i != c.folgen.end()) {
         c.folgen.splice(c.folgen.begin(), c.folgen, i);
     } else {
+        // Room first, so that no more tables than the limit are ever held.
+        while (c.folgen.size() >= std::max<std::size_t>(c.hoechstens, 1)) c.folgen.pop_back();
         ordner_cache neu;
         neu.ordner = ordner;
         ordner_einlesen(neu);
         c.folgen.push_front(std::move(neu));
-        while (c.folgen.size() > std::max<std::size_t>(c.hoechstens, 1)) c.folgen.pop_back();
     }
     return {*c.folgen.front().caches, *c.folgen.front().top};
 }

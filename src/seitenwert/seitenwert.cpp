@@ -101,6 +101,17 @@ void seite_malen(render::zeichenflaeche& bild, render::zeichenlauf& lauf, seiten
     render::offenes_fuellen(bild);  // a page without cells and panels may still owe its erase fill
 }
 
+bool seite_dekodieren(seiten_wert& w, const std::string& pfad, anzeige_zustand& a, const seiten_quellen& q) {
+    seite_vorbereiten(w, a);
+    w.seite.art = store::seiten_art{};
+    store::dateiquelle quelle(pfad.empty() ? std::filesystem::path() : pfad_aus_text(pfad),
+                              store::saetze_hoechstens * store::satz_laenge);
+    const bool gelesen = static_cast<bool>(seite_einlesen(w, quelle, a, q, false));
+    zeichensatz_festlegen(w, a, q);
+    seite_komponieren(w, a, q, false);
+    return gelesen;
+}
+
 bool seite_zeigen(seiten_wert& w, const seiten_datei& datei, anzeige_zustand& a, const seiten_quellen& q,
                   const bild_wunsch* bild) {
     // As a page newly chosen: the full draw shows the phase after the resting one.

@@ -69,6 +69,12 @@ struct bild_wunsch {
 bool seite_zeigen(seiten_wert& w, const seiten_datei& datei, anzeige_zustand& ansicht, const seiten_quellen& q,
                   const bild_wunsch* bild = nullptr);
 
+// A page file decoded into the page value and the tables, its sets chosen and the
+// page closed by its service packets, without composition: what a look at the file
+// (orvendo-dump) and the refresh's pre-pass want. False as for seite_zeigen; what was
+// read before a failure stays in the page value.
+bool seite_dekodieren(seiten_wert& w, const std::string& pfad, anzeige_zustand& ansicht, const seiten_quellen& q);
+
 // The steps, for the display driver that puts list and window steps between them.
 
 // What every display starts from: links, designations, rows read. The header of the

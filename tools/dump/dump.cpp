@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "ablauf/programm.hpp"
-#include "common/stille_oberflaeche.hpp"
+#include "common/top_tafeln.hpp"
+#include "common/zustand.hpp"
+#include "seitenwert/seitenwert.hpp"
 #include "store/bezeichnung.hpp"
 #include "store/datei_lesen.hpp"
 #include "store/hamming.hpp"
 #include "store/info_zeile.hpp"
-#include "ablauf/liste_mausklick.hpp"
+#include "store/dauerspeicher.hpp"
 #include "befehl.hpp"
 
 namespace {
@@ -46,8 +47,17 @@ std::string sichtbar(const std::uint8_t* z, int n) {
 
 const char* ja(bool b) { return b ? "ja" : "nein"; }
 
-void seite_zeigen(programm& p, const std::string& datei) {
-    auto& s = p.seite;
+// What a look at one page file keeps: the page value, the tables of the pages read
+// before it (as over an archive), the view.
+struct blick {
+    seitenwert::seiten_wert wert;
+    store::dauerspeicher caches;
+    top_tafeln top;
+    anzeige_zustand anzeige;
+};
+
+void seite_zeigen(const blick& p, const std::string& datei) {
+    auto& s = p.wert.seite;
     const auto& k = s.kopf;
     const char* stufen[] = {"1.0", "1.5", "2.5", "3.5"};
     std::printf("Level %s\n", stufen[p.anzeige.ttx_level & 3]);
@@ -121,8 +131,7 @@ int main(int argc, char** argv) {
     if (const auto ende = werkzeug::befehl_lesen(app, argc, argv)) return *ende;
     if (dateien.empty()) return werkzeug::aufruf_fehler(app, "keine DATEI genannt");
 
-    stille_oberflaeche ui;
-    auto p = std::make_unique<programm>(ui);
+    auto p = std::make_unique<blick>();
     store::magazine_zuruecksetzen(p->caches.magazine);
     p->anzeige.ttx_level = level_35;
     int fehler = 0;
@@ -137,7 +146,7 @@ int main(int argc, char** argv) {
             std::printf("nicht gefunden\n\n");
             continue;
         }
-        if (!ablauf::seite_dekodieren(*p, datei)) {
+        if (!seitenwert::seite_dekodieren(p->wert, datei, p->anzeige, {p->caches, p->top})) {
             ++fehler;
             std::printf("Lesefehler: die Datei ist k\xC3\xBCrzer als ein Datensatz oder endet in einem Datensatz;"
                         " gelesen wurde:\n");

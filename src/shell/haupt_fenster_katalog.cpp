@@ -214,12 +214,16 @@ void haupt_fenster::streifen_oeffnen() {
     const std::string& nummer = p->seite.kopf.tafel_nummer;
     if (nummer.empty()) return;
     const int seite = std::stoi(nummer, nullptr, 16);
-    // the subpage files the list holds of this page; a page shown from outside the list alone
+    // the subpage files the list holds of this page in the folder of the one on screen
+    // (one capture's carousel; other folders are other services or days); a page
+    // shown from outside the list alone
     std::vector<std::pair<int, std::string>> unterseiten;
     const auto& a = p->archiv;
+    const std::filesystem::path ordner = orvendo::pfad_aus_text(gezeigte_datei()).parent_path();
     for (int n = 0; n < a.eintrag_anzahl; ++n) {
         const std::string& tafel = a.eintrag_tafel[static_cast<std::size_t>(n)];
         if (tafel.compare(0, 3, nummer) != 0) continue;
+        if (orvendo::pfad_aus_text(a.eintrag_datei[static_cast<std::size_t>(n)]).parent_path() != ordner) continue;
         const int unterseite = tafel.size() >= 8 ? std::stoi(tafel.substr(6, 2), nullptr, 16) : 0;
         unterseiten.emplace_back(unterseite, a.eintrag_datei[static_cast<std::size_t>(n)]);
     }

@@ -439,14 +439,15 @@ TEST_F(katalog_fenster, TheCarouselStripShowsEverySubpageAndAClickShowsOne) {
         bauer::datei_schreiben(archiv / bauer::dateiname(0x150, u, 0), d);
     }
     page(archiv, 0x151, "Andere Seite");
-    gespeichert(eintrag(archiv));
+    page(archiv.parent_path() / "zweit", 0x150, "Andere Aufnahme");  // another capture's page 150
+    gespeichert(eintrag(archiv) + eintrag(archiv.parent_path() / "zweit"));
     starten();
     katalog_abwarten();
     haupt->datei_zeigen((archiv / bauer::dateiname(0x150, 1, 0)).string());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
     shell::streifen_fenster* s = haupt->streifen();
     ASSERT_TRUE(s->isVisible());
-    ASSERT_EQ(s->bilder().size(), 3u);  // page 151 is not one of them
+    ASSERT_EQ(s->bilder().size(), 3u);  // page 151 is not one of them, nor the other folder's 150
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(s->bilder()[i].unterseite, static_cast<int>(i) + 1);
         // each drawn: white text in row 3

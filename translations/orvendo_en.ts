@@ -794,5 +794,17 @@ Default values are used.</translation>
         <source>Update verfügbar...</source>
         <translation>Update available...</translation>
     </message>
+    <message>
+        <source>Beim Herunterladen des Updates ist ein Fehler (%1) aufgetreten.<byte value="xd"/>Bitte versuchen Sie es später noch einmal.</source>
+        <translation>The update could not be downloaded (%1).<byte value="xd"/>Please try again later.</translation>
+    </message>
+    <message>
+        <source>Der Update-Dienst konnte nicht erreicht werden (%1).<byte value="xd"/>Bitte versuchen Sie es später noch einmal.</source>
+        <translation>The update service could not be reached (%1).<byte value="xd"/>Please try again later.</translation>
+    </message>
+    <message>
+        <source>Der neue Orvendo Version %1 ist verfügbar.<byte value="xd"/>Ihre momentane Version ist %2.<byte value="xd"/><byte value="xd"/>Wollen Sie das Update jetzt durchführen?</source>
+        <translation>The new Orvendo version %1 is available.<byte value="xd"/>Your version is %2.<byte value="xd"/><byte value="xd"/>Do you want to update now?</translation>
+    </message>
 </context>
 </TS>

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
 
 #include "settings/einstellungen.hpp"
+#include "update/update_pruefen.hpp"
 
 namespace orvendo::settings {
 
@@ -68,6 +70,24 @@ QString uebersetzt(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QString uebersetzt(const std::string& text) { return uebersetzt(text.c_str()); }
+QString uebersetzt(const std::string& text) {
+    const QString direkt = uebersetzt(text.c_str());
+    if (direkt != QString::fromStdString(text)) return direkt;
+    // A marked text with values put in: the text it was made from, translated, with
+    // the same values.
+    for (const char* muster : update::texte_mit_werten) {
+        QString ausdruck = QRegularExpression::escape(QString::fromUtf8(muster));
+        ausdruck.replace(QRegularExpression(QStringLiteral("\\\\?%[1-9]")), QStringLiteral("(.*)"));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QRegularExpression::anchoredPattern(ausdruck),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(QString::fromStdString(text));
+        if (!m.hasMatch()) continue;
+        QString t = uebersetzt(muster);
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i) t = t.arg(m.captured(i));
+        return t;
+    }
+    return direkt;
+}
 
 }  // namespace orvendo::settings

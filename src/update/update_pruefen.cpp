@@ -41,8 +41,7 @@ void erfolg_melden(oberflaeche& ui) {
 }
 
 void fehler_melden(oberflaeche& ui, const std::string& grund) {
-    ui.meldung("Beim Herunterladen des Updates ist ein Fehler (" + grund +
-                   ") aufgetreten.\rBitte versuchen Sie es später noch einmal.",
+    ui.meldung(text_einsetzen(fehler_beim_herunterladen, {grund}),
                ORVENDO_TEXT("Fehler..."), symbol::warnung, knoepfe::ok);
 }
 
@@ -97,8 +96,7 @@ ausgang einmal_pruefen(update_zustand& zustand, oberflaeche& ui, const update_ei
     // Without an answer nothing is known about newer versions: say so rather than
     // report the program as up to date.
     if (version.daten.empty()) {
-        ui.meldung("Der Update-Dienst konnte nicht erreicht werden (" + version.fehler +
-                       ").\rBitte versuchen Sie es später noch einmal.",
+        ui.meldung(text_einsetzen(dienst_nicht_erreicht, {version.fehler}),
                    ORVENDO_TEXT("Fehler..."), symbol::warnung, knoepfe::ok);
         return ausgang::fertig;
     }
@@ -109,9 +107,7 @@ ausgang einmal_pruefen(update_zustand& zustand, oberflaeche& ui, const update_ei
         return ausgang::fertig;
     }
 
-    const antwort a = ui.meldung("Der neue Orvendo Version " + zustand.neue_version +
-                                     " ist verfügbar.\rIhre momentane Version ist " + e.eigene_version +
-                                     ".\r\rWollen Sie das Update jetzt durchführen?",
+    const antwort a = ui.meldung(text_einsetzen(neue_version_frage, {zustand.neue_version, e.eigene_version}),
                                  ORVENDO_TEXT("Update verfügbar..."), symbol::information, knoepfe::ja_nein);
     if (a != antwort::ja) {
         zustand.update_installiert = false;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/oberflaeche.hpp"
+#include "common/uebersetzbar.hpp"
 #include "common/version.hpp"
 #include "update/abruf.hpp"
 #include "update/manifest.hpp"
@@ -15,6 +16,16 @@
 #include "update/update_zustand.hpp"
 
 namespace orvendo::update {
+
+// The messages of the update check that carry a value: %1 the reason, or %1 the new
+// and %2 the own version. The shell shows them translated with the values in place.
+inline constexpr const char* fehler_beim_herunterladen =
+    ORVENDO_TEXT("Beim Herunterladen des Updates ist ein Fehler (%1) aufgetreten.\rBitte versuchen Sie es später noch einmal.");
+inline constexpr const char* dienst_nicht_erreicht =
+    ORVENDO_TEXT("Der Update-Dienst konnte nicht erreicht werden (%1).\rBitte versuchen Sie es später noch einmal.");
+inline constexpr const char* neue_version_frage =
+    ORVENDO_TEXT("Der neue Orvendo Version %1 ist verfügbar.\rIhre momentane Version ist %2.\r\rWollen Sie das Update jetzt durchführen?");
+inline constexpr const char* texte_mit_werten[] = {fehler_beim_herunterladen, dienst_nicht_erreicht, neue_version_frage};
 
 // Built-in locations of the update service, used until the settings name others.
 inline constexpr std::string_view standard_version_ort = "https://orvendo.example/version.txt";

@@ -12,6 +12,7 @@
 
 #include "fenster_hilfe.hpp"
 #include "settings/sprache.hpp"
+#include "update/update_pruefen.hpp"
 
 namespace orvendo::test {
 namespace {
@@ -20,6 +21,22 @@ struct uebersetzung {
     QString kontext, quelle, text;
     bool fertig;
 };
+
+// The text of an element; lupdate writes a control character as <byte value="xd"/>.
+QString text_lesen(QXmlStreamReader& xml) {
+    QString t;
+    for (int tiefe = 1; tiefe > 0 && !xml.atEnd();) {
+        xml.readNext();
+        if (xml.isCharacters()) t += xml.text();
+        if (xml.isStartElement()) {
+            ++tiefe;
+            if (xml.name() == QLatin1String("byte"))
+                t += QChar(xml.attributes().value(QLatin1String("value")).toString().remove(QLatin1Char('x')).toUInt(nullptr, 16));
+        }
+        if (xml.isEndElement()) --tiefe;
+    }
+    return t;
+}
 
 std::vector<uebersetzung> englisch_lesen() {
     std::vector<uebersetzung> alle;
@@ -32,10 +49,10 @@ std::vector<uebersetzung> englisch_lesen() {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("name")) kontext = xml.readElementText();
-        if (xml.name() == QLatin1String("source")) u = {kontext, xml.readElementText(), {}, false};
+        if (xml.name() == QLatin1String("source")) u = {kontext, text_lesen(xml), {}, false};
         if (xml.name() == QLatin1String("translation")) {
             u.fertig = xml.attributes().value(QLatin1String("type")).isEmpty();
-            u.text = xml.readElementText();
+            u.text = text_lesen(xml);
             alle.push_back(u);
         }
     }
@@ -87,6 +104,11 @@ TEST_F(sprache_test, das_fenster_startet_englisch_wenn_englisch_gewaehlt_ist) {
     EXPECT_FALSE(titel.contains(QStringLiteral("&Einstellungen")));
     EXPECT_EQ(finden<QPushButton>("kback")->toolTip(), QStringLiteral("previous page"));
     EXPECT_EQ(finden<QPushButton>("aktualisieren")->text(), QStringLiteral("Refresh"));
+    // A message of the core with a value put in: translated, with the value in place.
+    EXPECT_EQ(settings::uebersetzt(text_einsetzen(update::dienst_nicht_erreicht, {"Zeitüberschreitung"})).toStdString(),
+              "The update service could not be reached (Zeitüberschreitung).\rPlease try again later.");
+    EXPECT_EQ(settings::uebersetzt(text_einsetzen(update::neue_version_frage, {"1.45.0101", "1.44.1029"})).toStdString(),
+              "The new Orvendo version 1.45.0101 is available.\rYour version is 1.44.1029.\r\rDo you want to update now?");
     // The level tooltip comes from the core, marked there.
     EXPECT_TRUE(finden<QPushButton>("klevel")->toolTip().startsWith(QStringLiteral("switch to teletext level")));
     EXPECT_TRUE(haupt->findChild<QAction*>(QStringLiteral("sprache_en"))->isChecked());

@@ -529,6 +529,25 @@ Default values are used.</translation>
     </message>
 </context>
 <context>
+    <name>orvendo::shell::streifen_fenster</name>
+    <message>
+        <source>Unterseiten</source>
+        <translation>Subpages</translation>
+    </message>
+    <message>
+        <source>Tafel %1: eine Unterseite.</source>
+        <translation>Page %1: one subpage.</translation>
+    </message>
+    <message>
+        <source>Tafel %1: %2 Unterseiten.</source>
+        <translation>Page %1: %2 subpages.</translation>
+    </message>
+    <message>
+        <source>Diese Unterseite zeigen</source>
+        <translation>Show this subpage</translation>
+    </message>
+</context>
+<context>
     <name>orvendo::shell::suche_fenster</name>
     <message>
         <source>Suchen</source>
@@ -676,6 +695,10 @@ Default values are used.</translation>
     <message>
         <source>%1 Zellen verschieden.</source>
         <translation>%1 cells differ.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · Tafel %3</source>
+        <translation>%1 · %2 · page %3</translation>
     </message>
 </context>
 <context>

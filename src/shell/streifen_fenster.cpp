@@ -16,7 +16,7 @@ namespace orvendo::shell {
 streifen_fenster::streifen_fenster(const std::filesystem::path& schriften, QWidget* eltern)
     : QDialog(eltern), leser(schriften.string()) {
     setObjectName(QStringLiteral("streifen"));
-    setWindowTitle(QStringLiteral("Unterseiten"));
+    setWindowTitle(tr("Unterseiten"));
     auto* spalte = new QVBoxLayout(this);
     kopf = new QLabel(this);
     kopf->setObjectName(QStringLiteral("streifen_kopf"));
@@ -38,8 +38,8 @@ void streifen_fenster::zeige(int seite, std::vector<std::pair<int, std::string>>
         delete alt;
     }
     const int n = static_cast<int>(unterseiten.size());
-    kopf->setText(n == 1 ? QStringLiteral("Tafel %1: eine Unterseite.").arg(tafel_text(seite, 0))
-                         : QStringLiteral("Tafel %1: %2 Unterseiten.").arg(tafel_text(seite, 0)).arg(n));
+    kopf->setText(n == 1 ? tr("Tafel %1: eine Unterseite.").arg(tafel_text(seite, 0))
+                         : tr("Tafel %1: %2 Unterseiten.").arg(tafel_text(seite, 0)).arg(n));
     for (int i = 0; i < n; ++i) {
         const auto& [unterseite, pfad] = unterseiten[static_cast<std::size_t>(i)];
         leser.lesen(pfad);
@@ -53,7 +53,7 @@ void streifen_fenster::zeige(int seite, std::vector<std::pair<int, std::string>>
         bild->setObjectName(QStringLiteral("unterseite_%1").arg(i));
         bild->setProperty("streifen_index", i);
         bild->setCursor(Qt::PointingHandCursor);
-        bild->setToolTip(QStringLiteral("Diese Unterseite zeigen"));
+        bild->setToolTip(tr("Diese Unterseite zeigen"));
         bild->installEventFilter(this);
         stapel->addWidget(titel);
         stapel->addWidget(bild);

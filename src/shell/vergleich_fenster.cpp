@@ -42,7 +42,7 @@ QImage seiten_pixel(const render::zeichenflaeche& bild) {
 namespace {
 
 QString fassung_text(const katalog::katalog_seite& f) {
-    return QStringLiteral("%1 · %2 · Tafel %3")
+    return vergleich_fenster::tr("%1 · %2 · Tafel %3")
         .arg(QString::fromStdString(katalog::anzeige_text(f.dienst)), sendezeit_text(f.sendezeit),
              tafel_text(f.seite, f.unterseite));
 }

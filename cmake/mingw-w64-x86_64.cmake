@@ -10,7 +10,10 @@ set(CMAKE_CXX_COMPILER ${ORVENDO_MINGW}-g++-posix)
 set(CMAKE_RC_COMPILER ${ORVENDO_MINGW}-windres)
 
 # Libraries and headers of the target only; programs are the build machine's.
-set(CMAKE_FIND_ROOT_PATH /usr/${ORVENDO_MINGW})
+# ORVENDO_MINGW_WURZEL: a folder of libraries built for the target as well (the cache
+# of scripts/windows-deps.sh with Qt, SQLite, libpng, libsodium, curl).
+set(CMAKE_FIND_ROOT_PATH /usr/${ORVENDO_MINGW} ${ORVENDO_MINGW_WURZEL})
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ORVENDO_MINGW_WURZEL)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

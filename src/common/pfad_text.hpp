@@ -19,7 +19,9 @@ std::string text_aus_pfad(const std::filesystem::path& pfad);
 // absolute against the working folder and normalised ("." and ".." resolved, the
 // separators as the system writes them, on Windows either slash), without asking the
 // file system, so that an entry still matches a file that has gone or is behind a
-// link. A text that is no UTF-8 matches only the same bytes.
+// link. A folder with and without its trailing separator is one; on Windows, where
+// names are case-blind, letter case does not count either. A text that is no UTF-8
+// matches only the same bytes.
 bool gleicher_pfad(std::string_view a, std::string_view b);
 
 }  // namespace orvendo

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/pfad_text.hpp"
 #include "katalog/datumspruefung.hpp"
 #include "katalog/dienst.hpp"
 #include "katalog/ordner_lauf.hpp"
@@ -137,7 +138,7 @@ void verlauf_fenster::zeige_seite(int seite, const std::string& pfad) {
             item->setToolTip(sp_datum, QString::fromStdString(*abweichung));
             item->setForeground(sp_datum, QColor(0xB0, 0x30, 0x00));
         }
-        if (f.pfad == pfad) aktuell = item;
+        if (gleicher_pfad(f.pfad, pfad)) aktuell = item;
         return item;
     };
     for (const auto& g : gruppen) {
@@ -155,7 +156,7 @@ void verlauf_fenster::zeige_seite(int seite, const std::string& pfad) {
 
 std::optional<katalog::katalog_seite> nachbar_fassung(const std::vector<katalog::katalog_seite>& fassungen,
                                                       const std::string& pfad, int schritt) {
-    const auto it = std::find_if(fassungen.begin(), fassungen.end(), [&](const auto& f) { return f.pfad == pfad; });
+    const auto it = std::find_if(fassungen.begin(), fassungen.end(), [&](const auto& f) { return gleicher_pfad(f.pfad, pfad); });
     if (it == fassungen.end()) return std::nullopt;
     const auto jetzt = static_cast<long>(it - fassungen.begin());
     for (long i = jetzt + schritt; i >= 0 && i < static_cast<long>(fassungen.size()); i += schritt) {

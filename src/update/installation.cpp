@@ -30,6 +30,7 @@ std::string text(const fs::path& p) {
     return std::string(u.begin(), u.end());
 }
 
+#ifndef _WIN32
 // The old program under its backup name as well, while it keeps its own: a hard
 // link, else a copy. Made under a fresh name first and renamed over an older
 // backup of the same name.
@@ -54,6 +55,7 @@ std::error_code sicherung_anlegen(const fs::path& programm, const fs::path& sich
     }
     return fehler;
 }
+#endif
 
 }  // namespace
 

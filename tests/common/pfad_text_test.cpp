@@ -42,5 +42,25 @@ TEST(gleicher_pfad, SpellingsOfOneFileMatchAndOtherFilesDoNot) {
     }
 }
 
+std::string absolut(const std::string& rest) { return text_aus_pfad(fs::current_path() / pfad_aus_text(rest)); }
+
+TEST(gleicher_pfad, AFolderWithAndWithoutItsTrailingSeparatorIsOne) {
+    EXPECT_TRUE(gleicher_pfad("archiv/.", "archiv/"));
+    EXPECT_TRUE(gleicher_pfad("archiv/.", "archiv"));
+    EXPECT_TRUE(gleicher_pfad("archiv/", absolut("archiv")));
+    EXPECT_FALSE(gleicher_pfad("archiv/.", "archiv2"));
+    EXPECT_FALSE(gleicher_pfad("", text_aus_pfad(fs::current_path())));  // no text names no path
+}
+
+TEST(gleicher_pfad, LetterCaseCountsOnlyOutsideWindows) {
+#ifdef _WIN32
+    const bool windows = true;
+#else
+    const bool windows = false;
+#endif
+    EXPECT_EQ(gleicher_pfad(absolut("Archiv/p100.HTT"), absolut("archiv/P100.htt")), windows);
+    EXPECT_EQ(gleicher_pfad("ARCHIV\\.\\P100.htt", absolut("archiv/P100.htt")), windows);
+}
+
 }  // namespace
 }  // namespace orvendo

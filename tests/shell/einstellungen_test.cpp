@@ -31,7 +31,7 @@ TEST_F(einstellungen, pfadliste_aus_benutzer_system_oder_vorgabe) {
     for (const fall& f : faelle) {
         SCOPED_TRACE(f.name);
         for (auto bereich : {QSettings::UserScope, QSettings::SystemScope}) {
-            QSettings s(QSettings::NativeFormat, bereich, QStringLiteral("OrvendoTest"), QStringLiteral("Pfade"));
+            QSettings s(QSettings::NativeFormat, bereich, test_organisation(), QStringLiteral("Pfade"));
             s.clear();
             const auto& wert = bereich == QSettings::UserScope ? f.benutzer : f.system;
             if (wert) s.setValue(QStringLiteral("HTT"), *wert);
@@ -103,7 +103,7 @@ TEST_F(einstellungen, schriften_neben_dem_programm_sonst_aus_der_einstellung) {
     for (const fall& f : faelle) {
         SCOPED_TRACE(f.name);
         if (f.daneben) QDir().mkpath(programm + "/fonts");
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OrvendoTest"),
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, test_organisation(),
                     QStringLiteral("Schriften"));
         s.clear();
         if (f.einstellung) s.setValue(QStringLiteral("Ordner"), *f.einstellung);
@@ -124,6 +124,12 @@ TEST_F(einstellungen, indexdatei_im_programmordner_sonst_im_zwischenspeicher) {
     const auto ersatz = shell::index_ordner_finden(datei);
     EXPECT_NE(ersatz, als_pfad(datei));
     EXPECT_TRUE(std::filesystem::is_directory(ersatz));
+#ifdef _WIN32
+    // The machine's own cache of the user, which does not roam: %LOCALAPPDATA%\Orvendo.
+    std::error_code f;
+    EXPECT_TRUE(std::filesystem::equivalent(ersatz, als_pfad(qEnvironmentVariable("LOCALAPPDATA")) / "Orvendo", f))
+        << ersatz.string();
+#endif
 }
 
 }  // namespace

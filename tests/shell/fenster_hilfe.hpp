@@ -25,6 +25,29 @@ namespace orvendo::test {
 
 inline std::filesystem::path als_pfad(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
+// The organisation of the tests' settings, apart from the user's. Outside Windows
+// they are files in a temporary folder of each test; on Windows they are registry
+// keys, which every test process shares: each process has keys of its own there,
+// removed before and after each test.
+inline QString test_organisation() {
+#ifdef _WIN32
+    static const QString name = QStringLiteral("OrvendoTest-%1").arg(QCoreApplication::applicationPid());
+    return name;
+#else
+    return QStringLiteral("OrvendoTest");
+#endif
+}
+
+inline void test_einstellungen_loeschen() {
+#ifdef _WIN32
+    for (const char* wurzel : {"HKEY_CURRENT_USER\\Software", "HKEY_LOCAL_MACHINE\\Software"}) {
+        QSettings s(QString::fromLatin1(wurzel), QSettings::NativeFormat);
+        s.remove(test_organisation());
+        s.sync();
+    }
+#endif
+}
+
 struct fenster_test : ::testing::Test {
     QTemporaryDir tmp;
     settings::fassaden_probe probe;
@@ -40,7 +63,8 @@ struct fenster_test : ::testing::Test {
         QDir(tmp.path()).mkpath(QStringLiteral("programm"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath(QStringLiteral("benutzer")));
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, tmp.filePath(QStringLiteral("system")));
-        settings::organisation_setzen(QStringLiteral("OrvendoTest"));
+        settings::organisation_setzen(test_organisation());
+        test_einstellungen_loeschen();
         settings::probe_setzen(&probe);
         // Empty folder entries and the default list are relative to the working directory.
         vorher = QDir::currentPath();
@@ -53,6 +77,7 @@ struct fenster_test : ::testing::Test {
         haupt.reset();
         settings::probe_setzen(nullptr);
         QDir::setCurrent(vorher);
+        test_einstellungen_loeschen();
     }
 
     // A page file in the archive folder; the header text carries the page number so
@@ -73,12 +98,12 @@ struct fenster_test : ::testing::Test {
     std::string archiv_liste() const { return (QString::fromStdU16String(archiv.u16string()) + QDir::separator() + ';').toStdString(); }
 
     void gespeichert(const std::string& pfadliste, QSettings::Scope bereich = QSettings::UserScope) {
-        QSettings s(QSettings::NativeFormat, bereich, QStringLiteral("OrvendoTest"), QStringLiteral("Pfade"));
+        QSettings s(QSettings::NativeFormat, bereich, test_organisation(), QStringLiteral("Pfade"));
         s.setValue(QStringLiteral("HTT"), QString::fromStdString(pfadliste));
         s.sync();
     }
     QVariant gespeicherter_wert(QSettings::Scope bereich = QSettings::UserScope) {
-        QSettings s(QSettings::NativeFormat, bereich, QStringLiteral("OrvendoTest"), QStringLiteral("Pfade"));
+        QSettings s(QSettings::NativeFormat, bereich, test_organisation(), QStringLiteral("Pfade"));
         s.setFallbacksEnabled(false);
         return s.value(QStringLiteral("HTT"));
     }

@@ -141,7 +141,7 @@ TEST_F(haupt_fenster_test, info_box_nennt_die_version) {
 
 TEST_F(haupt_fenster_test, lesefehler_meldet_und_behaelt_den_gespeicherten_wert) {
     {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OrvendoTest"), QStringLiteral("Pfade"));
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, test_organisation(), QStringLiteral("Pfade"));
         s.setValue(QStringLiteral("HTT"), QStringList{"x", "y"});
     }
     starten();

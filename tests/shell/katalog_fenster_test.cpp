@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QHeaderView>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -498,6 +499,30 @@ TEST_F(katalog_fenster, TheSearchWindowFiltersByServiceDaysAndPages) {
     bis->setText(QStringLiteral("19.03.1997"));
     QTest::keyClick(bis, Qt::Key_Return);
     EXPECT_EQ(hinweis->text(), QStringLiteral("„19.03.1997“ ist kein Datum (JJJJ-MM-TT)."));
+TEST_F(katalog_fenster, VersionsAndHistoryFindTheShownPageHoweverTheFolderIsSpelt) {
+    // The folder list spells both folders with a "." step, and the page on screen is
+    // the list's entry as spelt there; the catalogue keeps normalised paths.
+    page(archiv / "ard" / "1997-03-17", 0x150, "Alte Fassung");
+    page(archiv / "ard" / "1997-03-19", 0x150, "Neue Fassung");
+    gespeichert(eintrag(archiv / "ard" / "1997-03-17" / ".") + eintrag(archiv / "ard" / "1997-03-19" / "."));
+    starten();
+    katalog_abwarten();
+    const auto& dateien = haupt->prog().archiv.eintrag_datei;
+    const auto neu = std::find_if(dateien.begin(), dateien.end(),
+                                  [](const std::string& d) { return d.find("1997-03-19") != std::string::npos; });
+    ASSERT_NE(neu, dateien.end());
+    // the list keeps the spelling
+    ASSERT_TRUE(neu->find("/./") != std::string::npos || neu->find("\\.\\") != std::string::npos) << *neu;
+    haupt->datei_zeigen(*neu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(haupt->status_quelle_text().endsWith(QStringLiteral("1997-03-17")))
+        << haupt->status_quelle_text().toStdString() << " / " << haupt->statusBar()->currentMessage().toStdString();
+
+    haupt->datei_zeigen(*neu);
+    haupt->verlauf_oeffnen();
+    QTreeWidget* versionen = haupt->verlauf()->liste();
+    ASSERT_EQ(versionen->topLevelItemCount(), 2);
+    EXPECT_EQ(versionen->currentItem(), versionen->topLevelItem(1));  // the page on screen is marked
 }
 
 TEST_F(katalog_fenster, AFullListSaysSoAndSearchReachesTheFilesBeyondIt) {

@@ -19,7 +19,7 @@ namespace {
 using update_menue = fenster_test;
 
 void update_wert(const char* name, const std::optional<QString>& wert, QSettings::Scope bereich) {
-    QSettings s(QSettings::NativeFormat, bereich, QStringLiteral("OrvendoTest"), QStringLiteral("Update"));
+    QSettings s(QSettings::NativeFormat, bereich, test_organisation(), QStringLiteral("Update"));
     if (wert)
         s.setValue(QString::fromLatin1(name), *wert);
     else

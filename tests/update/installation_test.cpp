@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <fstream>
 #include <set>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "update_hilfe.hpp"
 
@@ -197,6 +202,40 @@ TEST_F(installation_test, OhneProgrammAmPlatzBleibtDieNeueDatei) {
     EXPECT_EQ(datei_lesen(neue[0]), "NEU");
     EXPECT_NE(grund.find(neue[0].string()), std::string::npos) << grund;
     EXPECT_EQ(datei_lesen(sicherung), "alt");
+}
+#endif
+
+#ifdef _WIN32
+// Windows keeps the file of a running program open: it can be renamed, but not
+// written or replaced at its name. The running program gets its backup name and the
+// new one takes its place while the old one still runs.
+TEST(installation, ErsetztDasLaufendeProgramm) {
+    test::temp_ordner ordner;
+    const fs::path programm = ordner.pfad / "Orvendo.exe", laeuft = ordner.pfad / "laeuft", ende = ordner.pfad / "ende";
+    fs::copy_file(ORVENDO_LAUFENDES_PROGRAMM, programm);
+    const std::string alt = datei_lesen(programm);
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION prozess{};
+    std::wstring befehl = L"\"" + programm.wstring() + L"\" \"" + laeuft.wstring() + L"\" \"" + ende.wstring() + L"\"";
+    ASSERT_TRUE(CreateProcessW(programm.c_str(), befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
+                               &prozess));
+    for (int i = 0; i < 300 && !fs::exists(laeuft); ++i) Sleep(100);
+    ASSERT_TRUE(fs::exists(laeuft));
+    // The file of the running program cannot be written over.
+    EXPECT_FALSE(std::ofstream(programm, std::ios::binary | std::ios::trunc).is_open());
+
+    EXPECT_EQ(installieren(programm, "NEU", "1.44.1029"), "");
+    EXPECT_EQ(datei_lesen(programm), "NEU");
+    EXPECT_EQ(datei_lesen(ordner.pfad / "Orvendo_1.44.1029.exe"), alt);  // the running one, renamed
+    DWORD noch = 0;
+    EXPECT_TRUE(GetExitCodeProcess(prozess.hProcess, &noch));
+    EXPECT_EQ(noch, STILL_ACTIVE);  // it was replaced while it ran
+
+    test::datei_schreiben(ende, "");
+    EXPECT_EQ(WaitForSingleObject(prozess.hProcess, 30000), WAIT_OBJECT_0);
+    CloseHandle(prozess.hThread);
+    CloseHandle(prozess.hProcess);
 }
 #endif
 

@@ -16,6 +16,10 @@ packages=(
   xvfb openbox xdotool imagemagick
   g++-mingw-w64-x86-64-posix wine wine64
   chromium
+  # the Windows libraries built from Debian's sources (scripts/windows-deps.sh)
+  autoconf automake libtool tcl qt6-base-dev-tools ca-certificates
+  # the Windows installer, the portable zip and the installed window's test
+  nsis zip
 )
 
 missing=()

@@ -2,13 +2,24 @@
 # Builds Orvendo and runs every test twice: a normal build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any report fails the run),
 # then a short fixed-length fuzzing run over the page display driver. Where
-# MinGW-w64 and Wine are installed, the core, the importer and the tools are also
-# cross-built for Windows and their tests run under Wine, compared with the normal build.
+# MinGW-w64 and Wine are installed, the whole program is also cross-built for
+# Windows (with the libraries of scripts/windows-deps.sh, from its cache or built
+# meanwhile in the background) and its tests run under Wine, compared with the
+# normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+mit_windows=0
+command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null && mit_windows=1
+if [ "$mit_windows" = 1 ]; then
+  # The Windows libraries while the Linux builds run: a no-op once they are cached.
+  mkdir -p build-windows
+  bash scripts/windows-deps.sh >build-windows/deps.log 2>&1 &
+  deps=$!
+fi
 
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -24,7 +35,8 @@ ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print
 sanitizer=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-asan/ctest.log)
 
 windows=0
-if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null; then
+if [ "$mit_windows" = 1 ]; then
+  wait "$deps" || { cat build-windows/deps.log >&2; echo "== Windows libraries failed" >&2; exit 1; }
   bash scripts/windows-build.sh build
   windows=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-windows/ctest.log)
 else

@@ -31,8 +31,9 @@ wurzel=$(bash scripts/windows-deps.sh)
 laufzeit_ordner=$(dirname "$($mingw-g++-posix -print-file-name=libstdc++-6.dll)")
 winpthread=$($mingw-g++-posix -print-file-name=libwinpthread-1.dll)
 
-# Every Windows program runs through this launcher: the private prefix, no debug
-# output, no display unless ORVENDO_WINE_DISPLAY names one, no offer to download Mono
+# Every Windows program runs through this launcher: the private prefix (or
+# ORVENDO_WINEPREFIX), no debug output, no display unless ORVENDO_WINE_DISPLAY names
+# one (a prefix whose programs are to show windows needs it from its first start on), no offer to download Mono
 # or Gecko, the Qt DLLs found through WINEPATH. Wine hands no QT_* variable to a
 # Windows program, but a WINEQT_* one as QT_*: the launcher passes them on that way.
 mkdir -p "$bau"
@@ -45,7 +46,7 @@ wine_pfad="$(als_windows "$wurzel/bin");$(als_windows "$laufzeit_ordner");$(als_
 # a failed list would stop the whole test run.
 cat > "$bau/wine-lauf.sh" <<LAUF
 #!/bin/sh
-export WINEPREFIX="$bau/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="\${ORVENDO_WINE_DISPLAY:-}"
+export WINEPREFIX="\${ORVENDO_WINEPREFIX:-$bau/wine}" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="\${ORVENDO_WINE_DISPLAY:-}"
 export WINEPATH="$wine_pfad"
 for qt in \$(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
   eval "export WINE\$qt=\\"\\\$\$qt\\""
@@ -111,6 +112,30 @@ zip_datei=$bau/orvendo-$version-windows-x64.zip
 rm -f "$zip_datei"
 (cd "$bau" && rm -rf "orvendo-$version" && cp -al deploy "orvendo-$version" &&
   zip -qr9 "$zip_datei" "orvendo-$version" && rm -rf "orvendo-$version")
+
+echo "== Windows installer"
+# The files of the program folder for the installer, each to install and to remove
+# again; a "$" in a name is doubled for NSIS.
+nsh=$bau/dateien.nsh
+nsis_name() { local n=${1//\$/\$\$}; echo "${n//\//\\}"; }
+{
+  echo '!macro DATEIEN_INSTALLIEREN'
+  (cd "$deploy" && find . -type d | sort) | while read -r d; do
+    r=${d#.}; r=${r#/}
+    echo "  SetOutPath \"\$INSTDIR${r:+\\$(nsis_name "$r")}\""
+    (cd "$deploy" && find "./$r" -maxdepth 1 -type f | sort) | while read -r f; do
+      echo "  File \"$(nsis_name "${f#./}")\""
+    done
+  done
+  echo '!macroend'
+  echo '!macro DATEIEN_ENTFERNEN'
+  (cd "$deploy" && find . -type f | sort) | while read -r f; do echo "  Delete \"\$INSTDIR\\$(nsis_name "${f#./}")\""; done
+  (cd "$deploy" && find . -mindepth 1 -type d | sort -r) | while read -r d; do echo "  RMDir \"\$INSTDIR\\$(nsis_name "${d#./}")\""; done
+  echo '!macroend'
+} > "$nsh"
+setup=$bau/orvendo-$version-setup.exe
+(cd "$deploy" && makensis -V2 -NOCD -DVERSION="$version" -DDATEIEN="$nsh" -DAUSGABE="$setup" \
+  -DSYMBOL="$quelle/packaging/windows/orvendo.ico" "$quelle/packaging/windows/orvendo.nsi")
 
 echo "== Windows tests (Wine)"
 # The server up before the tests start: many wine processes starting a server at once

@@ -29,7 +29,8 @@ std::filesystem::path demo_finden(const QString& programm_ordner) {
 #ifndef _WIN32
     if (!common::installiert(ordner)) return {};
 #endif
-    const auto demo = common::daten_ordner(ordner) / "RivuvidData";
+    // Spelt with the system's own separator, as the list and the status line show it.
+    const auto demo = (common::daten_ordner(ordner) / "RivuvidData").make_preferred();
     std::error_code f;
     return std::filesystem::is_directory(demo, f) ? demo : std::filesystem::path();
 }

@@ -32,6 +32,12 @@ struct bedienung : fenster_test {
         (void)QTest::qWaitForWindowActive(haupt.get());  // offscreen windows may never become active
     }
 
+    // The middle of the visible part of a row: a long path makes the row wider than
+    // the list, and a click beyond the list's edge reaches no row.
+    QPoint sichtbare_mitte(QTreeWidgetItem* item) const {
+        return liste->visualItemRect(item).intersected(liste->viewport()->rect()).center();
+    }
+
     std::string auf_schirm() const { return haupt->prog().seite.kopf.tafel_nummer; }
     std::string lbl1() { return finden<QLabel>("lbl1")->text().toStdString(); }
     void taste(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(liste, k, m); }
@@ -104,8 +110,7 @@ TEST_F(bedienung, start_listet_das_archiv_und_zeigt_seite_100) {
 TEST_F(bedienung, klick_in_die_liste_zeigt_den_eintrag) {
     QTreeWidgetItem* item = zeile_von(QStringLiteral("101"));
     ASSERT_NE(item, nullptr);
-    const QRect r = liste->visualItemRect(item);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, sichtbare_mitte(item));
     EXPECT_EQ(auf_schirm(), "101");
     EXPECT_EQ(haupt->prog().anzeige.gewaehlter_eintrag, eintrag_von(item));
     // A move with the arrow keys is a click too.
@@ -205,7 +210,7 @@ TEST_F(bedienung, die_liste_folgt_der_seite_ohne_klick) {
     // A click on the entry already shown draws nothing anew but makes it the chosen one.
     bild.pixel[stelle] = rgb(255, 0, 255);
     haupt->bild_zeigen();
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualItemRect(liste->currentItem()).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, sichtbare_mitte(liste->currentItem()));
     EXPECT_EQ(flaeche->bild().pixel(100, 203), qRgb(255, 0, 255));
     EXPECT_EQ(haupt->prog().anzeige.gewaehlter_eintrag, eintrag);
     // The arrow keys go on from the page on screen.

@@ -52,6 +52,7 @@ TEST_F(einstellungen, schreiben_geht_immer_in_die_benutzereinstellungen) {
     EXPECT_EQ(settings::pfadliste_laden().pfadliste, "neu/;");
 }
 
+#ifndef _WIN32  // the native store is the registry on Windows, which no file can block
 TEST_F(einstellungen, ein_speicher_der_nicht_schreibbar_ist_meldet_false) {
     // The user settings folder is a file: nothing can be created below it.
     const QString datei = tmp.filePath(QStringLiteral("keinordner"));
@@ -63,6 +64,7 @@ TEST_F(einstellungen, ein_speicher_der_nicht_schreibbar_ist_meldet_false) {
     // Reading such a store finds nothing and falls back to the default.
     EXPECT_EQ(settings::pfadliste_laden().pfadliste, settings::pfadliste_vorgabe());
 }
+#endif
 
 #ifndef _WIN32  // the native store is a file only outside Windows
 TEST_F(einstellungen, kaputte_einstellungsdatei) {
@@ -126,8 +128,8 @@ TEST_F(einstellungen, indexdatei_im_programmordner_sonst_im_zwischenspeicher) {
     EXPECT_TRUE(std::filesystem::is_directory(ersatz));
 #ifdef _WIN32
     // The machine's own cache of the user, which does not roam: %LOCALAPPDATA%\Orvendo.
-    std::error_code f;
-    EXPECT_TRUE(std::filesystem::equivalent(ersatz, als_pfad(qEnvironmentVariable("LOCALAPPDATA")) / "Orvendo", f))
+    std::error_code gleich_fehler;
+    EXPECT_TRUE(std::filesystem::equivalent(ersatz, als_pfad(qEnvironmentVariable("LOCALAPPDATA")) / "Orvendo", gleich_fehler))
         << ersatz.string();
 #endif
 }

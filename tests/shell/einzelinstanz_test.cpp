@@ -8,6 +8,14 @@
 
 #include "common/eigener_ordner.hpp"
 
+#ifdef _WIN32
+#include <windows.h>
+#include <aclapi.h>
+
+#include <string>
+#include <vector>
+#endif
+
 #include "fenster_hilfe.hpp"
 #include "shell/einzelinstanz.hpp"
 
@@ -97,7 +105,9 @@ TEST_F(einzelinstanz_test, LockAndSocketLiveInAFolderOfTheUsersOwn) {
         sockel_pfad = instanz.sockel_pfad();
         const QFileInfo sperre(sperr_pfad), sockel(sockel_pfad);
         EXPECT_TRUE(sperre.exists());
+#ifndef _WIN32  // a named pipe there, no file
         EXPECT_EQ(sperre.absolutePath(), sockel.absolutePath());
+#endif
         EXPECT_NE(QDir(sperre.absolutePath()), QDir::temp());
         EXPECT_TRUE(common::ordner_ist_eigen(als_pfad(sperre.absolutePath())));
 #ifndef _WIN32
@@ -125,6 +135,48 @@ TEST_F(einzelinstanz_test, ASocketThatCannotListenIsNoticed) {
     ASSERT_EQ(probe.meldungen.size(), 1u);
     EXPECT_EQ(probe.meldungen[0].text, shell::zweite_instanz_meldung);
     QDir().rmdir(erste.sockel_pfad());
+}
+#endif
+
+#ifdef _WIN32
+// The pipe lets in only the user who runs the instance: its access list has one
+// entry, which allows that user and nobody else.
+TEST_F(einzelinstanz_test, ThePipeLetsOnlyItsOwnUserIn) {
+    const QString name = eigener_name();
+    shell::einzelinstanz instanz(name);
+    ASSERT_TRUE(instanz.erste());
+    ASSERT_TRUE(instanz.lauscht());
+    const std::wstring rohr = L"\\\\.\\pipe\\" + instanz.sockel_pfad().toStdWString();
+    HANDLE h = CreateFileW(rohr.c_str(), READ_CONTROL, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << GetLastError();
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    ASSERT_EQ(GetSecurityInfo(h, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr, &sd),
+              static_cast<DWORD>(ERROR_SUCCESS));
+    CloseHandle(h);
+    ASSERT_NE(dacl, nullptr);  // no access list at all would let everyone in
+
+    HANDLE token = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    DWORD laenge = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &laenge);
+    std::vector<unsigned char> puffer(laenge);
+    ASSERT_TRUE(GetTokenInformation(token, TokenUser, puffer.data(), laenge, &laenge));
+    CloseHandle(token);
+    PSID benutzer = reinterpret_cast<TOKEN_USER*>(puffer.data())->User.Sid;
+
+    ACL_SIZE_INFORMATION groesse{};
+    ASSERT_TRUE(GetAclInformation(dacl, &groesse, sizeof groesse, AclSizeInformation));
+    EXPECT_EQ(groesse.AceCount, 1u);
+    for (DWORD i = 0; i < groesse.AceCount; ++i) {
+        void* eintrag = nullptr;
+        ASSERT_TRUE(GetAce(dacl, i, &eintrag));
+        auto* ace = static_cast<ACCESS_ALLOWED_ACE*>(eintrag);
+        EXPECT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+        EXPECT_TRUE(EqualSid(reinterpret_cast<PSID>(&ace->SidStart), benutzer));
+    }
+    LocalFree(sd);
+    QCoreApplication::processEvents();
 }
 #endif
 

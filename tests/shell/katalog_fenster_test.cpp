@@ -17,6 +17,7 @@
 #include <set>
 #include <thread>
 
+#include "common/pfad_text.hpp"
 #include "fenster_hilfe.hpp"
 #include "katalog/dienste.hpp"
 #include "katalog/fassungsvergleich.hpp"
@@ -539,7 +540,8 @@ TEST_F(katalog_fenster, AFullListSaysSoAndSearchReachesTheFilesBeyondIt) {
     katalog_abwarten();
     ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("einzigartig")));
     EXPECT_EQ(haupt->prog().anzeige.angezeigter_eintrag, archive::fremd_eintrag);
-    EXPECT_EQ(haupt->prog().archiv.eintrag_datei[archive::fremd_eintrag], draussen.string());
+    EXPECT_TRUE(gleicher_pfad(haupt->prog().archiv.eintrag_datei[archive::fremd_eintrag], draussen.string()))
+        << haupt->prog().archiv.eintrag_datei[archive::fremd_eintrag];
     EXPECT_FALSE(haupt->seitenbild()->markierungen().empty());
 }
 

@@ -4,7 +4,7 @@ file(REMOVE_RECURSE "${ORDNER}")
 file(MAKE_DIRECTORY "${ORDNER}")
 
 function(laufen erwartet)
-  execute_process(COMMAND "${WERKZEUG}" ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler
+  execute_process(COMMAND ${LAEUFER} "${WERKZEUG}" ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT rc EQUAL erwartet)
     message(FATAL_ERROR "${ARGN}: exit ${rc}, expected ${erwartet}: ${aus} ${fehler}")

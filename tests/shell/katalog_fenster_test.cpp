@@ -111,7 +111,7 @@ TEST_F(katalog_fenster, ASearchResultOpensThatFileWithItsHitsMarked) {
     ASSERT_EQ(marken.size(), 1u);
     const int panel = haupt->prog().seite.werte.panel_spalten;
     EXPECT_EQ(marken[0], QRect(8 * (panel + 4), 30, 8 * 6, 10));
-    EXPECT_TRUE(haupt->status_quelle_text().contains(QString::fromStdString(archiv.string())))
+    EXPECT_TRUE(haupt->status_quelle_text().contains(QString::fromStdString(fs::path(archiv).make_preferred().string())))
         << haupt->status_quelle_text().toStdString();
     // another page from the keypad: the marks go
     QTest::keyClick(haupt->findChild<QTreeWidget*>(QStringLiteral("Liste")), Qt::Key_Plus, Qt::KeypadModifier);

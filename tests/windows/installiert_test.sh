@@ -12,6 +12,9 @@
 set -euo pipefail
 setup=$1 lauf=$2 render=$3 seiten=$4 ordner=$5
 hier=$(cd "$(dirname "$0")" && pwd)
+# The real window on the display: none of the test runs' Qt settings (the offscreen
+# platform above all, which the program folder does not even hold).
+for v in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do unset "$v"; done
 [ -d "$ordner/wine" ] && WINEPREFIX=$ordner/wine wineserver --kill 2>/dev/null || true
 rm -rf "$ordner"
 mkdir -p "$ordner"

@@ -500,6 +500,8 @@ TEST_F(katalog_fenster, TheSearchWindowFiltersByServiceDaysAndPages) {
     bis->setText(QStringLiteral("19.03.1997"));
     QTest::keyClick(bis, Qt::Key_Return);
     EXPECT_EQ(hinweis->text(), QStringLiteral("„19.03.1997“ ist kein Datum (JJJJ-MM-TT)."));
+}
+
 TEST_F(katalog_fenster, VersionsAndHistoryFindTheShownPageHoweverTheFolderIsSpelt) {
     // The folder list spells both folders with a "." step, and the page on screen is
     // the list's entry as spelt there; the catalogue keeps normalised paths.

@@ -45,7 +45,9 @@ std::vector<katalog::katalog_seite> verlauf_lesen(katalog::datenbank& db, int se
                                                   bool alle_dienste) {
     std::optional<std::string> dienst;
     if (!alle_dienste)
-        if (const auto eigene = katalog::seite_von_pfad(db, pfad)) dienst = eigene->dienst;
+        // The catalogue names the file as it names its sources: absolute, normalised.
+        if (const auto eigene = katalog::seite_von_pfad(db, katalog::quelle_von(pfad_aus_text(pfad))))
+            dienst = eigene->dienst;
     return katalog::geschichte(db, seite, dienst);
 }
 

@@ -78,7 +78,11 @@ TEST(aufnahme_name, bleibt_im_ordner_der_aufnahmen) {
         {"/x/rec. .t42", "rec"},
         {"/x/..versteckt.t42", "..versteckt"},
         {"/x/a\nb\tc.t42", "a_b_c"},
+#ifdef _WIN32
+        {"/x/a:b\\c.t42", "c"},  // a backslash separates folders there
+#else
         {"/x/a:b\\c.t42", "a_b_c"},
+#endif
         {"/x/ohne_endung", "ohne_endung"},
     };
     for (const auto& f : faelle) {

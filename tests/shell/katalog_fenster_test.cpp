@@ -507,7 +507,9 @@ TEST_F(katalog_fenster, VersionsAndHistoryFindTheShownPageHoweverTheFolderIsSpel
     // the list's entry as spelt there; the catalogue keeps normalised paths.
     page(archiv / "ard" / "1997-03-17", 0x150, "Alte Fassung");
     page(archiv / "ard" / "1997-03-19", 0x150, "Neue Fassung");
-    gespeichert(eintrag(archiv / "ard" / "1997-03-17" / ".") + eintrag(archiv / "ard" / "1997-03-19" / "."));
+    page(archiv / "zdf" / "1997-03-18", 0x150, "Andere Fassung");  // another service
+    gespeichert(eintrag(archiv / "ard" / "1997-03-17" / ".") + eintrag(archiv / "ard" / "1997-03-19" / ".") +
+                eintrag(archiv / "zdf" / "1997-03-18" / "."));
     starten();
     katalog_abwarten();
     const auto& dateien = haupt->prog().archiv.eintrag_datei;
@@ -524,7 +526,7 @@ TEST_F(katalog_fenster, VersionsAndHistoryFindTheShownPageHoweverTheFolderIsSpel
     haupt->datei_zeigen(*neu);
     haupt->verlauf_oeffnen();
     QTreeWidget* versionen = haupt->verlauf()->liste();
-    ASSERT_EQ(versionen->topLevelItemCount(), 2);
+    ASSERT_EQ(versionen->topLevelItemCount(), 2);                     // the service on screen only
     EXPECT_EQ(versionen->currentItem(), versionen->topLevelItem(1));  // the page on screen is marked
 }
 
@@ -561,7 +563,8 @@ TEST_F(katalog_fenster, AMissingFolderKeepsItsPagesAndTheStatusLineSaysSo) {
     haupt->katalog_nachfuehren();
     katalog_abwarten();
     EXPECT_EQ(status->text(), QStringLiteral("Katalog: 2 Seitendateien; Ordner fehlt, Einträge bleiben"));
-    EXPECT_TRUE(status->toolTip().contains(QString::fromStdString(zweit.string()))) << status->toolTip().toStdString();
+    EXPECT_TRUE(status->toolTip().contains(QString::fromStdString(fs::path(zweit).make_preferred().string())))
+        << status->toolTip().toStdString();
     ASSERT_NO_FATAL_FAILURE(einzigen_treffer_oeffnen(QStringLiteral("zweiter")));
 }
 

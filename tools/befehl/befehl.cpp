@@ -68,6 +68,9 @@ void befehl_einrichten(CLI::App& app, const std::string& name) {
     app.allow_windows_style_options(false);
     // Unknown options and surplus arguments are said here, in German, rather than by CLI11.
     app.allow_extras();
+    // Options begin with "-" on Windows as well: CLI11 would take "/x" there as the
+    // option x, and a path that begins with "/" (which Windows and Wine open) would be lost.
+    app.allow_windows_style_options(false);
 }
 
 int aufruf_fehler(const CLI::App& app, const std::string& meldung) {

@@ -318,7 +318,8 @@ TEST_F(katalog_fenster, TheHistoryIsOfTheServiceOnScreenUnlessAllAreAskedFor) {
     haupt->verlauf()->alle_sender()->setChecked(false);
     haupt->datei_zeigen(ard.string());
     taste(Qt::Key_Left);
-    EXPECT_TRUE(haupt->status_quelle_text().endsWith(QStringLiteral("ard/1997-03-18"))) << haupt->status_quelle_text().toStdString();
+    const QString quelle = QString::fromStdString((fs::path("ard") / "1997-03-18").make_preferred().string());
+    EXPECT_TRUE(haupt->status_quelle_text().endsWith(quelle)) << haupt->status_quelle_text().toStdString();
 }
 
 TEST_F(katalog_fenster, TheComparisonFramesTheChangedCellsAndStepsByChangesOnly) {

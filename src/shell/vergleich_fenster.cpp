@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/pfad_text.hpp"
 #include "katalog/aenderungen.hpp"
 #include "katalog/ordner_lauf.hpp"
 #include "shell/katalog_texte.hpp"
@@ -120,7 +121,7 @@ std::optional<katalog::katalog_seite> vergleich_fenster::neu() const {
 void vergleich_fenster::zeige(int seite, const std::string& pfad, bool alle_dienste) {
     katalog::datenbank db(katalog, katalog::zugriff::lesen);
     fassungen = verlauf_lesen(db, seite, pfad, alle_dienste);
-    const auto it = std::find_if(fassungen.begin(), fassungen.end(), [&](const auto& f) { return f.pfad == pfad; });
+    const auto it = std::find_if(fassungen.begin(), fassungen.end(), [&](const auto& f) { return gleicher_pfad(f.pfad, pfad); });
     neu_.reset();
     alt_.reset();
     if (it != fassungen.end()) {

@@ -287,7 +287,9 @@ TEST_F(desktop, ctrl_c_copies_what_was_clicked_last) {
     auto klick_auf = [&](const char* tafel) {
         const auto items = liste->findItems(QString::fromLatin1(tafel), Qt::MatchExactly, 1);
         ASSERT_EQ(items.size(), 1);
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(items[0]).center());
+        // the middle of the row's visible part: a long path makes the row wider than the list
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(items[0]).intersected(liste->viewport()->rect()).center());
     };
     auto seite_mit_uhr = [&] {
         QTest::mouseClick(flaeche, Qt::LeftButton);

@@ -573,7 +573,10 @@ TEST_F(katalog_fenster, TheStatusLineSaysHowManyLinksLeadingOutWereNotFollowed) 
     const fs::path draussen = archiv.parent_path() / "draussen";
     page(archiv / "ard", 0x100, "Drinnen");
     page(draussen, 0x200, "Draussen");
-    fs::create_directory_symlink(draussen, archiv / "nach_draussen");
+    std::error_code verknuepft;
+    fs::create_directory_symlink(draussen, archiv / "nach_draussen", verknuepft);
+    // MinGW's library makes no symbolic links on Windows (nor does a user there without the right)
+    if (verknuepft) GTEST_SKIP() << "no symbolic links here: " << verknuepft.message();
     fs::create_directory_symlink(draussen, archiv / "auch_nach_draussen");
     gespeichert(eintrag(archiv));
     starten();

@@ -172,7 +172,8 @@ TEST_F(katalog_fenster, TheHistoryShowsTheWholeFolderOfEachVersion) {
     EXPECT_EQ(versionen->headerItem()->text(ordner), QStringLiteral("Ordner"));
     std::set<std::string> gezeigt;
     for (int i = 0; i < 2; ++i) gezeigt.insert(versionen->topLevelItem(i)->text(ordner).toStdString());
-    EXPECT_EQ(gezeigt, (std::set<std::string>{eins.parent_path().string(), zwei.parent_path().string()}));
+    EXPECT_EQ(gezeigt, (std::set<std::string>{fs::path(eins).make_preferred().parent_path().string(),
+                                              fs::path(zwei).make_preferred().parent_path().string()}));
     EXPECT_EQ(versionen->textElideMode(), Qt::ElideMiddle) << "a long folder keeps its start and its end";
 }
 
@@ -195,13 +196,16 @@ TEST_F(katalog_fenster, SearchAndHistoryWindowsShowTheirColumnsAndKeepTheirSize)
     haupt->suche()->resize(suche_neu);
     haupt->suche()->close();
     haupt->verlauf()->resize(verlauf_neu);  // open when the program ends
+    // as far as the fonts let it shrink (Wine's stand-in fonts make it wider)
+    const QSize verlauf_gesetzt = haupt->verlauf()->size();
+    EXPECT_EQ(verlauf_gesetzt.height(), verlauf_neu.height());
     probe.antworten.push_back(antwort::ja);
     haupt->beenden();
     haupt.reset();
 
     starten();
     EXPECT_EQ(haupt->suche()->size(), suche_neu);
-    EXPECT_EQ(haupt->verlauf()->size(), verlauf_neu);
+    EXPECT_EQ(haupt->verlauf()->size(), verlauf_gesetzt);
 }
 
 TEST_F(katalog_fenster, TheMarkOfADoubleHeightWordCoversBothRows) {

@@ -205,7 +205,12 @@ TEST_F(katalog_fenster, SearchAndHistoryWindowsShowTheirColumnsAndKeepTheirSize)
 
     starten();
     EXPECT_EQ(haupt->suche()->size(), suche_neu);
-    EXPECT_EQ(haupt->verlauf()->size(), verlauf_gesetzt);
+    // A window the fonts make wider than the first screen (Wine's) is fitted into it at the start.
+    if (verlauf_gesetzt.width() <= 800) {
+        EXPECT_EQ(haupt->verlauf()->size(), verlauf_gesetzt);
+    } else {
+        EXPECT_EQ(haupt->verlauf()->height(), verlauf_gesetzt.height());
+    }
 }
 
 TEST_F(katalog_fenster, TheMarkOfADoubleHeightWordCoversBothRows) {

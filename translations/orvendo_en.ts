@@ -34,6 +34,18 @@
         <source>Wird abgebrochen ...</source>
         <translation>Cancelling ...</translation>
     </message>
+    <message>
+        <source>Eingabepfad für Teletexttafeln (*.htt) wählen:</source>
+        <translation>Choose the input folder for teletext pages (*.htt):</translation>
+    </message>
+    <message>
+        <source>Der gewählte Pfad existiert bereits in der Liste!<byte value="xd"/>Er kann nicht ein zweites Mal hinzugefügt werden.</source>
+        <translation>The chosen folder is already in the list!<byte value="xd"/>It cannot be added a second time.</translation>
+    </message>
+    <message>
+        <source>Der gewählte Pfad enthält ein Semikolon (;)!<byte value="xd"/>Ordner mit diesem Zeichen im Namen können nicht hinzugefügt werden.</source>
+        <translation>The chosen folder contains a semicolon (;)!<byte value="xd"/>Folders with this character in their name cannot be added.</translation>
+    </message>
 </context>
 <context>
     <name>orvendo::settings::pfade_dialog</name>
@@ -56,6 +68,26 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nach oben</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Nach unten</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Achtung!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 enthält selbst keine Tafeln, aber %2 Unterordner mit zusammen %3 Tafeldateien (*.htt).<byte value="xd"/><byte value="xd"/>Alle diese Unterordner hinzufügen?<byte value="xd"/>(Nein fügt den Ordner selbst hinzu.)</source>
+        <translation>The folder %1 holds no pages itself, but %2 subfolders with %3 page files (*.htt) in all.<byte value="xd"/><byte value="xd"/>Add all these subfolders?<byte value="xd"/>(No adds the folder itself.)</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -133,6 +165,16 @@ Default values are used.</translation>
     <message>
         <source>nach Updates suchen</source>
         <translation>check for updates</translation>
+    </message>
+    <message>
+        <source>Keine Tafeln gefunden.
+
+Ordner mit *.htt-Dateien wählen:
+Einstellungen → Pfad(e) festlegen ...</source>
+        <translation>No pages found.
+
+Choose folders with *.htt files:
+Settings → Set folder(s) ...</translation>
     </message>
 </context>
 <context>
@@ -515,6 +557,18 @@ Default values are used.</translation>
     <message>
         <source>alle %1 Sekunden</source>
         <translation>every %1 seconds</translation>
+    </message>
+    <message>
+        <source>Tafel.Unterseitencode | Zeichensatz der Tafel und woher er kommt: C-bits = Steuerbits der Kopfzeile, X/28 = Paket der Tafel, M/29 = Paket des Magazins | letzte Änderung der Datei</source>
+        <translation>Page.subcode | character set of the page and where it comes from: C-bits = control bits of the header, X/28 = packet of the page, M/29 = packet of the magazine | last change of the file</translation>
+    </message>
+    <message>
+        <source>&amp;Unterseiten als Streifen...</source>
+        <translation>Sub&amp;pages as a strip...</translation>
+    </message>
+    <message>
+        <source>Nur die Tafel, über den ganzen Schirm; F11 oder Esc zurück</source>
+        <translation>Only the page, over the whole screen; F11 or Esc to go back</translation>
     </message>
 </context>
 <context>

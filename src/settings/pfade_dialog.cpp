@@ -19,6 +19,7 @@
 #include "settings/einstellungen.hpp"
 #include "settings/fassaden.hpp"
 #include "settings/mnemoniken.hpp"
+#include "settings/sprache.hpp"
 
 namespace orvendo::settings {
 
@@ -86,10 +87,10 @@ pfade_dialog::pfade_dialog(programm& p_, QWidget* eltern) : QDialog(eltern), p(p
     pfade_cancel = new QPushButton(pfade_dialog::tr("Abbrechen"), this);
     pfade_cancel->setObjectName(QStringLiteral("pfade_cancel"));
     // The order of the list is the order the scan walks, and of the entries.
-    hoch = new QPushButton(QStringLiteral("Nach oben"), this);
+    hoch = new QPushButton(pfade_dialog::tr("Nach oben"), this);
     hoch->setObjectName(QStringLiteral("pf_hoch"));
     hoch->setEnabled(false);
-    runter = new QPushButton(QStringLiteral("Nach unten"), this);
+    runter = new QPushButton(pfade_dialog::tr("Nach unten"), this);
     runter->setObjectName(QStringLiteral("pf_runter"));
     runter->setEnabled(false);
     knoepfe->addWidget(input);
@@ -144,14 +145,14 @@ bool pfade_dialog::aufnehmen(const QStringList& ordner, bool doppelte_melden) {
         // The folder list ends each folder with ";": a folder whose name holds one would
         // come back as two folders that do not exist.
         if (zeile.contains(QLatin1Char(';'))) {
-            meldung_zeigen(this, semikolon_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
+            meldung_zeigen(this, semikolon_meldung, pfade_dialog::tr("Achtung!").toStdString(), symbol::warnung, knoepfe::ok);
             alle = false;
             continue;
         }
         bool da = false;
         for (int i = 0; i < lb_pfade->count() && !da; ++i) da = lb_pfade->item(i)->text() == zeile;  // exact: letter case counts
         if (da) {
-            if (doppelte_melden) meldung_zeigen(this, doppelt_meldung, "Achtung!", symbol::warnung, knoepfe::ok);
+            if (doppelte_melden) meldung_zeigen(this, doppelt_meldung, pfade_dialog::tr("Achtung!").toStdString(), symbol::warnung, knoepfe::ok);
             alle = false;
             continue;
         }
@@ -176,7 +177,7 @@ void pfade_dialog::dropEvent(QDropEvent* e) {
 }
 
 void pfade_dialog::input_Click() {
-    const std::optional<QString> gewaehlt = ordner_waehlen(this, QString::fromUtf8(ordner_anweisung));
+    const std::optional<QString> gewaehlt = ordner_waehlen(this, uebersetzt(ordner_anweisung));
     if (!gewaehlt || gewaehlt->isEmpty()) return;
     // The page list takes only the page files right in a listed folder: an archive
     // root holds its pages in folders below (service, day). Offer those instead.
@@ -185,13 +186,13 @@ void pfade_dialog::input_Click() {
         const unterordner_fund f = unterordner_mit_tafeln(*gewaehlt);
         if (!f.ordner.isEmpty()) {
             const QString frage =
-                QStringLiteral("Der Ordner %1 enthält selbst keine Tafeln, aber %2 Unterordner mit zusammen %3 "
-                               "Tafeldateien (*.htt).\r\rAlle diese Unterordner hinzufügen?\r(Nein fügt den Ordner "
-                               "selbst hinzu.)")
+                pfade_dialog::tr("Der Ordner %1 enthält selbst keine Tafeln, aber %2 Unterordner mit zusammen %3 "
+                                 "Tafeldateien (*.htt).\r\rAlle diese Unterordner hinzufügen?\r(Nein fügt den Ordner "
+                                 "selbst hinzu.)")
                     .arg(QDir::toNativeSeparators(*gewaehlt))
                     .arg(f.ordner.size())
                     .arg(QLocale(QLocale::German).toString(f.dateien));
-            if (meldung_zeigen(this, frage.toStdString(), "Frage", symbol::frage, knoepfe::ja_nein) == antwort::ja) {
+            if (meldung_zeigen(this, frage.toStdString(), pfade_dialog::tr("Frage").toStdString(), symbol::frage, knoepfe::ja_nein) == antwort::ja) {
                 aufnehmen(f.ordner, false);
                 return;
             }

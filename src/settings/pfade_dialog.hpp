@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ablauf/programm.hpp"
+#include "common/uebersetzbar.hpp"
 
 class QListWidget;
 class QPushButton;
@@ -29,12 +30,12 @@ struct unterordner_fund {
 };
 unterordner_fund unterordner_mit_tafeln(const QString& ordner, qint64 hoechstens = 200000);
 
-inline constexpr const char* ordner_anweisung = "Eingabepfad für Teletexttafeln (*.htt) wählen:";
+inline constexpr const char* ordner_anweisung = ORVENDO_TEXT("Eingabepfad für Teletexttafeln (*.htt) wählen:");
 inline constexpr const char* doppelt_meldung =
-    "Der gewählte Pfad existiert bereits in der Liste!\rEr kann nicht ein zweites Mal hinzugefügt werden.";
+    ORVENDO_TEXT("Der gewählte Pfad existiert bereits in der Liste!\rEr kann nicht ein zweites Mal hinzugefügt werden.");
 inline constexpr const char* semikolon_meldung =
-    "Der gewählte Pfad enthält ein Semikolon (;)!\rOrdner mit diesem Zeichen im Namen können nicht "
-    "hinzugefügt werden.";
+    ORVENDO_TEXT("Der gewählte Pfad enthält ein Semikolon (;)!\rOrdner mit diesem Zeichen im Namen können nicht "
+                 "hinzugefügt werden.");
 
 class pfade_dialog : public QDialog {
     Q_OBJECT

@@ -80,7 +80,7 @@ haupt_fenster::haupt_fenster(const start_ordner& ordner, QWidget* eltern)
     frSettings->setTitle(QStringLiteral(" "));
     frSettings->setMinimumWidth(200);  // a long information line must not widen the window
     // The information line keeps the terms of the teletext standard; the tooltip says them in German.
-    frSettings->setToolTip(QStringLiteral(
+    frSettings->setToolTip(tr(
         "Tafel.Unterseitencode | Zeichensatz der Tafel und woher er kommt: C-bits = Steuerbits der Kopfzeile, "
         "X/28 = Paket der Tafel, M/29 = Paket des Magazins | letzte Änderung der Datei"));
     tasten_bauen(frSettings);

@@ -154,7 +154,7 @@ void haupt_fenster::katalog_bauen() {
     baum_aktion->setCheckable(true);
     punkt("menue_vergleich", haupt_fenster::tr("Mit voriger Fassung ver&gleichen..."), QKeySequence(Qt::CTRL | Qt::Key_D),
           [this] { vergleich_oeffnen(); });
-    punkt("menue_streifen", QStringLiteral("&Unterseiten als Streifen..."), QKeySequence(Qt::CTRL | Qt::Key_U),
+    punkt("menue_streifen", haupt_fenster::tr("&Unterseiten als Streifen..."), QKeySequence(Qt::CTRL | Qt::Key_U),
           [this] { streifen_oeffnen(); });
     menue->addSeparator();
     punkt("menue_aelter", haupt_fenster::tr("Ä&ltere Fassung"), QKeySequence(Qt::ALT | Qt::Key_Left),

@@ -183,7 +183,7 @@ void haupt_fenster::zusatz_bauen() {
         vollbild_aktion = neu(ansicht, haupt_fenster::tr("&Vollbild"), QStringLiteral("aktion_vollbild"),
                               QKeySequence(Qt::Key_F11), [this] { vollbild_umschalten(); });
         vollbild_aktion->setCheckable(true);
-        vollbild_aktion->setStatusTip(QStringLiteral("Nur die Tafel, über den ganzen Schirm; F11 oder Esc zurück"));
+        vollbild_aktion->setStatusTip(haupt_fenster::tr("Nur die Tafel, über den ganzen Schirm; F11 oder Esc zurück"));
         vollbild_aktion->setShortcutContext(Qt::ApplicationShortcut);
         fuellen_aktion = neu(ansicht, haupt_fenster::tr("Fenster f&üllen"), QStringLiteral("aktion_fuellen"), QKeySequence(),
                              [this] { darstellung_folgen(); });

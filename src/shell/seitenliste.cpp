@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "settings/sprache.hpp"
 #include "shell/tasten_abbildung.hpp"
 
 namespace orvendo::shell {
@@ -67,7 +68,7 @@ void seitenliste::paintEvent(QPaintEvent* e) {
     QPainter m(viewport());
     m.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     m.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               QString::fromUtf8(leer_hinweis));
+               settings::uebersetzt(leer_hinweis));
 }
 
 }  // namespace orvendo::shell

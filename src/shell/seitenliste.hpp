@@ -4,10 +4,12 @@
 // counts as a click.
 #include <QTreeWidget>
 
+#include "common/uebersetzbar.hpp"
+
 namespace orvendo::shell {
 
-inline constexpr const char* leer_hinweis =
-    "Keine Tafeln gefunden.\n\nOrdner mit *.htt-Dateien wählen:\nEinstellungen → Pfad(e) festlegen ...";
+inline constexpr const char* leer_hinweis = ORVENDO_TEXT(
+    "Keine Tafeln gefunden.\n\nOrdner mit *.htt-Dateien wählen:\nEinstellungen → Pfad(e) festlegen ...");
 
 class seitenliste : public QTreeWidget {
     Q_OBJECT

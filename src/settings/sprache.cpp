@@ -17,10 +17,11 @@ namespace {
 constexpr einstellung sprache_einstellung{"Sprache", "Sprache"};
 
 // The contexts the translation tools give the texts of the core: the namespace where
-// ORVENDO_TEXT stands.
+// ORVENDO_TEXT stands, or the main window's class for the titles its own code marks.
 constexpr const char* kern_kontexte[] = {"orvendo::shell",  "orvendo::settings", "orvendo::update",
                                          "orvendo::navigation", "orvendo::ablauf", "orvendo::archive",
-                                         "orvendo::store", "orvendo::common", "orvendo::katalog", "orvendo"};
+                                         "orvendo::store", "orvendo::common", "orvendo::katalog", "orvendo",
+                                         "orvendo::shell::haupt_fenster"};
 
 std::unique_ptr<QTranslator>& eigene() {
     static std::unique_ptr<QTranslator> t;

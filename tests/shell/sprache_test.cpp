@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QXmlStreamReader>
+#include <utility>
 #include <vector>
 
 #include "fenster_hilfe.hpp"
@@ -109,6 +110,11 @@ TEST_F(sprache_test, das_fenster_startet_englisch_wenn_englisch_gewaehlt_ist) {
               "The update service could not be reached (Zeitüberschreitung).\rPlease try again later.");
     EXPECT_EQ(settings::uebersetzt(text_einsetzen(update::neue_version_frage, {"1.45.0101", "1.44.1029"})).toStdString(),
               "The new Orvendo version 1.45.0101 is available.\rYour version is 1.44.1029.\r\rDo you want to update now?");
+    // The titles the window's own messages get are marked in its code and looked up
+    // when the message is shown.
+    for (const auto& [de, en] : {std::pair{"Frage", "Question"}, std::pair{"Fehler...", "Error..."},
+                                 std::pair{"Achtung!", "Attention!"}, std::pair{"Sprache", "Language"}})
+        EXPECT_EQ(settings::uebersetzt(de).toStdString(), en) << de;
     // The level tooltip comes from the core, marked there.
     EXPECT_TRUE(finden<QPushButton>("klevel")->toolTip().startsWith(QStringLiteral("switch to teletext level")));
     EXPECT_TRUE(haupt->findChild<QAction*>(QStringLiteral("sprache_en"))->isChecked());

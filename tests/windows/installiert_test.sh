@@ -6,7 +6,8 @@
 # its page; quitting through the menu, after which the folder list is the registry
 # value HTT of HKCU\Software\Orvendo\Pfade; a silent uninstall that leaves nothing of
 # the program but the user's settings and catalogue, and with /ALLES not those
-# either; and a silent install for all users, removed again.
+# either; and a silent install for all users, removed again. Before the window, the
+# answers to --version and to an unknown option, which come in message boxes.
 #   installiert_test.sh SETUP.exe WINE_LAUNCHER LINUX_RENDER DEMO_FOLDER WORK_FOLDER
 # The screenshots stay in WORK_FOLDER.
 set -euo pipefail
@@ -92,6 +93,33 @@ befehl=$(reg_standard 'HKCU\Software\Classes\Orvendo.Seite\shell\open\command')
 [ "$befehl" = "\"$ziel_win\\orvendo.exe\" \"%1\"" ] || fehler "open command of page files: $befehl"
 reg_da 'HKCU\Software\Classes\.t42\OpenWithProgids' || fehler ".t42 captures are not offered to Orvendo"
 echo "installed in $ziel_win"
+
+# ---- a window program has no console: --version and a usage error in a message box ----
+# Return closes the box, and the program ends with the command line's code (0, and
+# 2 for a usage error) without having opened its window: the main window would not
+# close on Return.
+auskunft() {  # EXIT_CODE NAME ARGUMENT...
+  local soll=$1 name=$2; shift 2
+  rm -f "$ordner/$name.rc"
+  (code=0; "$lauf" "$ziel_win\\orvendo.exe" "$@" </dev/null >/dev/null 2>&1 || code=$?; echo $code >"$ordner/$name.rc") &
+  kasten=""
+  kasten_da() { kasten=$(xdotool search --onlyvisible --name '^Orvendo$' 2>/dev/null | head -1); [ -n "$kasten" ]; }
+  warten_bis 60 kasten_da || fehler "orvendo $*: no message box"
+  sleep 1
+  bild "$name"
+  # the box may take the keyboard only after a moment: Return again until it ends
+  local versuch
+  for versuch in 1 2 3 4 5 6; do
+    xdotool windowactivate --sync "$kasten" 2>/dev/null || xdotool windowfocus --sync "$kasten" 2>/dev/null || true
+    xdotool key Return
+    warten_bis 5 test -s "$ordner/$name.rc" && break
+  done
+  [ -s "$ordner/$name.rc" ] || fehler "orvendo $*: Return did not end it (see $ordner/$name.png)"
+  [ "$(cat "$ordner/$name.rc")" = "$soll" ] || fehler "orvendo $*: exit code $(cat "$ordner/$name.rc"), not $soll"
+}
+auskunft 2 unbekannt --gibt-es-nicht
+auskunft 0 version --version
+echo "--version and an unknown option: message boxes, exit codes 0 and 2"
 
 # ---- the installed window: demo page, catalogue search, quit through the menu ----
 # Started from another folder, as Explorer would: the demo comes from beside the program.

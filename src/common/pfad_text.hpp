@@ -24,4 +24,14 @@ std::string text_aus_pfad(const std::filesystem::path& pfad);
 // matches only the same bytes.
 bool gleicher_pfad(std::string_view a, std::string_view b);
 
+// A character that ends a folder's name in a path text as the system writes it: the
+// slash, on Windows the backslash too.
+constexpr bool ist_pfad_trenner(char c) {
+#ifdef _WIN32
+    return c == '/' || c == '\\';
+#else
+    return c == '/';
+#endif
+}
+
 }  // namespace orvendo

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/pfad_text.hpp"
 #include "katalog/sendezeit.hpp"
 
 namespace orvendo::katalog {
@@ -22,19 +23,11 @@ int zahl(std::string_view s) {
     return w;
 }
 
-bool trenner(char c) {
-#ifdef _WIN32
-    return c == '/' || c == '\\';
-#else
-    return c == '/';
-#endif
-}
-
 std::vector<std::string_view> ordner_teile(std::string_view datei) {
     std::vector<std::string_view> teile;
     std::size_t anfang = 0;
     for (std::size_t i = 0; i <= datei.size(); ++i) {
-        if (i < datei.size() && !trenner(datei[i])) continue;
+        if (i < datei.size() && !ist_pfad_trenner(datei[i])) continue;
         if (i > anfang) teile.push_back(datei.substr(anfang, i - anfang));
         anfang = i + 1;
     }

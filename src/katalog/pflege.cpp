@@ -14,6 +14,7 @@
 
 #include "archive/archiv.hpp"
 #include "archive/refresh.hpp"
+#include "common/pfad_text.hpp"
 #include "common/stille_oberflaeche.hpp"
 #include "common/top_tafeln.hpp"
 #include "katalog/dienst.hpp"
@@ -49,17 +50,9 @@ std::string volltext_zeilen(const seiten_daten& d) {
     return t;
 }
 
-bool ist_trenner(char c) {
-#ifdef _WIN32
-    return c == '/' || c == '\\';
-#else
-    return c == '/';
-#endif
-}
-
 bool unter_einem(const std::string& pfad, const std::vector<std::string>& ordner) {
     for (const std::string& o : ordner)
-        if (pfad.size() > o.size() && pfad.compare(0, o.size(), o) == 0 && (o.ends_with('/') || ist_trenner(pfad[o.size()])))
+        if (pfad.size() > o.size() && pfad.compare(0, o.size(), o) == 0 && (o.ends_with('/') || ist_pfad_trenner(pfad[o.size()])))
             return true;
     return false;
 }
